@@ -1,0 +1,123 @@
+#include "calc/divider.h"
+
+#include <cmath>
+
+#include "calc/deviation.h"
+#include "library/checked_math.h"
+
+namespace zarvell {
+namespace {
+
+// The divider's working values; the ratio edges are bottom/top ratios B/T.
+struct TDivWork {
+    double DivTol = 0.0;
+    double DivTarget = 0.0;
+    double DivMinRatio = 0.0;
+    double DivMaxRatio = 0.0;
+    double DivMinIR = 0.0;
+    double DivMaxIR = 0.0;
+    double DivMinOR = 0.0;
+    double DivMaxOR = 0.0;
+};
+
+void ReadImpedanceWindow(const TImpedanceWindow& window, double& min, double& max)
+{
+    min = window.DontCare ? 0.0 : window.Min;
+    max = window.DontCare ? NoLimit : window.Max;
+}
+
+// Vout/Vin edges become B/T edges by x / (1 - x). Where an edge is exactly 1 that has no
+// value, and a window of 0.99 to 1.01 around a ratio of one half stands in.
+TDivWork ReadDivWork(const TDivInputs& inputs)
+{
+    TDivWork work;
+    work.DivTol = fp::Div(inputs.TolPercent, 100.0);
+    const double r = inputs.Ratio;
+    const double rmin = fp::Mul(fp::Sub(1.0, work.DivTol), r);
+    const double rmax = fp::Mul(fp::Add(1.0, work.DivTol), r);
+    work.DivTarget = r;
+    if (r == 1.0 || rmin == 1.0 || rmax == 1.0) {
+        work.DivMinRatio = 0.99;
+        work.DivMaxRatio = 1.01;
+    } else {
+        work.DivMinRatio = fp::Div(rmin, fp::Sub(1.0, rmin));
+        work.DivMaxRatio = fp::Div(rmax, fp::Sub(1.0, rmax));
+    }
+    ReadImpedanceWindow(inputs.InputImpedance, work.DivMinIR, work.DivMaxIR);
+    ReadImpedanceWindow(inputs.OutputImpedance, work.DivMinOR, work.DivMaxOR);
+    return work;
+}
+
+bool PassesRatioAndInputImpedance(const TDivWork& work, const TRatioBounds& b)
+{
+    return b.Valid && !(b.MinRatio < work.DivMinRatio) && !(b.MaxRatio > work.DivMaxRatio) &&
+           !(b.MinTotal < work.DivMinIR) && !(b.MaxTotal > work.DivMaxIR);
+}
+
+std::string DivResultLine(const TDivWork& work, const TArms& arms, const TSearchSlots& slots, bool three,
+                          const TSeparators& separators)
+{
+    using namespace fp;
+    const double T = arms.Top.Value, tT = arms.Top.Tol, B = arms.Bottom.Value, tB = arms.Bottom.Tol;
+    const double low = Div(Mul(B, Sub(1.0, tB)), Add(Mul(T, Add(1.0, tT)), Mul(B, Sub(1.0, tB))));
+    const double high = Div(Mul(B, Add(1.0, tB)), Add(Mul(T, Sub(1.0, tT)), Mul(B, Add(1.0, tB))));
+    const double target = work.DivTarget;
+    const double lowPct = DeviationPercent(low, target);
+    const double highPct = DeviationPercent(high, target);
+    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    if (!three)
+        return FormatLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)",
+                          {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100}, separators);
+    return FormatLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)"
+                      "  R3 = %12.2n (%1.1f%%)",
+                      {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value,
+                       R3.Tol * 100},
+                      separators);
+}
+
+}  // namespace
+
+TRatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom)
+{
+    constexpr double NearZero = 1e-10;
+    if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
+        return {};
+    using namespace fp;
+    const double T = Top.Value, tT = Top.Tol, B = Bottom.Value, tB = Bottom.Tol;
+    try {
+        return {Div(Mul(B, Sub(1.0, tB)), Mul(T, Add(1.0, tT))), Div(Mul(B, Add(1.0, tB)), Mul(T, Sub(1.0, tT))),
+                Add(Mul(T, Sub(1.0, tT)), Mul(B, Sub(1.0, tB))), Add(Mul(T, Add(1.0, tT)), Mul(B, Add(1.0, tB))),
+                true};
+    } catch (const TFloatError&) {
+        return {};
+    }
+}
+
+void CalculateDivider(const TDivInputs& inputs, const TResistorTable& table, const TSeparators& separators,
+                      TResultSink& sink)
+{
+    TSearchSlots slots;
+    ReadFixedValues(inputs.Fixed, slots);
+    const TDivWork work = ReadDivWork(inputs);
+    sink.ClearResults();
+    sink.AddResult("The following acceptable results were found:");
+    sink.AddResult("");
+    if (!inputs.Arrangement || !IsDividerArrangement(*inputs.Arrangement)) {
+        sink.AddResult("");
+        sink.AddResult("Unknown option selected...");
+        return;
+    }
+    const TArrangement arrangement = *inputs.Arrangement;
+    const bool three = UsesThreeResistors(arrangement);
+    EnumArrangement(arrangement, slots, table.Entries(), [&] {
+        const TArms arms = DividerArms(arrangement, slots);
+        if (!PassesRatioAndInputImpedance(work, CalcRatioBounds(arms.Top, arms.Bottom)))
+            return;
+        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
+        if (output.Value < work.DivMinOR || output.Value > work.DivMaxOR)
+            return;
+        sink.AddResult(DivResultLine(work, arms, slots, three, separators));
+    });
+}
+
+}  // namespace zarvell

@@ -1,0 +1,183 @@
+#include "calc/psu_divider.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "library/checked_math.h"
+
+namespace zarvell {
+namespace {
+
+struct TPsuWork {
+    double VoutMax = 0.0, VoutMin = 0.0, VoutNom = 0.0;
+    TPsuReference Reference;
+    double VrefNom = 0.0, IrefNom = 0.0, IdivMax = 0.0;
+    double VoutSpan = 0.0, VrefSpan = 0.0, IrefSpan = 0.0;
+    double VoutRelSpan = 0.0, VrefRelSpan = 0.0;
+    double MaxR1 = 0.0, MinR1 = 0.0, MaxR2 = 0.0, MinR2 = 0.0;
+};
+
+TPsuWork ReadPsuWork(const TPsuInputs& in)
+{
+    using namespace fp;
+    TPsuWork w;
+    TPsuReference& ref = w.Reference;
+    w.VoutMax = in.VoutMax;
+    w.VoutMin = in.VoutMin;
+    w.VoutNom = Div(Add(w.VoutMax, w.VoutMin), 2.0);
+    ref.VrefMax = in.VrefMax;
+    ref.VrefMin = in.VrefMin;
+    w.VrefNom = Div(Add(ref.VrefMax, ref.VrefMin), 2.0);
+    ref.IrefMax = Div(in.IrefMaxUA, 1000000.0);
+    ref.IrefMin = Div(in.IrefMinUA, 1000000.0);
+    w.IrefNom = Div(Add(ref.IrefMax, ref.IrefMin), 2.0);
+    w.IdivMax = Div(in.IdivMaxUA, 1000000.0);
+    w.VoutSpan = Sub(w.VoutMax, w.VoutMin);
+    w.VrefSpan = Sub(ref.VrefMax, ref.VrefMin);
+    w.IrefSpan = Sub(ref.IrefMax, ref.IrefMin);
+    w.VoutRelSpan = Div(w.VoutSpan, w.VoutNom);
+    w.VrefRelSpan = Div(w.VrefSpan, w.VrefNom);
+    return w;
+}
+
+// The first input check that fails, or nothing when all pass.
+std::optional<std::string_view> FailedInputCheck(const TPsuWork& w)
+{
+    const TPsuReference& ref = w.Reference;
+    if (w.VoutMin > w.VoutMax)
+        return "Error - Min output voltage is higher than max";
+    if (ref.VrefMin > ref.VrefMax)
+        return "Error - Min reference voltage is higher than max";
+    if (ref.IrefMin > ref.IrefMax)
+        return "Error - Min reference current is higher than max";
+    if (ref.VrefMin <= 0.0)
+        return "Error - Reference voltage range is incorrect";
+    if (w.VoutMin <= ref.VrefMin)
+        return "Error - PSU voltage is lower than (or same as) reference voltage";
+    if (std::abs(ref.IrefMin) >= w.IdivMax || std::abs(ref.IrefMax) >= w.IdivMax)
+        return "Error - reference current is higher than max current";
+    if (w.VoutRelSpan < w.VrefRelSpan)
+        return "Error - reference voltage tolerance range is wider than required output range";
+    return std::nullopt;
+}
+
+void DeriveTopBounds(TPsuWork& w)
+{
+    using namespace fp;
+    w.MaxR1 = Div(Sub(w.VoutMin, w.Reference.VrefMax), NonZero(w.Reference.IrefMax));
+    const double A = Div(w.VoutSpan, NonZero(w.IrefSpan));
+    if (A < w.MaxR1)
+        w.MaxR1 = A;
+    w.MinR1 = Div(Sub(w.VoutMax, w.Reference.VrefMin), w.IdivMax);
+}
+
+void DeriveBottomBounds(TPsuWork& w)
+{
+    using namespace fp;
+    w.MaxR2 = 100000000.0;
+    w.MinR2 = Mul(Div(w.Reference.VrefMax, Sub(w.IdivMax, w.IrefNom)), 0.7);
+}
+
+void AddPonderings(const TPsuWork& w, const TSeparators& separators, TResultSink& sink)
+{
+    sink.AddResult(FormatLine("MaxR1 = %12.4f", {w.MaxR1}, separators));
+    sink.AddResult(FormatLine("MinR1 = %12.4f", {w.MinR1}, separators));
+    sink.AddResult(FormatLine("MaxR2 = %12.4f", {w.MaxR2}, separators));
+    sink.AddResult(FormatLine("MinR2 = %12.4f", {w.MinR2}, separators));
+}
+
+std::string PsuResultLine(const TPsuRange& r, const TSearchSlots& slots, bool three, const TSeparators& separators)
+{
+    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    if (!three)
+        return FormatLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)",
+                          {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value,
+                           R2.Tol * 100},
+                          separators);
+    return FormatLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)"
+                      "  R3 =%12.2n (%1.1f%%)",
+                      {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100,
+                       R3.Value, R3.Tol * 100},
+                      separators);
+}
+
+void Search(const TPsuWork& w, TArrangement arrangement, TSearchSlots& slots, const TResistorTable& table,
+            const TSeparators& separators, TResultSink& sink)
+{
+    const bool three = UsesThreeResistors(arrangement);
+    EnumArrangement(arrangement, slots, table.Entries(), [&] {
+        const TArms arms = DividerArms(arrangement, slots);
+        if (arms.Top.Value < w.MinR1 || arms.Top.Value > w.MaxR1)
+            return;
+        if (arms.Bottom.Value < w.MinR2 || arms.Bottom.Value > w.MaxR2)
+            return;
+        const TPsuRange r = CalcPsuRange(w.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < w.VoutMin || r.MaxVout > w.VoutMax || r.Current > w.IdivMax)
+            return;
+        sink.AddResult(PsuResultLine(r, slots, three, separators));
+    });
+}
+
+}  // namespace
+
+double NonZero(double x)
+{
+    constexpr double Epsilon = 1e-10;
+    if (x >= 0.0)
+        return x <= Epsilon ? Epsilon : x;
+    return x >= -Epsilon ? -Epsilon : x;
+}
+
+TPsuRange CalcPsuRange(const TPsuReference& reference, TResistor Top, TResistor Bottom)
+{
+    constexpr double NearZero = 1e-10;
+    if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
+        return {};
+    using namespace fp;
+    try {
+        const double TopLow = Mul(Top.Value, Sub(1.0, Top.Tol));
+        const double TopHigh = Mul(Top.Value, Add(1.0, Top.Tol));
+        const double BotLow = Mul(Bottom.Value, Sub(1.0, Bottom.Tol));
+        const double BotHigh = Mul(Bottom.Value, Add(1.0, Bottom.Tol));
+        TPsuRange r;
+        r.MinVout = Add(reference.VrefMin, Mul(Add(Div(reference.VrefMin, BotHigh), reference.IrefMin), TopLow));
+        r.Current = Add(Div(reference.VrefMax, BotLow), reference.IrefMax);
+        r.MaxVout = Add(reference.VrefMax, Mul(r.Current, TopHigh));
+        r.Valid = true;
+        return r;
+    } catch (const TFloatError&) {
+        return {};
+    }
+}
+
+void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, const TSeparators& separators,
+                         TResultSink& sink)
+{
+    TSearchSlots slots;
+    ReadFixedValues(inputs.Fixed, slots);
+    TPsuWork w = ReadPsuWork(inputs);
+    sink.ClearResults();
+    if (const auto message = FailedInputCheck(w)) {
+        sink.AddResult(std::string(*message));
+        return;
+    }
+    DeriveTopBounds(w);
+    if (w.MaxR1 < w.MinR1) {
+        sink.AddResult("Error - no possible solutions because min R1 > max R1");
+        sink.AddResult(" usually because the reference current is too high or the input voltage tolerance too small");
+        return;
+    }
+    DeriveBottomBounds(w);
+    if (inputs.ShowPonderings)
+        AddPonderings(w, separators, sink);
+    sink.AddResult("The following acceptable results were found:");
+    sink.AddResult("");
+    if (!inputs.Arrangement || !IsDividerArrangement(*inputs.Arrangement)) {
+        sink.AddResult("");
+        sink.AddResult("Unknown option selected...");
+        return;
+    }
+    Search(w, *inputs.Arrangement, slots, table, separators, sink);
+}
+
+}  // namespace zarvell

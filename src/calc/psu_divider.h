@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/arrangement.h"
+#include "engine/search_slots.h"
+#include "library/number_format.h"
+#include "library/resistor_table.h"
+#include "library/result_sink.h"
+
+namespace zarvell {
+
+// Everything the PSU Divider tab's Calculate reads, as its fields hold it.
+// Currents are in microamps, as entered.
+struct TPsuInputs {
+    double VoutMax = 5.1;
+    double VoutMin = 4.9;
+    double IdivMaxUA = 1000.0;
+    double VrefMax = 2.52;
+    double VrefMin = 2.48;
+    double IrefMaxUA = 3.0;
+    double IrefMinUA = 0.0;
+    bool ShowPonderings = false;
+    std::optional<TArrangement> Arrangement = TArrangement::R2;
+    TFixedValues Fixed;
+};
+
+// The regulator's reference windows, in volts and amps.
+struct TPsuReference {
+    double VrefMax = 0.0;
+    double VrefMin = 0.0;
+    double IrefMax = 0.0;
+    double IrefMin = 0.0;
+};
+
+struct TPsuRange {
+    double MinVout = 0.0;
+    double MaxVout = 0.0;
+    double Current = 0.0;
+    bool Valid = false;
+};
+
+// Moves x at least 1e-10 away from zero, keeping its sign; zero becomes +1e-10.
+[[nodiscard]] double NonZero(double x);
+
+// The output-voltage range and the highest top-part current of a divider over all
+// tolerances and reference windows. Invalid for a part within 1e-10 ohm of zero, an
+// invalid part, or a failing computation.
+[[nodiscard]] TPsuRange CalcPsuRange(const TPsuReference& reference, TResistor Top, TResistor Bottom);
+
+// Checks the inputs, derives the resistance bounds and runs the feedback divider search,
+// writing the results text to sink. Inconsistent inputs are reported as lines. Throws
+// TFloatError when the output or reference window is centred on zero (before the
+// results are cleared) or when combining resistors fails (the lines written stay).
+void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, const TSeparators& separators,
+                         TResultSink& sink);
+
+}  // namespace zarvell

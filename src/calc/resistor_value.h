@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/arrangement.h"
+#include "engine/search_slots.h"
+#include "library/number_format.h"
+#include "library/resistor_table.h"
+#include "library/result_sink.h"
+
+namespace zarvell {
+
+// Everything the Resistor Value tab's Calculate reads, as its fields hold it.
+struct TRVInputs {
+    double Value = 0.5;
+    double TolPercent = 5.0;
+    std::optional<TArrangement> Arrangement = TArrangement::R2P;
+    TFixedValues Fixed;
+};
+
+// Runs the resistor value search over the table and writes the results text to sink.
+// A target window beyond the range of a double falls back to 1000 ohm within 1 %.
+// Throws TFloatError when combining resistors fails (the lines already written stay).
+void CalculateResistorValue(const TRVInputs& inputs, const TResistorTable& table, const TSeparators& separators,
+                            TResultSink& sink);
+
+}  // namespace zarvell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/cli_options.h"
+#include "library/number_format.h"
+
+namespace zarvell {
+
+// Exit statuses of zarvell-cli.
+inline constexpr int ExitRan = 0;
+inline constexpr int ExitError = 1;
+inline constexpr int ExitUsage = 2;
+
+// Runs a parsed command: result lines to out, as they are found; an error message to err
+// as the error box would show it. Returns the exit status.
+[[nodiscard]] int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostream& out,
+                         std::ostream& err);
+
+}  // namespace zarvell

@@ -1,0 +1,21 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/cli_run.h"
+#include "cli/locale_separators.h"
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    zarvell::TCliCommand command;
+    try {
+        command = zarvell::ParseCliOptions(args);
+    } catch (const zarvell::TUsageError& error) {
+        std::cerr << "zarvell-cli: " << error.what() << "\n\n" << zarvell::CliUsage();
+        return zarvell::ExitUsage;
+    }
+    return zarvell::RunCli(command, zarvell::SeparatorsFromEnvironment(), std::cout, std::cerr);
+}

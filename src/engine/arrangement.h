@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/combine.h"
+#include "engine/enumerate.h"
+
+namespace zarvell {
+
+// The eight arrangements, in the order of their diagrams. The first five build a divider
+// (R1 always in the top arm); the last three one combined resistor.
+enum class TArrangement { R2, R3SP, R3PS, R3_2SS, R3S2S, R2P, R2S, R3P };
+
+inline constexpr std::size_t ArrangementCount = 8;
+
+[[nodiscard]] std::string_view ArrangementCaption(TArrangement arrangement);
+[[nodiscard]] bool UsesThreeResistors(TArrangement arrangement);
+[[nodiscard]] bool IsDividerArrangement(TArrangement arrangement);
+
+struct TArms {
+    TResistor Top;
+    TResistor Bottom;
+};
+
+// The two arms of a divider arrangement from the candidate slots; the compound arm is
+// combined first. Throws what the combination rules throw.
+[[nodiscard]] TArms DividerArms(TArrangement arrangement, const TSearchSlots& slots);
+
+// The combined resistor of a resistor-value arrangement ("2R P", "2R S", "3R P").
+[[nodiscard]] TResistor CombinedResistor(TArrangement arrangement, const TSearchSlots& slots);
+
+// Runs EnumPairs or EnumTriples, whichever the arrangement needs.
+template <class Eval>
+void EnumArrangement(TArrangement arrangement, TSearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
+{
+    if (UsesThreeResistors(arrangement))
+        EnumTriples(slots, entries, eval);
+    else
+        EnumPairs(slots, entries, eval);
+}
+
+}  // namespace zarvell

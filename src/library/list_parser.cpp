@@ -1,0 +1,65 @@
+#include "library/list_parser.h"
+
+#include <array>
+#include <string>
+
+#include "library/list_text.h"
+#include "library/number_text.h"
+#include "library/zarvell_error.h"
+
+namespace zarvell {
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == ','; }
+
+// The first two words of a value line; a missing word is empty.
+std::array<std::string_view, 2> FirstTwoWords(std::string_view line)
+{
+    std::array<std::string_view, 2> words;
+    std::size_t pos = 0;
+    for (auto& word : words) {
+        while (pos < line.size() && IsSeparator(line[pos]))
+            ++pos;
+        const std::size_t start = pos;
+        while (pos < line.size() && !IsSeparator(line[pos]))
+            ++pos;
+        word = line.substr(start, pos - start);
+    }
+    return words;
+}
+
+double ConvertWord(std::string_view word, std::string_view decimalSeparator)
+{
+    const auto value = ParseNumber(word, decimalSeparator);
+    if (!value)
+        throw ZarvellError("'" + std::string(word) + "' is not a valid floating point value");
+    return *value;
+}
+
+TResistor ReadValueLine(std::string_view line, std::string_view decimalSeparator)
+{
+    const auto [value_word, tol_word] = FirstTwoWords(line);
+    const double value = ConvertWord(value_word, decimalSeparator);
+    const double tol = ConvertWord(tol_word, decimalSeparator);
+    return {value, tol / 100.0, true};
+}
+
+}  // namespace
+
+void LoadResistorList(std::string_view listText, TResistorTable& table, std::string_view decimalSeparator)
+{
+    table.ClearResistorTable();
+    bool in_range = false;
+    for (const std::string_view line : SplitLines(listText)) {
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.starts_with("begin"))
+            in_range = true;
+        else if (line.starts_with("end"))
+            in_range = false;
+        else if (in_range)
+            table.AddResistor(ReadValueLine(line, decimalSeparator));
+    }
+}
+
+}  // namespace zarvell

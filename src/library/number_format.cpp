@@ -1,0 +1,121 @@
+#include "library/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace zarvell {
+namespace {
+
+// Adds one unit in the last place to a string of digits (with an optional "." inside).
+void IncrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it == '.')
+            continue;
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+std::size_t CodePoints(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+std::string Grouped(const std::string& plain, const TSeparators& separators, bool thousands)
+{
+    const bool negative = plain.front() == '-';
+    const std::string_view unsigned_part = std::string_view(plain).substr(negative ? 1 : 0);
+    const std::size_t point = unsigned_part.find('.');
+    const std::string_view integer = unsigned_part.substr(0, point);
+
+    std::string out = negative ? "-" : "";
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (thousands && i > 0 && (integer.size() - i) % 3 == 0)
+            out += separators.Thousands;
+        out += integer[i];
+    }
+    if (point != std::string_view::npos) {
+        out += separators.Decimal;
+        out += unsigned_part.substr(point + 1);
+    }
+    return out;
+}
+
+std::string FormatNumber(double x, int width, int decimals, bool thousands, const TSeparators& separators)
+{
+    std::string text = std::isfinite(x) ? Grouped(FixedDigits(x, decimals), separators, thousands) : "n/a";
+    const std::size_t length = CodePoints(text);
+    if (length < static_cast<std::size_t>(width))
+        text.insert(0, static_cast<std::size_t>(width) - length, ' ');
+    return text;
+}
+
+int ReadCount(std::string_view format, std::size_t& pos)
+{
+    int value = 0;
+    while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9')
+        value = value * 10 + (format[pos++] - '0');
+    return value;
+}
+
+}  // namespace
+
+std::string FixedDigits(double x, int decimals)
+{
+    // Thirty digits beyond the last one kept decide the rounding exactly: a double that is
+    // not an exact tie lies much further than 1e-30 of a unit away from one.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals + 30);
+    const std::string exact(buffer, result.ptr);
+    const std::size_t point = exact.find('.');
+    std::string kept = exact.substr(0, decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point);
+    const char first_dropped = exact[point + 1 + static_cast<std::size_t>(decimals)];
+
+    const bool negative = kept.front() == '-';
+    if (negative)
+        kept.erase(0, 1);
+    if (first_dropped >= '5')
+        IncrementDigits(kept);
+    const bool zero = kept.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + kept : kept;
+}
+
+std::string FormatLine(std::string_view format, std::initializer_list<double> args, const TSeparators& separators)
+{
+    std::string out;
+    auto next = args.begin();
+    std::size_t pos = 0;
+    while (pos < format.size()) {
+        const char c = format[pos++];
+        if (c != '%') {
+            out += c;
+            continue;
+        }
+        if (pos < format.size() && format[pos] == '%') {
+            out += '%';
+            ++pos;
+            continue;
+        }
+        const int width = ReadCount(format, pos);
+        int decimals = 2;
+        if (pos < format.size() && format[pos] == '.') {
+            ++pos;
+            decimals = ReadCount(format, pos);
+        }
+        if (pos >= format.size() || (format[pos] != 'f' && format[pos] != 'n') || next == args.end())
+            throw std::logic_error("bad format directive in \"" + std::string(format) + "\"");
+        out += FormatNumber(*next++, width, decimals, format[pos++] == 'n', separators);
+    }
+    return out;
+}
+
+}  // namespace zarvell

@@ -1,0 +1,88 @@
+#include "library/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace zarvell {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Rewrites the word into the form from_chars reads ("." as the point, no "+"), or
+// returns nothing when it does not follow the grammar.
+std::optional<std::string> Canonical(std::string_view word, std::string_view decimalSeparator)
+{
+    std::string out;
+    std::size_t pos = 0;
+    if (pos < word.size() && (word[pos] == '+' || word[pos] == '-')) {
+        if (word[pos] == '-')
+            out += '-';
+        ++pos;
+    }
+    const std::size_t integer_end = SkipDigits(word, pos);
+    out.append(word.substr(pos, integer_end - pos));
+    std::size_t digit_count = integer_end - pos;
+    pos = integer_end;
+    if (!decimalSeparator.empty() && word.substr(pos).starts_with(decimalSeparator)) {
+        pos += decimalSeparator.size();
+        const std::size_t fraction_end = SkipDigits(word, pos);
+        out += '.';
+        out.append(word.substr(pos, fraction_end - pos));
+        digit_count += fraction_end - pos;
+        pos = fraction_end;
+    }
+    if (digit_count == 0)
+        return std::nullopt;
+    if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E')) {
+        out += 'e';
+        ++pos;
+        if (pos < word.size() && (word[pos] == '+' || word[pos] == '-'))
+            out += word[pos++];
+        const std::size_t exponent_end = SkipDigits(word, pos);
+        if (exponent_end == pos)
+            return std::nullopt;
+        out.append(word.substr(pos, exponent_end - pos));
+        pos = exponent_end;
+    }
+    if (pos != word.size())
+        return std::nullopt;
+    return out;
+}
+
+bool ExponentIsNegative(const std::string& canonical)
+{
+    const std::size_t e = canonical.find('e');
+    return e != std::string::npos && e + 1 < canonical.size() && canonical[e + 1] == '-';
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view word, std::string_view decimalSeparator)
+{
+    const auto canonical = Canonical(word, decimalSeparator);
+    if (!canonical)
+        return std::nullopt;
+    double value = 0.0;
+    const char* first = canonical->data();
+    const char* last = first + canonical->size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a double (the exponent is negative) reads as zero; too large is no number.
+        if (!ExponentIsNegative(*canonical))
+            return std::nullopt;
+        return canonical->front() == '-' ? -0.0 : 0.0;
+    }
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace zarvell

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace zarvell {
+
+// How a numeric field of the window holds its number: at most Decimals digits after the
+// point and, where MinValue and MaxValue differ, brought into that range when read.
+struct TFieldSpec {
+    int Decimals = 2;
+    double MinValue = 0.0;
+    double MaxValue = 0.0;
+
+    [[nodiscard]] bool HasRange() const { return MinValue != MaxValue; }
+};
+
+inline constexpr TFieldSpec PlainField{};
+inline constexpr TFieldSpec RatioField{6};
+inline constexpr TFieldSpec VoltageField{4};
+inline constexpr TFieldSpec FixedTolField{3, 0.0, 100.0};
+
+// The number a field holds when x is put into it: rounded to the field's decimals and
+// brought into its range.
+[[nodiscard]] double HeldValue(double x, const TFieldSpec& spec);
+
+}  // namespace zarvell

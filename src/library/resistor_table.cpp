@@ -1,0 +1,41 @@
+#include "library/resistor_table.h"
+
+#include <bit>
+#include <string>
+
+#include "library/zarvell_error.h"
+
+namespace zarvell {
+
+void TResistorTable::ClearResistorTable()
+{
+    ResistorTable.clear();
+    seen_.clear();
+}
+
+void TResistorTable::AddResistor(const TResistor& R)
+{
+    const TKey key = KeyOf(R);
+    if (seen_.contains(key))
+        return;
+    if (ResistorCount() >= MaxResistors)
+        throw ZarvellError("The resistor list holds more than " + std::to_string(MaxResistors) +
+                           " different values");
+    seen_.insert(key);
+    ResistorTable.push_back(R);
+}
+
+// Equality of the doubles, not of their bits: 0 and -0 are the same value.
+TResistorTable::TKey TResistorTable::KeyOf(const TResistor& R)
+{
+    const double value = R.Value == 0.0 ? 0.0 : R.Value;
+    const double tol = R.Tol == 0.0 ? 0.0 : R.Tol;
+    return {std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(tol)};
+}
+
+std::size_t TResistorTable::TKeyHash::operator()(const TKey& key) const
+{
+    return std::hash<std::uint64_t>{}(key.value * 0x9E3779B97F4A7C15ull ^ key.tol);
+}
+
+}  // namespace zarvell
