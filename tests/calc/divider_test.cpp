@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "calc/divider.h"
+#include "support/collecting_sink.h"
+#include "support/row_names.h"
+
+namespace zarvell {
+namespace {
+
+using testing::PrintTo;
+using testing::TableOf;
+using Lines = std::vector<std::string>;
+
+const TSeparators English{".", ","};
+const std::string Header = "The following acceptable results were found:";
+const std::string Pair1000 = "R1 =     1,000.00 (1.0%)  R2 =     1,000.00 (1.0%)";
+
+Lines RunDivider(const TDivInputs& inputs, std::string_view valueLines)
+{
+    testing::TCollectingSink sink;
+    CalculateDivider(inputs, TableOf(valueLines), English, sink);
+    return sink.Lines;
+}
+
+TDivInputs Target(double ratio, double tolPercent)
+{
+    TDivInputs inputs;
+    inputs.Ratio = ratio;
+    inputs.TolPercent = tolPercent;
+    return inputs;
+}
+
+TEST(Divider, EqualPairGivesWorstCaseLine)
+{
+    EXPECT_EQ(RunDivider(Target(0.5, 5), "1000,1"),
+              (Lines{Header, "", "Ratio = 0.5000 ( -1.00%,   1.00%)   " + Pair1000}));
+}
+
+TEST(Divider, InputImpedanceWindowUsesWorstCaseTotal)
+{
+    TDivInputs inputs = Target(0.5, 5);
+    inputs.InputImpedance = {false, 2000, 3000};
+    EXPECT_EQ(RunDivider(inputs, "1000,1"), (Lines{Header, ""}));
+    inputs.InputImpedance = {false, 1980, 2020};
+    EXPECT_EQ(RunDivider(inputs, "1000,1").size(), 3u);
+}
+
+TEST(Divider, OutputImpedanceWindowUsesNominalValue)
+{
+    TDivInputs inputs = Target(0.5, 5);
+    inputs.OutputImpedance = {false, 499, 501};
+    EXPECT_EQ(RunDivider(inputs, "1000,1").size(), 3u);
+    inputs.OutputImpedance = {false, 501, 600};
+    EXPECT_EQ(RunDivider(inputs, "1000,1").size(), 2u);
+}
+
+TEST(Divider, WindowEdgesAreInclusive)
+{
+    EXPECT_EQ(RunDivider(Target(0.5, 0), "1000,0").size(), 3u);
+}
+
+TEST(Divider, RatioOfOneUsesFallbackWindow)
+{
+    const Lines lines = RunDivider(Target(1, 3), "1000,0");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[2].starts_with("Ratio = 1.0000 (-50.00%, -50.00%)")) << lines[2];
+}
+
+TEST(Divider, UpperEdgeOfOneUsesFallbackWindow)
+{
+    TDivInputs inputs = Target(0.5, 100);
+    inputs.Fixed[0] = {true, 1000, 0};
+    EXPECT_EQ(RunDivider(inputs, "1000,0").size(), 3u);
+    EXPECT_EQ(RunDivider(inputs, "1500,0").size(), 2u);  // B/T 1.5 lies outside 0.99 to 1.01
+}
+
+TEST(Divider, EdgeConvertingToNegativeRatioListsNothing)
+{
+    EXPECT_EQ(RunDivider(Target(0.98, 5), "1000,1"), (Lines{Header, ""}));
+}
+
+TEST(Divider, TopArmAtFullToleranceIsNeverListed)
+{
+    TDivInputs inputs = Target(0.5, 100);
+    inputs.Fixed[0] = {true, 1000, 100};
+    EXPECT_EQ(RunDivider(inputs, "1000,0\n1000,1"), (Lines{Header, ""}));
+}
+
+TEST(Divider, DontCareWindowIsZeroToNoLimit)
+{
+    EXPECT_EQ(RunDivider(Target(0.5, 5), "1e20,0").size(), 2u);
+    EXPECT_EQ(RunDivider(Target(0.5, 5), "-1000,0").size(), 2u);
+    EXPECT_EQ(RunDivider(Target(0.5, 5), "4e19,0").size(), 3u);
+}
+
+TEST(Divider, NoArrangementSearchesNothing)
+{
+    TDivInputs inputs = Target(0.5, 5);
+    inputs.Arrangement.reset();
+    EXPECT_EQ(RunDivider(inputs, "1000,1"), (Lines{Header, "", "", "Unknown option selected..."}));
+}
+
+TEST(Divider, EmptyTableGivesHeaderOnly) { EXPECT_EQ(RunDivider(Target(0.5, 5), ""), (Lines{Header, ""})); }
+
+TEST(Divider, MirrorImagesOfTheCompoundArmAreListedSeparately)
+{
+    TDivInputs inputs = Target(0.5, 1);
+    inputs.Arrangement = TArrangement::R3SP;
+    inputs.Fixed[0] = {true, 1000, 0};
+    EXPECT_EQ(RunDivider(inputs, "1500,0\n3000,0"),
+              (Lines{Header, "",
+                     "Ratio = 0.5000 (  0.00%,   0.00%)   R1 =     1,000.00 (0.0%)  R2 =     1,500.00 (0.0%)"
+                     "  R3 =     3,000.00 (0.0%)",
+                     "Ratio = 0.5000 (  0.00%,   0.00%)   R1 =     1,000.00 (0.0%)  R2 =     3,000.00 (0.0%)"
+                     "  R3 =     1,500.00 (0.0%)"}));
+}
+
+struct TArmCase {
+    const char* Name;
+    TArrangement Arrangement;
+    double Ratio;
+};
+
+class DividerArms : public ::testing::TestWithParam<TArmCase> {};
+
+// R1 = 1000, R2 = 2000, R3 = 3000, all fixed at 0 %: each arrangement gives its own ratio.
+TEST_P(DividerArms, BuildsTopAndBottomArmsOfTheArrangement)
+{
+    const TArmCase& c = GetParam();
+    TDivInputs inputs = Target(c.Ratio, 0.01);
+    inputs.Arrangement = c.Arrangement;
+    inputs.Fixed = {{{true, 1000, 0}, {true, 2000, 0}, {true, 3000, 0}}};
+    EXPECT_EQ(RunDivider(inputs, "").size(), 3u);
+}
+
+const TArmCase ArmCases[] = {
+    {"TwoResistors", TArrangement::R2, 2000.0 / 3000.0},
+    {"BottomParallel", TArrangement::R3SP, 1200.0 / 2200.0},
+    {"TopParallel", TArrangement::R3PS, 2000.0 / 2750.0},
+    {"TopSeries", TArrangement::R3_2SS, 3000.0 / 6000.0},
+    {"BottomSeries", TArrangement::R3S2S, 5000.0 / 6000.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, DividerArms, ::testing::ValuesIn(ArmCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Divider, CompoundArmFailureStopsSearchKeepingEarlierLines)
+{
+    TDivInputs inputs = Target(1.0 / 3.0, 5);
+    inputs.Arrangement = TArrangement::R3SP;
+    testing::TCollectingSink sink;
+    try {
+        CalculateDivider(inputs, TableOf("1000,1\n-1000,1"), English, sink);
+        FAIL() << "no error";
+    } catch (const TFloatError& error) {
+        EXPECT_EQ(error.Fault(), TFloatFault::DivideByZero);
+    }
+    ASSERT_EQ(sink.Lines.size(), 3u);
+    EXPECT_TRUE(sink.Lines[2].starts_with("Ratio = 0.3333")) << sink.Lines[2];
+}
+
+TEST(Divider, OverflowingRatioWindowStopsBeforeClearingResults)
+{
+    testing::TCollectingSink sink({"previous"});
+    EXPECT_THROW(CalculateDivider(Target(1e305, 1e10), TableOf("1000,1"), English, sink), TFloatError);
+    EXPECT_EQ(sink.Lines, Lines{"previous"});
+    EXPECT_EQ(sink.Clears, 0);
+}
+
+TEST(Divider, ZeroTargetLineShowsNoInfinity)
+{
+    // Only tolerances beyond 100 % can pass a zero target: the top arm's 200 % makes the
+    // worst-case highest ratio 2, which has no per-cent deviation from 0.
+    TDivInputs inputs = Target(0, 5);
+    inputs.InputImpedance = {false, -1e6, 1e6};
+    EXPECT_EQ(RunDivider(inputs, "1000,200\n1000,100"),
+              (Lines{Header, "",
+                     "Ratio = 0.0000 (  0.00%,    n/a%)   R1 =     1,000.00 (200.0%)  R2 =     1,000.00 (100.0%)"}));
+}
+
+TEST(RatioBounds, RejectsNearZeroAndInvalidArms)
+{
+    EXPECT_FALSE(CalcRatioBounds({5e-11, 0, true}, {1000, 0, true}).Valid);
+    EXPECT_FALSE(CalcRatioBounds({1000, 0, true}, {-5e-11, 0, true}).Valid);
+    EXPECT_FALSE(CalcRatioBounds({1000, 0, false}, {1000, 0, true}).Valid);
+    EXPECT_TRUE(CalcRatioBounds({1e-10, 0, true}, {-1e-10, 0, true}).Valid);
+}
+
+TEST(RatioBounds, GivesWorstCaseRatiosAndTotals)
+{
+    const TRatioBounds b = CalcRatioBounds({1000, 0.01, true}, {1000, 0.01, true});
+    EXPECT_TRUE(b.Valid);
+    EXPECT_DOUBLE_EQ(b.MinRatio, 990.0 / 1010.0);
+    EXPECT_DOUBLE_EQ(b.MaxRatio, 1010.0 / 990.0);
+    EXPECT_DOUBLE_EQ(b.MinTotal, 1980);
+    EXPECT_DOUBLE_EQ(b.MaxTotal, 2020);
+}
+
+}  // namespace
+}  // namespace zarvell

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "calc/resistor_value.h"
+#include "support/collecting_sink.h"
+
+namespace zarvell {
+namespace {
+
+using testing::TableOf;
+using Lines = std::vector<std::string>;
+
+const TSeparators English{".", ","};
+const std::string Header = "The following acceptable results were found:";
+
+TRVInputs Target(double value, double tolPercent, TArrangement arrangement)
+{
+    TRVInputs inputs;
+    inputs.Value = value;
+    inputs.TolPercent = tolPercent;
+    inputs.Arrangement = arrangement;
+    return inputs;
+}
+
+Lines RunValue(const TRVInputs& inputs, std::string_view valueLines)
+{
+    testing::TCollectingSink sink;
+    CalculateResistorValue(inputs, TableOf(valueLines), English, sink);
+    return sink.Lines;
+}
+
+TEST(ResistorValue, ParallelPairGivesCombinationLine)
+{
+    EXPECT_EQ(RunValue(Target(500, 5, TArrangement::R2P), "1000,1"),
+              (Lines{Header, "",
+                     "Value = 500.0000 ( -1.00%,   1.00%)   R1 =     1,000.00 (1.0%)  R2 =     1,000.00 (1.0%)"}));
+}
+
+TEST(ResistorValue, WholeWorstCaseRangeMustFitTheWindow)
+{
+    EXPECT_EQ(RunValue(Target(500, 0.5, TArrangement::R2P), "1000,1"), (Lines{Header, ""}));
+}
+
+TEST(ResistorValue, EdgesAreInclusive)
+{
+    EXPECT_EQ(RunValue(Target(2000, 1, TArrangement::R2S), "1000,1").size(), 3u);
+}
+
+TEST(ResistorValue, ThreeInParallelLineHasSingleBlanks)
+{
+    EXPECT_EQ(RunValue(Target(1000, 2, TArrangement::R3P), "3000,1"),
+              (Lines{Header, "",
+                     "Value = 1000.0000 ( -1.00%,   1.00%) R1 =     3,000.00 (1.0%) R2 =     3,000.00 (1.0%)"
+                     " R3 =     3,000.00 (1.0%)"}));
+}
+
+TEST(ResistorValue, OverflowingWindowFallsBackTo1000Ohm)
+{
+    EXPECT_EQ(RunValue(Target(1e10, 1e308, TArrangement::R2S), "500,0"),
+              (Lines{Header, "",
+                     "Value = 1000.0000 (  0.00%,   0.00%)   R1 =       500.00 (0.0%)  R2 =       500.00 (0.0%)"}));
+}
+
+TEST(ResistorValue, NoArrangementSearchesNothing)
+{
+    TRVInputs inputs;
+    inputs.Arrangement.reset();
+    EXPECT_EQ(RunValue(inputs, "1000,1"), (Lines{Header, "", "", "Unknown option selected..."}));
+}
+
+TEST(ResistorValue, EveryOrderIsListed)
+{
+    EXPECT_EQ(RunValue(Target(1500, 1, TArrangement::R2S), "500,0\n1000,0").size(), 4u);
+    EXPECT_EQ(RunValue(Target(1e6 / 7, 0.1, TArrangement::R3P), "250000,0\n500000,0\n1000000,0").size(), 8u);
+}
+
+TEST(ResistorValue, FixedResistorShowsItsFixedValue)
+{
+    TRVInputs inputs = Target(1500, 1, TArrangement::R2S);
+    inputs.Fixed[1] = {true, 1000, 0};
+    EXPECT_EQ(RunValue(inputs, "500,0\n1000,0"),
+              (Lines{Header, "",
+                     "Value = 1500.0000 (  0.00%,   0.00%)   R1 =       500.00 (0.0%)  R2 =     1,000.00 (0.0%)"}));
+}
+
+TEST(ResistorValue, ZeroTargetPrintsZeroDeviationNotNan)
+{
+    const Lines lines = RunValue(Target(0, 5, TArrangement::R2P), "0,1\n1000,1");
+    EXPECT_EQ(lines, (Lines{Header, "",
+                            "Value = 0.0000 (  0.00%,   0.00%)   R1 =         0.00 (1.0%)  R2 =         0.00 (1.0%)",
+                            "Value = 0.0000 (  0.00%,   0.00%)   R1 =         0.00 (1.0%)  R2 =     1,000.00 (1.0%)",
+                            "Value = 0.0000 (  0.00%,   0.00%)   R1 =     1,000.00 (1.0%)  R2 =         0.00 (1.0%)"}));
+}
+
+TEST(ResistorValue, CombinationFailureStopsSearchKeepingEarlierLines)
+{
+    testing::TCollectingSink sink;
+    EXPECT_THROW(CalculateResistorValue(Target(500, 5, TArrangement::R2P), TableOf("1000,1\n-1000,1"), English, sink),
+                 TFloatError);
+    EXPECT_EQ(sink.Lines.size(), 3u);
+}
+
+}  // namespace
+}  // namespace zarvell
