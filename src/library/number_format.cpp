@@ -22,6 +22,26 @@ void IncrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+// Rounds a plain fixed-point text ("-12.345") to the given decimals, an exact tie away
+// from zero; a result of zero carries no minus sign.
+std::string RoundedDigits(std::string text, int decimals)
+{
+    const bool negative = text.front() == '-';
+    if (negative)
+        text.erase(0, 1);
+    if (text.find('.') == std::string::npos)
+        text += '.';
+    const std::size_t keep = text.find('.') + 1 + static_cast<std::size_t>(decimals);
+    if (text.size() <= keep)
+        text.append(keep + 1 - text.size(), '0');
+    const char first_dropped = text[keep];
+    text.resize(decimals > 0 ? keep : keep - 1);
+    if (first_dropped >= '5')
+        IncrementDigits(text);
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + text : text;
+}
+
 std::size_t CodePoints(std::string_view text)
 {
     std::size_t count = 0;
@@ -75,18 +95,14 @@ std::string FixedDigits(double x, int decimals)
     // not an exact tie lies much further than 1e-30 of a unit away from one.
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals + 30);
-    const std::string exact(buffer, result.ptr);
-    const std::size_t point = exact.find('.');
-    std::string kept = exact.substr(0, decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point);
-    const char first_dropped = exact[point + 1 + static_cast<std::size_t>(decimals)];
+    return RoundedDigits(std::string(buffer, result.ptr), decimals);
+}
 
-    const bool negative = kept.front() == '-';
-    if (negative)
-        kept.erase(0, 1);
-    if (first_dropped >= '5')
-        IncrementDigits(kept);
-    const bool zero = kept.find_first_not_of("0.") == std::string::npos;
-    return negative && !zero ? "-" + kept : kept;
+std::string TypedDigits(double x, int decimals)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    return RoundedDigits(std::string(buffer, result.ptr), decimals);
 }
 
 std::string FormatLine(std::string_view format, std::initializer_list<double> args, const TSeparators& separators)

@@ -16,6 +16,10 @@ struct TSeparators {
 // no grouping. An exact tie rounds away from zero; a result of zero carries no minus sign.
 [[nodiscard]] std::string FixedDigits(double x, int decimals);
 
+// The same rounding applied to the shortest text that reads back as x: how a number
+// written as text ("2.345") is held by a field with fewer decimals ("2.35").
+[[nodiscard]] std::string TypedDigits(double x, int decimals);
+
 // The printf-like directives of result lines: "%W.Df" is fixed-point with D decimals,
 // right-aligned in at least W characters; "%W.Dn" is the same with thousands separators;
 // "%%" is a per-cent sign. Each directive takes the next argument. A value that is not a

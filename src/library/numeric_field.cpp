@@ -5,15 +5,21 @@
 #include <string>
 
 #include "library/number_format.h"
+#include "library/number_text.h"
 
 namespace zarvell {
 
 double HeldValue(double x, const TFieldSpec& spec)
 {
-    const std::string text = FixedDigits(x, spec.Decimals);
+    const std::string text = TypedDigits(x, spec.Decimals);
     double held = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), held);
     return spec.HasRange() ? std::clamp(held, spec.MinValue, spec.MaxValue) : held;
+}
+
+double ReadFieldText(std::string_view text, const TFieldSpec& spec, std::string_view decimalSeparator)
+{
+    return HeldValue(ParseNumber(text, decimalSeparator).value_or(0.0), spec);
 }
 
 }  // namespace zarvell

@@ -74,5 +74,14 @@ TEST(FixedDigits, RoundsTheBinaryValueNotItsShortestText)
     EXPECT_EQ(FixedDigits(1e300, 0).size(), 301u);
 }
 
+TEST(TypedDigits, RoundsTheNumberAsWritten)
+{
+    EXPECT_EQ(TypedDigits(2.345, 2), "2.35");
+    EXPECT_EQ(TypedDigits(1.005, 2), "1.01");
+    EXPECT_EQ(TypedDigits(-0.004, 2), "0.00");
+    EXPECT_EQ(TypedDigits(1234, 6), "1234.000000");
+    EXPECT_EQ(TypedDigits(99.9995, 3), "100.000");
+}
+
 }  // namespace
 }  // namespace zarvell

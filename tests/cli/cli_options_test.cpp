@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "support/row_names.h"
+
+namespace zarvell {
+namespace {
+
+using testing::PrintTo;
+
+TCliCommand Parse(std::vector<std::string_view> args) { return ParseCliOptions(args); }
+
+TEST(CliOptions, DefaultsAreTheWindowsInitialValues)
+{
+    const TCliCommand divider = Parse({"divider"});
+    EXPECT_EQ(divider.Action, TCliAction::Divider);
+    EXPECT_FALSE(divider.ListFile);
+    EXPECT_EQ(divider.Divider.Ratio, 0.5);
+    EXPECT_EQ(divider.Divider.TolPercent, 5);
+    EXPECT_TRUE(divider.Divider.InputImpedance.DontCare);
+    EXPECT_TRUE(divider.Divider.OutputImpedance.DontCare);
+    EXPECT_EQ(divider.Divider.Arrangement, TArrangement::R2);
+    EXPECT_EQ(Parse({"value"}).Value.Arrangement, TArrangement::R2P);
+    const TPsuInputs psu = Parse({"psu"}).Psu;
+    EXPECT_EQ(psu.VoutMax, 5.1);
+    EXPECT_EQ(psu.IrefMaxUA, 3);
+    EXPECT_FALSE(psu.ShowPonderings);
+}
+
+TEST(CliOptions, NumbersAreHeldAsTheWindowsFieldsHoldThem)
+{
+    const TCliCommand divider = Parse({"divider", "--ratio", "0.1234567", "--tol=2.345", "--input-impedance",
+                                       "100.004:2e3", "--fix", "R2=2700.126:1.23456", "--fix=r3=10:150"});
+    EXPECT_EQ(divider.Divider.Ratio, 0.123457);
+    EXPECT_EQ(divider.Divider.TolPercent, 2.35);
+    EXPECT_FALSE(divider.Divider.InputImpedance.DontCare);
+    EXPECT_EQ(divider.Divider.InputImpedance.Min, 100.0);
+    EXPECT_EQ(divider.Divider.InputImpedance.Max, 2000.0);
+    EXPECT_FALSE(divider.Divider.Fixed[0].Fixed);
+    EXPECT_TRUE(divider.Divider.Fixed[1].Fixed);
+    EXPECT_EQ(divider.Divider.Fixed[1].Value, 2700.13);
+    EXPECT_EQ(divider.Divider.Fixed[1].TolPercent, 1.235);
+    EXPECT_EQ(divider.Divider.Fixed[2].TolPercent, 100);
+    EXPECT_EQ(Parse({"value", "--fix", "R1=5:-3"}).Value.Fixed[0].TolPercent, 0);
+}
+
+TEST(CliOptions, ArrangementIgnoresBlanksAndCase)
+{
+    EXPECT_EQ(Parse({"divider", "--arrangement", "3R S P"}).Divider.Arrangement, TArrangement::R3SP);
+    EXPECT_EQ(Parse({"psu", "--arrangement", "3r2ss"}).Psu.Arrangement, TArrangement::R3_2SS);
+    EXPECT_EQ(Parse({"value", "--arrangement=3RP"}).Value.Arrangement, TArrangement::R3P);
+}
+
+TEST(CliOptions, DeviceGoesFirstAndExplicitReferenceOptionsOverrideIt)
+{
+    const TPsuInputs byName = Parse({"psu", "--vref-min", "1.2", "--device", "lm2597adj(+25c)"}).Psu;
+    EXPECT_EQ(byName.VrefMax, 1.267);
+    EXPECT_EQ(byName.VrefMin, 1.2);
+    EXPECT_EQ(byName.IrefMaxUA, 0.05);
+    EXPECT_EQ(byName.IrefMinUA, 0);
+    const TPsuInputs byIndex = Parse({"psu", "--device", "0", "--iref-min", "-4"}).Psu;
+    EXPECT_EQ(byIndex.VrefMax, 1.23);
+    EXPECT_EQ(byIndex.IrefMaxUA, 5);
+    EXPECT_EQ(byIndex.IrefMinUA, -4);
+}
+
+TEST(CliOptions, HelpAnywhereAsksForUsage)
+{
+    EXPECT_EQ(Parse({"divider", "--ratio", "x", "--help"}).Action, TCliAction::Help);
+    EXPECT_EQ(Parse({"-h"}).Action, TCliAction::Help);
+}
+
+struct TUsageCase {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    const char* Message;
+};
+
+class CliUsageError : public ::testing::TestWithParam<TUsageCase> {};
+
+TEST_P(CliUsageError, NamesTheProblem)
+{
+    try {
+        (void)ParseCliOptions(GetParam().Args);
+        FAIL() << "no usage error";
+    } catch (const TUsageError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().Message);
+    }
+}
+
+const TUsageCase UsageCases[] = {
+    {"NoCommand", {}, "no command given"},
+    {"UnknownCommand", {"ratio"}, "unknown command 'ratio'"},
+    {"UnknownOption", {"divider", "--value", "5"}, "unknown option '--value'"},
+    {"PositionalWord", {"value", "500"}, "unknown option '500'"},
+    {"MissingValue", {"divider", "--ratio"}, "--ratio needs a value"},
+    {"NotANumber", {"divider", "--ratio", "half"}, "'half' is not a number for --ratio"},
+    {"EmptyNumber", {"value", "--tol="}, "'' is not a number for --tol"},
+    {"CommaDecimal", {"value", "--value", "4,7"}, "'4,7' is not a number for --value"},
+    {"BeyondDouble", {"psu", "--vout-max", "1e309"}, "'1e309' is not a number for --vout-max"},
+    {"ImpedanceNeedsTwoNumbers", {"divider", "--output-impedance", "100"},
+     "--output-impedance takes two numbers separated by ':', not '100'"},
+    {"FixNamesASlot", {"divider", "--fix", "R4=1:1"}, "--fix names R1, R2 or R3, not 'R4'"},
+    {"FixNeedsTolerance", {"divider", "--fix", "R1=1000"}, "--fix takes two numbers separated by ':', not '1000'"},
+    {"DividerArrangementOnValue", {"value", "--arrangement", "2R"}, "unknown arrangement '2R'"},
+    {"ValueArrangementOnDivider", {"divider", "--arrangement", "2R P"}, "unknown arrangement '2R P'"},
+    {"UnknownDevice", {"psu", "--device", "8"}, "unknown device '8'"},
+    {"FlagTakesNoValue", {"psu", "--show-ponderings=yes"}, "--show-ponderings takes no value"},
+    {"ConsideredTakesOnlyList", {"considered", "--ratio", "1"}, "unknown option '--ratio'"},
+    {"BuiltinListTakesNothing", {"builtin-list", "--list", "a"}, "unknown option '--list'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, CliUsageError, ::testing::ValuesIn(UsageCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace zarvell
