@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace zarvell {
 
 // How a numeric field of the window holds its number: at most Decimals digits after the
@@ -20,5 +22,9 @@ inline constexpr TFieldSpec FixedTolField{3, 0.0, 100.0};
 // The number a field holds when x is put into it: rounded to the field's decimals and
 // brought into its range.
 [[nodiscard]] double HeldValue(double x, const TFieldSpec& spec);
+
+// The number a field's edit text stands for: empty text, or text that is not a number
+// (a lone sign or separator while typing), reads as 0; anything else is held as above.
+[[nodiscard]] double ReadFieldText(std::string_view text, const TFieldSpec& spec, std::string_view decimalSeparator);
 
 }  // namespace zarvell
