@@ -1,0 +1,160 @@
+#include "settings/stored_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cctype>
+#include <map>
+
+#include "library/list_text.h"
+#include "library/number_text.h"
+
+namespace zarvell {
+namespace {
+
+bool SameText(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::optional<int> ParseInteger(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string ScientificText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    const int exponent = *ParseInteger(text.substr(text[e + 1] == '+' ? e + 2 : e + 1));
+    return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
+}
+
+std::optional<TStoredValue> ReadTruth(std::string_view text)
+{
+    if (SameText(text, "True"))
+        return true;
+    if (SameText(text, "False"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<TStoredValue> ReadNumber(std::string_view text)
+{
+    const auto value = ParseNumber(text, ".");
+    return value ? std::optional<TStoredValue>(*value) : std::nullopt;
+}
+
+// The lines of the list section. Count says how many; a missing item is an empty line, but
+// items past the last one present are not made up, so a damaged Count builds nothing big.
+std::optional<TStoredValue> ReadListText(const TIniFile& ini)
+{
+    std::optional<int> count;
+    std::map<int, std::string> items;
+    for (auto& [key, value] : ini.ReadSection(ListSectionName())) {
+        if (SameText(key, "Count") && !count)
+            count = ParseInteger(value).value_or(0);
+        else if (key.size() > 4 && SameText(key.substr(0, 4), "Item"))
+            if (const auto index = ParseInteger(std::string_view(key).substr(4)); index && *index >= 0)
+                items.try_emplace(*index, std::move(value));
+    }
+    if (!count || *count <= 0)
+        return std::nullopt;
+    const int present = items.empty() ? 0 : items.rbegin()->first + 1;
+    std::string text;
+    for (int i = 0; i < std::min(*count, present); ++i) {
+        const auto item = items.find(i);
+        text += (item == items.end() ? std::string() : item->second) + "\n";
+    }
+    return TListText{text};
+}
+
+std::optional<TStoredValue> ReadValue(const TIniFile& ini, const TStoredProperty& property)
+{
+    if (property.Kind == TPropertyKind::TextLines)
+        return ReadListText(ini);
+    const auto text = ini.ReadString(SettingsSection, property.Key());
+    if (!text)
+        return std::nullopt;
+    switch (property.Kind) {
+    case TPropertyKind::Truth:
+        return ReadTruth(*text);
+    case TPropertyKind::Number:
+        return ReadNumber(*text);
+    case TPropertyKind::Integer:
+        return ParseInteger(*text).value_or(0);
+    default:
+        return TTabName{*text};
+    }
+}
+
+void WriteListText(TIniFile& ini, const std::string& text)
+{
+    const std::string section = ListSectionName();
+    ini.EraseSection(section);
+    const auto lines = SplitLines(text);
+    if (lines.empty())
+        return;
+    ini.WriteString(section, "Count", std::to_string(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ini.WriteString(section, "Item" + std::to_string(i), lines[i]);
+}
+
+std::string ValueText(const TStoredValue& value)
+{
+    if (const bool* truth = std::get_if<bool>(&value))
+        return *truth ? "True" : "False";
+    if (const double* number = std::get_if<double>(&value))
+        return FormatSettingsNumber(*number);
+    if (const int* integer = std::get_if<int>(&value))
+        return std::to_string(*integer);
+    return std::get<TTabName>(value).Name;
+}
+
+}  // namespace
+
+std::string ListSectionName() { return std::string(SettingsSection) + ".mResistors_Lines"; }
+
+std::string FormatSettingsNumber(double value)
+{
+    const double magnitude = std::abs(value);
+    if (value != 0.0 && (magnitude < 0.00001 || magnitude >= 1e18))
+        return ScientificText(value);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value,
+                                      std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+bool HasRestorableSettings(const TIniFile& ini)
+{
+    const auto version = ini.ReadString(SettingsSection, "FormVersion");
+    return version && ParseInteger(*version).value_or(0) >= SettingsVersion;
+}
+
+std::vector<TRestoredValue> ReadStoredValues(const TIniFile& ini)
+{
+    std::vector<TRestoredValue> values;
+    for (const TStoredProperty& property : StoredProperties)
+        if (auto value = ReadValue(ini, property))
+            values.push_back({&property, std::move(*value)});
+    return values;
+}
+
+void WriteStoredValue(TIniFile& ini, const TStoredProperty& property, const TStoredValue& value)
+{
+    if (property.Kind == TPropertyKind::TextLines)
+        WriteListText(ini, std::get<TListText>(value).Text);
+    else
+        ini.WriteString(SettingsSection, property.Key(), ValueText(value));
+}
+
+}  // namespace zarvell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "settings/ini_file.h"
+#include "settings/stored_properties.h"
+
+namespace zarvell {
+
+// A stored property's value: Checked (bool), Value (double), ItemIndex (int), the active
+// tab's name or "(null)" (TTabName), or the resistor list text (TListText).
+struct TTabName {
+    std::string Name;
+    bool operator==(const TTabName&) const = default;
+};
+struct TListText {
+    std::string Text;
+    bool operator==(const TListText&) const = default;
+};
+using TStoredValue = std::variant<bool, double, int, TTabName, TListText>;
+
+struct TRestoredValue {
+    const TStoredProperty* Property;
+    TStoredValue Value;
+};
+
+// The section that holds the resistor list's lines.
+[[nodiscard]] std::string ListSectionName();
+
+// Numbers in the general format with "." as decimal point: fixed notation from 0.00001 up
+// to 18 digits before the point, scientific ("1E-6", "2.5E20") elsewhere; the shortest
+// text that reads back as the same double.
+[[nodiscard]] std::string FormatSettingsNumber(double value);
+
+// Settings are restored only from a file whose FormVersion is at least 1.
+[[nodiscard]] bool HasRestorableSettings(const TIniFile& ini);
+
+// The values to restore, in the order of the stored properties: a missing key, or text
+// that is not a value of the property's kind, gives no entry (the control keeps its value);
+// an integer that is not an integer reads as 0; a list with no lines gives no entry.
+[[nodiscard]] std::vector<TRestoredValue> ReadStoredValues(const TIniFile& ini);
+
+// Writes one property; the list text erases its section and rewrites it at the end of the
+// file, with nothing after the erasure for an empty text.
+void WriteStoredValue(TIniFile& ini, const TStoredProperty& property, const TStoredValue& value);
+
+}  // namespace zarvell

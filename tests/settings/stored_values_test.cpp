@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "library/builtin_list.h"
+#include "settings/stored_values.h"
+#include "support/row_names.h"
+
+namespace zarvell {
+namespace {
+
+using testing::PrintTo;
+
+const char* const Excerpt = R"INI([Misc]
+FormVersion=1
+Flags=0
+ShowCmd=1
+PixelsPerInch=96
+MinMaxPos(1024x768)=-1,-1,-1,-1
+MinMaxPos=-1,-1,-1,-1
+NormPos(1024x768)=232,99,1019,905
+NormPos=232,99,1019,905
+Visible=0
+cbDiv_IR_Checked=True
+cbDiv_OR_Checked=True
+rceDiv_MaxIR_Value=10000
+rceDiv_MaxOR_Value=10000
+rceDiv_MinIR_Value=1000
+rceDiv_MinOR_Value=1000
+rceDiv_Ratio_Value=0.5
+rceDiv_Tol_Value=5
+rbDiv2R_Checked=True
+rbDiv3R2SS_Checked=False
+PageControl1_ActivePage=tsDiv
+cobPSUChips_ItemIndex=7
+
+[Misc.mResistors_Lines]
+Count=1307
+Item0=; All lines that start with a ';' are ignored.
+Item1=
+)INI";
+
+const TStoredProperty& PropertyNamed(std::string_view component)
+{
+    for (const TStoredProperty& property : StoredProperties)
+        if (property.Component == component)
+            return property;
+    throw std::logic_error("no property " + std::string(component));
+}
+
+std::optional<TStoredValue> Restored(const TIniFile& ini, std::string_view component)
+{
+    for (const TRestoredValue& value : ReadStoredValues(ini))
+        if (value.Property->Component == component)
+            return value.Value;
+    return std::nullopt;
+}
+
+TEST(StoredProperties, AreSixtyOneUniqueKeysInRestoreOrder)
+{
+    std::set<std::string> keys;
+    for (const TStoredProperty& property : StoredProperties)
+        keys.insert(property.Key());
+    EXPECT_EQ(keys.size(), 61u);
+    EXPECT_EQ(StoredProperties.front().Key(), "cbDiv_IR_Checked");
+    EXPECT_EQ(StoredProperties[22].Key(), "mResistors_Lines");
+    EXPECT_EQ(StoredProperties.back().Key(), "rceRV_R3_T_Value");
+}
+
+TEST(StoredValues, RestoresTheExcerptInPropertyOrder)
+{
+    const TIniFile ini = TIniFile::Parse(Excerpt);
+    ASSERT_TRUE(HasRestorableSettings(ini));
+    const std::vector<TRestoredValue> values = ReadStoredValues(ini);
+    std::vector<std::string> keys;
+    for (const TRestoredValue& value : values)
+        keys.push_back(value.Property->Key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"cbDiv_IR_Checked", "cbDiv_OR_Checked", "rceDiv_MaxIR_Value",
+                                              "rceDiv_MaxOR_Value", "rceDiv_MinIR_Value", "rceDiv_MinOR_Value",
+                                              "rceDiv_Ratio_Value", "rceDiv_Tol_Value", "rbDiv2R_Checked",
+                                              "rbDiv3R2SS_Checked", "mResistors_Lines", "PageControl1_ActivePage",
+                                              "cobPSUChips_ItemIndex"}));
+    EXPECT_EQ(values[6].Value, TStoredValue(0.5));
+    EXPECT_EQ(values[9].Value, TStoredValue(false));
+    EXPECT_EQ(values[11].Value, TStoredValue(TTabName{"tsDiv"}));
+    EXPECT_EQ(values[12].Value, TStoredValue(7));
+    // Count says 1307, but only two items are there: no run of made-up empty lines.
+    EXPECT_EQ(values[10].Value, TStoredValue(TListText{"; All lines that start with a ';' are ignored.\n\n"}));
+}
+
+struct TReadCase {
+    const char* Name;
+    const char* Component;
+    const char* Text;
+    std::optional<TStoredValue> Expected;
+};
+
+class StoredValueReading : public ::testing::TestWithParam<TReadCase> {};
+
+TEST_P(StoredValueReading, TakesOrSkipsTheValue)
+{
+    const TReadCase& c = GetParam();
+    TIniFile ini;
+    ini.WriteString("Misc", PropertyNamed(c.Component).Key(), c.Text);
+    EXPECT_EQ(Restored(ini, c.Component), c.Expected);
+}
+
+const TReadCase ReadCases[] = {
+    {"TruthIgnoresCase", "cbDiv_IR", "fALSE", false},
+    {"TruthOtherTextIsSkipped", "cbDiv_IR", "yes", std::nullopt},
+    {"NumberUsesPoint", "rceDiv_Ratio", "0.25", 0.25},
+    {"NumberScientific", "rceDiv_MaxIR", "2.5E20", 2.5e20},
+    {"NumberWithCommaIsSkipped", "rceDiv_Ratio", "0,25", std::nullopt},
+    {"NumberTextIsSkipped", "rceDiv_Ratio", "half", std::nullopt},
+    {"NumberBeyondDoubleIsSkipped", "rceDiv_Ratio", "1e999", std::nullopt},
+    {"IntegerTextCountsAsZero", "cobPSUChips", "TL1431", 0},
+    {"IntegerNegative", "cobPSUChips", "-1", -1},
+    {"TabNameIsPassedOn", "PageControl1", "TabSheet1", TTabName{"TabSheet1"}},
+    {"TabNull", "PageControl1", "(null)", TTabName{"(null)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueReading, ::testing::ValuesIn(ReadCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(StoredValues, EveryKindRoundTrips)
+{
+    TIniFile ini;
+    const std::vector<std::pair<std::string_view, TStoredValue>> written = {
+        {"cbDiv_OR", false},        {"rceDiv_Ratio", 0.123457}, {"rcePSU_RI_Min", -5.0},
+        {"rceDiv_MaxIR", 1e-7},     {"cobPSUChips", 4},         {"PageControl1", TTabName{"tsResValue"}},
+        {"mResistors", TListText{" \n\"quoted\"\n  lead\n\nend\n"}},
+    };
+    for (const auto& [component, value] : written)
+        WriteStoredValue(ini, PropertyNamed(component), value);
+    const TIniFile reread = TIniFile::Parse(ini.Text());
+    for (const auto& [component, value] : written)
+        EXPECT_EQ(Restored(reread, component), value) << component;
+}
+
+TEST(StoredValues, BuiltinListIsStoredAsCountAndItems)
+{
+    TIniFile ini;
+    WriteStoredValue(ini, PropertyNamed("mResistors"), TListText{std::string(BuiltinResistorList())});
+    EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Count"), "1307");
+    EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Item12"), " ");
+    EXPECT_EQ(Restored(TIniFile::Parse(ini.Text()), "mResistors"),
+              TStoredValue(TListText{std::string(BuiltinResistorList())}));
+}
+
+TEST(StoredValues, ListSectionIsErasedAtEverySave)
+{
+    TIniFile ini;
+    const TStoredProperty& list = PropertyNamed("mResistors");
+    WriteStoredValue(ini, list, TListText{"a\nb\nc\n"});
+    WriteStoredValue(ini, list, TListText{"z"});
+    EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Item1"), std::nullopt);
+    WriteStoredValue(ini, list, TListText{""});
+    EXPECT_FALSE(ini.SectionExists("Misc.mResistors_Lines"));
+    EXPECT_EQ(Restored(ini, "mResistors"), std::nullopt);
+}
+
+TEST(StoredValues, ListReadingFillsGapsAndBoundsCount)
+{
+    const auto list = [](const char* section) { return Restored(TIniFile::Parse(section), "mResistors"); };
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=3\nItem0=a\nItem2=c\n"), TStoredValue(TListText{"a\n\nc\n"}));
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=2000000000\nItem0=a\n"), TStoredValue(TListText{"a\n"}));
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=1\nItem0=a\nItem1=b\n"), TStoredValue(TListText{"a\n"}));
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=0\nItem0=a\n"), std::nullopt);
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nItem0=a\n"), std::nullopt);
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=x\nItem0=a\n"), std::nullopt);
+}
+
+TEST(StoredValues, RestoreNeedsFormVersionOne)
+{
+    EXPECT_FALSE(HasRestorableSettings(TIniFile::Parse("")));
+    EXPECT_FALSE(HasRestorableSettings(TIniFile::Parse("[Misc]\nFormVersion=0\n")));
+    EXPECT_FALSE(HasRestorableSettings(TIniFile::Parse("[Misc]\nFormVersion=one\n")));
+    EXPECT_TRUE(HasRestorableSettings(TIniFile::Parse("[misc]\nformversion=2\n")));
+}
+
+struct TNumberCase {
+    const char* Name;
+    double Value;
+    const char* Text;
+};
+
+class SettingsNumber : public ::testing::TestWithParam<TNumberCase> {};
+
+TEST_P(SettingsNumber, UsesGeneralFormatWithPoint)
+{
+    EXPECT_EQ(FormatSettingsNumber(GetParam().Value), GetParam().Text);
+}
+
+const TNumberCase NumberCases[] = {
+    {"Integer", 10000, "10000"},
+    {"Fraction", 0.5, "0.5"},
+    {"Zero", 0, "0"},
+    {"NegativeZero", -0.0, "0"},
+    {"Negative", -0.05, "-0.05"},
+    {"SmallestFixed", 0.00001, "0.00001"},
+    {"BelowFixed", 1e-6, "1E-6"},
+    {"LargeFixed", 123456789012345678.0, "123456789012345680"},
+    {"NineteenDigits", 1e18, "1E18"},
+    {"ScientificWithFraction", 2.5e20, "2.5E20"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsNumber, ::testing::ValuesIn(NumberCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace zarvell
