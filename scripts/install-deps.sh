@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages Zarvell needs to build and test, when any is missing.
 set -euo pipefail
 
+# The window's tests run on Qt's offscreen platform and measure a fixed-pitch font.
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
-          qt6-base-dev qt6-base-dev-tools libgl-dev)
+          qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 [ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] && packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev)
 
 missing=()

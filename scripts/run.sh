@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Builds Zarvell and runs it.
+# Builds Zarvell and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-ZARVELL_BUILD_GUI=OFF scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target zarvell-cli
-build/src/cli/zarvell-cli divider --ratio 0.25 --tol 1 --arrangement "3R S P" "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: the Zarvell window needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+  echo "Start it from a desktop session (or a virtual one: xvfb-run -a scripts/run.sh)," >&2
+  echo "or use zarvell-cli, which needs no display (see README.md)." >&2
+  exit 1
+fi
+
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVELL_BUILD_GUI=ON >/dev/null
+cmake --build build -j"$(nproc)" --target zarvell
+exec build/src/app/zarvell "$@"

@@ -134,7 +134,8 @@ protected:
     static TCliOutcome Run(const std::string& args)
     {
         const std::filesystem::path dir(::testing::TempDir());
-        const std::string out = (dir / "cli.out").string(), err = (dir / "cli.err").string();
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string out = (dir / (name + ".out")).string(), err = (dir / (name + ".err")).string();
         const int raw = std::system(("LC_ALL=C " ZARVELL_CLI " " + args + " >" + out + " 2>" + err).c_str());
         return {WEXITSTATUS(raw), Slurp(out), Slurp(err)};
     }

@@ -1,0 +1,11 @@
+#pragma once
+
+class QPainter;
+class QRectF;
+
+namespace zarvell {
+
+// The About box's background: the maker's logo, embossed in pale grey, filling target.
+void drawAboutLogo(QPainter& painter, const QRectF& target);
+
+}  // namespace zarvell

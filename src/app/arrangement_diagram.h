@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include <QPointF>
+#include <QPolygonF>
+#include <QSizeF>
+#include <QString>
+
+#include "engine/arrangement.h"
+
+class QPainter;
+class QRectF;
+
+namespace zarvell {
+
+// The picture of an arrangement, as data in a 128 × 203 frame: divider pictures run from
+// the input at the top left through the top arm to the tap, whose output line leaves to
+// the right, and through the bottom arm to ground; resistor-value pictures show the
+// resistors alone between two terminals.
+inline constexpr QSizeF DiagramSize{128.0, 203.0};
+
+enum class TLabelSide { Left, Right };
+
+// An upright resistor body of DiagramResistorSize centred on Centre; Label is empty for
+// the unlabelled resistor-value pictures.
+struct TDiagramResistor {
+    QPointF Centre;
+    QString Label;
+    TLabelSide Side = TLabelSide::Left;
+};
+
+inline constexpr QSizeF DiagramResistorSize{12.0, 32.0};
+
+struct TArrangementDrawing {
+    std::vector<QPolygonF> Wires;
+    std::vector<TDiagramResistor> Resistors;
+    std::vector<QPointF> Grounds;     // where the wire meets the top bar of a ground symbol
+    std::vector<QPointF> Junctions;   // joints drawn as dots
+    std::vector<QPointF> Terminals;   // the open ends: input, output
+};
+
+[[nodiscard]] const TArrangementDrawing& ArrangementDrawing(TArrangement arrangement);
+
+// Paints the picture on white, scaled evenly to fit target and centred in it.
+void drawArrangement(QPainter& painter, const QRectF& target, TArrangement arrangement);
+
+}  // namespace zarvell

@@ -1,0 +1,177 @@
+#include "app/calc_edit.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+
+#include "app/calc_edit_validator.h"
+#include "app/pocket_calculator.h"
+
+namespace zarvell {
+
+CalcEdit::CalcEdit(const QString& name, const TCalcEditKind& kind, double initial, const TSeparators& separators,
+                   QWidget* parent)
+    : QLineEdit(parent), kind_(kind), separators_(separators), dropDownButton_(new QToolButton(this))
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAcceptDrops(false);
+    setValidator(new CalcEditValidator([this](const QString& text) { return AcceptsText(text); }, this));
+
+    dropDownButton_->setObjectName(name + QStringLiteral("_Calculator"));
+    dropDownButton_->setArrowType(Qt::DownArrow);
+    dropDownButton_->setAutoRaise(true);
+    dropDownButton_->setFocusPolicy(Qt::NoFocus);
+    dropDownButton_->setCursor(Qt::ArrowCursor);
+    dropDownButton_->setToolTip(tr("Calculator"));
+    connect(dropDownButton_, &QToolButton::clicked, this, &CalcEdit::ShowPocketCalculator);
+
+    SetValue(initial);
+}
+
+double CalcEdit::Value() const
+{
+    if (!editing_)
+        return value_;
+    return ReadFieldText(text().toStdString(), kind_.Field, separators_.Decimal);
+}
+
+void CalcEdit::SetValue(double value)
+{
+    value_ = HeldValue(value, kind_.Field);
+    ShowText(editing_ ? EditText(value_, kind_.Field.Decimals, separators_)
+                      : DisplayText(value_, kind_.DisplayDecimals, separators_));
+}
+
+PocketCalculator* CalcEdit::OpenCalculator() const
+{
+    return calculator_;
+}
+
+void CalcEdit::ShowPocketCalculator()
+{
+    if (calculator_)
+        return;
+    calculator_ = new PocketCalculator(Value(), QString::fromStdString(separators_.Decimal), this);
+    connect(calculator_, &PocketCalculator::resultChosen, this, &CalcEdit::SetValue);
+    calculator_->PopUpBelow(this);
+}
+
+QSize CalcEdit::sizeHint() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QFontMetrics metrics(font());
+    // Eight digits and the separators the display adds to them.
+    const int textWidth = metrics.horizontalAdvance(QString(FieldMaxLength + 3, QLatin1Char('0')));
+    const QSize contents(textWidth + DropDownWidth() + 4, QLineEdit::sizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this);
+}
+
+QSize CalcEdit::minimumSizeHint() const
+{
+    return {sizeHint().width() * 2 / 3, QLineEdit::minimumSizeHint().height()};
+}
+
+void CalcEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && editing_) {
+        ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
+        ShowPocketCalculator();
+        event->accept();
+        return;
+    }
+    BeginEdit();
+    if (TypesDecimalSeparator(event->text())) {
+        insert(QString::fromStdString(separators_.Decimal));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CalcEdit::focusInEvent(QFocusEvent* event)
+{
+    BeginEdit();
+    QLineEdit::focusInEvent(event);
+}
+
+// A popup (a context menu, the pocket calculator) hands the focus back when it closes, so
+// the edit goes on underneath it.
+void CalcEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        EndEdit();
+}
+
+void CalcEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int width = DropDownWidth();
+    dropDownButton_->setGeometry(this->width() - frame - width, frame, width, height() - 2 * frame);
+    setTextMargins(0, 0, width, 0);
+}
+
+void CalcEdit::BeginEdit()
+{
+    if (editing_)
+        return;
+    editing_ = true;
+    ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+}
+
+void CalcEdit::EndEdit()
+{
+    if (!editing_)
+        return;
+    value_ = Value();
+    editing_ = false;
+    ShowText(DisplayText(value_, kind_.DisplayDecimals, separators_));
+}
+
+void CalcEdit::ShowText(const QString& text)
+{
+    lengthAllowance_ = std::max<qsizetype>(FieldMaxLength, text.size());
+    setText(text);
+}
+
+// Called for every change the user makes while editing; the display text is never typed
+// into, since any key first turns it back into the plain number.
+bool CalcEdit::AcceptsText(const QString& text)
+{
+    if (!editing_)
+        return true;
+    const bool accepted = text.size() <= lengthAllowance_ &&
+                          IsTypableText(text, kind_.Field, QString::fromStdString(separators_.Decimal));
+    if (!accepted) {
+        QApplication::beep();
+        Q_EMIT keystrokeRefused();
+    }
+    return accepted;
+}
+
+// Either key types the locale's decimal separator, except the one that is the locale's
+// thousands separator.
+bool CalcEdit::TypesDecimalSeparator(const QString& keyText) const
+{
+    const bool pointOrComma = keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
+    return pointOrComma && keyText.toStdString() != separators_.Thousands;
+}
+
+int CalcEdit::DropDownWidth() const
+{
+    return QFontMetrics(font()).height();
+}
+
+}  // namespace zarvell

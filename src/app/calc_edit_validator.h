@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <QValidator>
+
+namespace zarvell {
+
+// Lets a line edit take a change only when the rule accepts the text it would then hold.
+// Line edits put every change through their validator (typing, pasting, undo), so this
+// is the one place where a numeric field refuses input.
+class CalcEditValidator final : public QValidator {
+    Q_OBJECT
+
+public:
+    using TRule = std::function<bool(const QString& text)>;
+
+    CalcEditValidator(TRule rule, QObject* parent);
+
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    TRule rule_;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QGroupBox;
+class QHBoxLayout;
+class QLayout;
+class QPushButton;
+class QWidget;
+
+namespace zarvell {
+
+class ArrangementButtons;
+class CalcEdit;
+class DiagramView;
+
+// Fills a calculator tab with one group titled title: the diagram at the top left, the
+// arrangement buttons beside it, the tab's own groups to their right and the calculator
+// strip along the bottom.
+void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
+                         QLayout* groups, QGroupBox* strip);
+
+// The strip's group and the row its controls go in, left to right.
+struct TCalculatorStrip {
+    QGroupBox* Box;
+    QHBoxLayout* Row;
+};
+
+[[nodiscard]] TCalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent);
+
+// The strip's Calculate button, wide enough to be found at a glance.
+[[nodiscard]] QPushButton* MakeCalculateButton(const QString& name, QWidget* parent);
+
+// "label:" and its field, side by side in the strip.
+void AddStripField(QHBoxLayout* row, const QString& label, CalcEdit* field);
+
+}  // namespace zarvell

@@ -1,0 +1,61 @@
+#include "app/fixed_values_group.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "app/calc_edit.h"
+#include "app/unit_label.h"
+
+namespace zarvell {
+
+FixedValuesGroup::FixedValuesGroup(const QString& tabTag, const TSeparators& separators, QWidget* parent)
+    : QGroupBox(QStringLiteral("Fixed Values"), parent)
+{
+    auto* grid = new QGridLayout(this);
+    const TFixedRow initial;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const QString row = QStringLiteral("R%1").arg(i + 1);
+        const QString stem = tabTag + QLatin1Char('_') + row;
+        TRow& controls = rows_[i];
+        controls.Value = new CalcEdit(QStringLiteral("rce") + stem, PlainEdit, initial.Value, separators, this);
+        controls.Tol = new CalcEdit(QStringLiteral("rce") + stem + QStringLiteral("_T"), FixedTolEdit,
+                                    initial.TolPercent, separators, this);
+        controls.Fixed = new QCheckBox(QStringLiteral("Fixed"), this);
+        controls.Fixed->setObjectName(QStringLiteral("cb") + stem + QStringLiteral("_F"));
+        const int line = static_cast<int>(i);
+        grid->addWidget(new QLabel(row, this), line, 0);
+        grid->addWidget(controls.Value, line, 1);
+        grid->addWidget(MakeUnitLabel(QStringLiteral("R"), this), line, 2);
+        grid->addWidget(controls.Tol, line, 3);
+        grid->addWidget(MakeUnitLabel(QStringLiteral("%"), this), line, 4);
+        grid->addWidget(controls.Fixed, line, 5);
+        connect(controls.Fixed, &QCheckBox::toggled, this, &FixedValuesGroup::fixedToggled);
+    }
+    grid->setColumnStretch(6, 1);
+}
+
+TFixedValues FixedValuesGroup::Values() const
+{
+    TFixedValues values;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        values[i] = {rows_[i].Fixed->isChecked(), rows_[i].Value->Value(), rows_[i].Tol->Value()};
+    return values;
+}
+
+void FixedValuesGroup::EnableRowByFixedBox(std::size_t row)
+{
+    const bool fixed = rows_[row].Fixed->isChecked();
+    rows_[row].Value->setEnabled(fixed);
+    rows_[row].Tol->setEnabled(fixed);
+}
+
+void FixedValuesGroup::EnableR3(bool enable)
+{
+    TRow& r3 = rows_[2];
+    r3.Fixed->setEnabled(enable);
+    r3.Value->setEnabled(enable && r3.Fixed->isChecked());
+    r3.Tol->setEnabled(enable && r3.Fixed->isChecked());
+}
+
+}  // namespace zarvell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include <QGroupBox>
+
+#include "engine/search_slots.h"
+#include "library/number_format.h"
+
+class QCheckBox;
+
+namespace zarvell {
+
+class CalcEdit;
+
+// A calculator tab's "Fixed Values" group: rows R1, R2 and R3, each a value in ohms, a
+// tolerance in per cent (0 to 100) and a "Fixed" box. The controls are named after the
+// tab's tag, for example rceDiv_R1, rceDiv_R1_T and cbDiv_R1_F for "Div".
+class FixedValuesGroup final : public QGroupBox {
+    Q_OBJECT
+
+public:
+    FixedValuesGroup(const QString& tabTag, const TSeparators& separators, QWidget* parent = nullptr);
+
+    [[nodiscard]] TFixedValues Values() const;
+
+    // The row's value and tolerance are enabled exactly when its "Fixed" box is checked.
+    void EnableRowByFixedBox(std::size_t row);
+
+    // Enables R3's "Fixed" box when enable is set, and its fields when the box is also
+    // checked; otherwise disables all three. The box keeps its checked state.
+    void EnableR3(bool enable);
+
+Q_SIGNALS:
+    // A "Fixed" box's checked state changed, by the user or by the program.
+    void fixedToggled();
+
+private:
+    struct TRow {
+        CalcEdit* Value;
+        CalcEdit* Tol;
+        QCheckBox* Fixed;
+    };
+
+    std::array<TRow, 3> rows_;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <QMainWindow>
+
+#include "library/number_format.h"
+#include "library/resistor_table.h"
+#include "library/result_sink.h"
+
+class QPlainTextEdit;
+class QTabWidget;
+
+// The main window. Five tabs above the results area: three calculators (Divider, PSU
+// Divider, Resistor Value), the resistor list and the values the last Calculate
+// considered. A Calculate press reads its tab into the calculator's inputs, rebuilds the
+// candidate table from the list (writing the values-considered report), runs the search
+// into the results area and sends any failure to the error box.
+namespace zarvell {
+
+class DividerPage;
+class FormStorage;
+class ListPage;
+class PsuPage;
+class TPlatform;
+class THelpForm;
+class ValuePage;
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // settingsPath is the file the window's inputs are restored from and saved to.
+    TForm1(TPlatform& platform, const TSeparators& separators, const QString& settingsPath,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+private:
+    using TSearch = std::function<void(const TResistorTable& table, TResultSink& sink)>;
+
+    void BuildTabs();
+    void FormCreate();
+    void BuildMenu();
+
+    void btnDivCalcClick();
+    void btnPSUCalcClick();
+    void btnResValueClick();
+    void Open1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+    void mnuWebSiteClick();
+    void mnuSupportClick();
+    void mnuContactClick();
+    void About1Click();
+
+    void Calculate(const TSearch& search);
+    void ListValuesConsidered();
+    void ShowErrorBox(std::string_view message);
+
+    TPlatform& platform_;
+    TSeparators separators_;
+    TResistorTable ResistorTable;
+    QTabWidget* PageControl1;
+    DividerPage* tsDiv;
+    PsuPage* TabSheet1;
+    ValuePage* tsResValue;
+    ListPage* tsResistors;
+    ListPage* tsResConsidered;
+    QPlainTextEdit* mResistors;
+    QPlainTextEdit* mResUsed;
+    QPlainTextEdit* mResults;
+    THelpForm* HelpForm = nullptr;
+    FormStorage* FormStorage1;
+    // The file names the two list dialogs offer next.
+    QString OpenDialogFile;
+    QString SaveDialogFile;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,118 @@
+#include "app/form_storage.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "app/stored_controls.h"
+#include "library/file_io.h"
+#include "library/zarvell_error.h"
+#include "settings/stored_values.h"
+#include "settings/window_placement.h"
+
+namespace zarvell {
+namespace {
+
+TScreenInfo ScreenOf(const QWidget& form)
+{
+    const QScreen* screen = form.screen();
+    const QSize size = screen->geometry().size();
+    return {size.width(), size.height(), qRound(screen->logicalDotsPerInch())};
+}
+
+TRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+TWindowState StateOf(const QWidget& form)
+{
+    if (form.isMinimized())
+        return TWindowState::Minimized;
+    return form.isMaximized() ? TWindowState::Maximized : TWindowState::Normal;
+}
+
+}  // namespace
+
+FormStorage::FormStorage(QWidget& form, QString path, TErrorBox showError)
+    : QObject(&form), form_(form), path_(std::move(path)), showError_(std::move(showError))
+{
+    form_.installEventFilter(this);
+}
+
+void FormStorage::SaveWhileDestroying()
+{
+    if (restored_ && !saved_)
+        Save(true);
+}
+
+bool FormStorage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && event->type() == QEvent::Show && !restored_)
+        Restore();
+    else if (watched == &form_ && event->type() == QEvent::Close && restored_)
+        Save(false);
+    return QObject::eventFilter(watched, event);
+}
+
+void FormStorage::Restore()
+{
+    saved_ = false;
+    restored_ = true;
+    const auto bytes = ReadWholeFile(path_.toStdString());
+    if (!bytes)
+        return;
+    const TIniFile ini = TIniFile::Parse(*bytes);
+    if (!HasRestorableSettings(ini))
+        return;
+    RestorePlacement(ini);
+    ApplyValues(ini);
+}
+
+void FormStorage::RestorePlacement(const TIniFile& ini)
+{
+    const TRestoredPlacement placement = ReadPlacement(ini, ScreenOf(form_), RectOf(form_.geometry()));
+    if (placement.Normal) {
+        const TRect& r = *placement.Normal;
+        form_.setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    }
+    if (placement.State == TWindowState::Maximized)
+        form_.setWindowState(Qt::WindowMaximized);
+    else if (placement.State == TWindowState::Minimized)
+        form_.setWindowState(Qt::WindowMinimized);
+}
+
+void FormStorage::ApplyValues(const TIniFile& ini)
+{
+    for (const TRestoredValue& value : ReadStoredValues(ini))
+        ApplyStoredValue(form_, *value.Property, value.Value);
+}
+
+TIniFile FormStorage::Compose(bool destroying) const
+{
+    TIniFile ini = TIniFile::Parse(ReadWholeFile(path_.toStdString()).value_or(""));
+    WritePlacement(ini, {RectOf(form_.normalGeometry()), StateOf(form_)}, ScreenOf(form_));
+    ini.WriteString(SettingsSection, "Visible", destroying ? "1" : "0");
+    for (const TStoredProperty& property : StoredProperties)
+        WriteStoredValue(ini, property, StoredValueOf(form_, property));
+    return ini;
+}
+
+void FormStorage::Save(bool destroying)
+{
+    try {
+        QDir().mkpath(QFileInfo(path_).absolutePath());
+        WriteFileAtomically(path_.toStdString(), Compose(destroying).Text());
+        saved_ = true;
+    } catch (const ZarvellError& error) {
+        showError_(QString::fromStdString(error.what()));
+    }
+}
+
+QString SettingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/" +
+           QString::fromUtf8(SettingsFileName.data(), static_cast<qsizetype>(SettingsFileName.size()));
+}
+
+}  // namespace zarvell

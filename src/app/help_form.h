@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace zarvell {
+
+// The About box (HelpForm): product name, maker and version over the embossed logo. It is
+// created hidden with the main window and only ever shown and hidden, never modal, so it
+// reopens where it was left.
+class THelpForm final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit THelpForm(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void btnExitClick();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* btnExit;
+};
+
+}  // namespace zarvell

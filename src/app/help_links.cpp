@@ -1,0 +1,19 @@
+#include "app/help_links.h"
+
+namespace zarvell {
+
+QUrl HelpLinkUrl(THelpLink link)
+{
+    const QString host = QStringLiteral(ZARVELL_WEB_HOST);
+    switch (link) {
+    case THelpLink::HomePage:
+        return QUrl(QStringLiteral("http://%1/index.htm").arg(host));
+    case THelpLink::SupportPage:
+        return QUrl(QStringLiteral("http://%1/downloads/downloads.htm").arg(host));
+    case THelpLink::ContactAuthor:
+        return QUrl(QStringLiteral("mailto:%1?subject=ZARVELL").arg(QStringLiteral(ZARVELL_AUTHOR_EMAIL)));
+    }
+    return {};
+}
+
+}  // namespace zarvell

@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "app/app_identity.h"
+#include "app/form1.h"
+#include "app/form_storage.h"
+#include "app/qt_platform.h"
+#include "app/system_separators.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarvell"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zarvell::DesktopId));
+    QApplication::setWindowIcon(zarvell::AppIcon());
+
+    zarvell::TQtPlatform platform;
+    zarvell::TForm1 Form1(platform, zarvell::SystemSeparators(), zarvell::SettingsFilePath());
+    Form1.show();
+    return application.exec();
+}

@@ -1,0 +1,38 @@
+#include "app/memo.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace zarvell {
+
+QPlainTextEdit* MakeMemo(const QString& name, bool readOnly, QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(readOnly);
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return memo;
+}
+
+QString MemoText(const QPlainTextEdit& memo)
+{
+    QString text = memo.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines)
+{
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        text.append(QString::fromStdString(line));
+    memo.setPlainText(text.join(QLatin1Char('\n')));
+}
+
+}  // namespace zarvell

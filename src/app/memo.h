@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QString>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace zarvell {
+
+// A memo of the window: fixed-pitch font, word wrap, a vertical scroll bar only.
+[[nodiscard]] QPlainTextEdit* MakeMemo(const QString& name, bool readOnly, QWidget* parent);
+
+// The memo's text exactly as typed or loaded, lines separated by "\n". (The editor's own
+// plain-text export would turn no-break spaces into spaces.)
+[[nodiscard]] QString MemoText(const QPlainTextEdit& memo);
+
+// Replaces the memo's text with these lines.
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);
+
+}  // namespace zarvell

@@ -1,0 +1,29 @@
+#include "app/overwrite_question.h"
+
+#include <QPushButton>
+
+namespace zarvell {
+
+// The three buttons share one role: a message box orders buttons of different roles by the
+// platform's convention, and buttons of one role in the order they were added.
+TOverwriteQuestion::TOverwriteQuestion(QWidget* parent)
+    : box_(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("This file exists. Do you want to overwrite it?"),
+           QMessageBox::NoButton, parent),
+      no_(box_.addButton(QMessageBox::tr("&No"), QMessageBox::ActionRole)),
+      ok_(box_.addButton(QMessageBox::tr("OK"), QMessageBox::ActionRole)),
+      cancel_(box_.addButton(QMessageBox::tr("Cancel"), QMessageBox::ActionRole))
+{
+    box_.setDefaultButton(ok_);
+    box_.setEscapeButton(cancel_);
+}
+
+TOverwriteAnswer TOverwriteQuestion::Answer() const
+{
+    if (box_.clickedButton() == no_)
+        return TOverwriteAnswer::No;
+    if (box_.clickedButton() == ok_)
+        return TOverwriteAnswer::Ok;
+    return TOverwriteAnswer::Cancel;
+}
+
+}  // namespace zarvell

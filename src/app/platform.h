@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+class QUrl;
+class QWidget;
+
+namespace zarvell {
+
+enum class TOverwriteAnswer { No, Ok, Cancel };
+
+// What the window asks of the desktop: the list-file dialogs, the overwrite question, the
+// error box and the shell's "open" verb. The window holds it by reference, so the tests
+// answer the dialogs themselves and nothing blocks or starts a browser.
+class TPlatform {
+public:
+    virtual ~TPlatform() = default;
+
+    // The full path the user chose, or nothing when the dialog was cancelled. offered is
+    // the file name the dialog starts with (empty for none).
+    [[nodiscard]] virtual std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) = 0;
+    [[nodiscard]] virtual std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) = 0;
+
+    [[nodiscard]] virtual TOverwriteAnswer AskOverwrite(QWidget* parent) = 0;
+
+    // Shows text, already worded as the user reads it, in the error box and waits for OK.
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+
+    // Hands the address to the desktop shell; whether anything opens is not reported.
+    virtual void OpenUrl(const QUrl& url) = 0;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zarvell {
+
+enum class TCalcKey {
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Point, Add, Subtract, Multiply, Divide, Equals, Clear, Backspace
+};
+
+// The arithmetic of the pocket calculator: keys in, the number on its display out. An
+// operator works on what the display shows and the next entry, left to right, as on a
+// pocket calculator; "=" finishes the pending operation. Division by zero or a result
+// beyond the range of a double shows "Error" until Clear.
+class TPocketArithmetic {
+public:
+    explicit TPocketArithmetic(double start = 0.0);
+
+    void Press(TCalcKey key);
+
+    // The display, with "." as the decimal point.
+    [[nodiscard]] std::string Display() const;
+
+    // The number on the display, or nothing after an error.
+    [[nodiscard]] std::optional<double> Shown() const;
+
+private:
+    enum class TOperation { None, Add, Subtract, Multiply, Divide };
+
+    void Type(char c);
+    void Operate(TOperation next);
+    void Backspace();
+    [[nodiscard]] double Entered() const;
+
+    double accumulator_ = 0.0;
+    TOperation pending_ = TOperation::None;
+    std::string entry_;
+    bool entering_ = false;
+    bool error_ = false;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,162 @@
+#include "app/pocket_calculator.h"
+
+#include <optional>
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace zarvell {
+namespace {
+
+struct TKeyDef {
+    TCalcKey Key;
+    const char16_t* Caption;
+    const char* Name;
+    QRect Cell;  // column, row, column span, row span
+};
+
+// The keypad, below the display in row 0.
+const TKeyDef KeyPad[] = {
+    {TCalcKey::Clear, u"C", "keyClear", {0, 1, 1, 1}},
+    {TCalcKey::Backspace, u"\u2190", "keyBackspace", {1, 1, 1, 1}},
+    {TCalcKey::Divide, u"\u00f7", "keyDivide", {2, 1, 1, 1}},
+    {TCalcKey::Multiply, u"\u00d7", "keyMultiply", {3, 1, 1, 1}},
+    {TCalcKey::Digit7, u"7", "key7", {0, 2, 1, 1}},
+    {TCalcKey::Digit8, u"8", "key8", {1, 2, 1, 1}},
+    {TCalcKey::Digit9, u"9", "key9", {2, 2, 1, 1}},
+    {TCalcKey::Subtract, u"\u2212", "keySubtract", {3, 2, 1, 1}},
+    {TCalcKey::Digit4, u"4", "key4", {0, 3, 1, 1}},
+    {TCalcKey::Digit5, u"5", "key5", {1, 3, 1, 1}},
+    {TCalcKey::Digit6, u"6", "key6", {2, 3, 1, 1}},
+    {TCalcKey::Add, u"+", "keyAdd", {3, 3, 1, 1}},
+    {TCalcKey::Digit1, u"1", "key1", {0, 4, 1, 1}},
+    {TCalcKey::Digit2, u"2", "key2", {1, 4, 1, 1}},
+    {TCalcKey::Digit3, u"3", "key3", {2, 4, 1, 1}},
+    {TCalcKey::Equals, u"=", "keyEquals", {3, 4, 1, 2}},
+    {TCalcKey::Digit0, u"0", "key0", {0, 5, 2, 1}},
+    {TCalcKey::Point, nullptr, "keyPoint", {2, 5, 1, 1}},
+};
+
+std::optional<TCalcKey> KeyOfCharacter(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return static_cast<TCalcKey>(static_cast<int>(TCalcKey::Digit0) + (c.unicode() - u'0'));
+    switch (c.unicode()) {
+    case u'.':
+    case u',':
+        return TCalcKey::Point;
+    case u'+':
+        return TCalcKey::Add;
+    case u'-':
+        return TCalcKey::Subtract;
+    case u'*':
+        return TCalcKey::Multiply;
+    case u'/':
+        return TCalcKey::Divide;
+    case u'=':
+        return TCalcKey::Equals;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<TCalcKey> KeyOfEvent(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TCalcKey::Equals;
+    case Qt::Key_Backspace:
+        return TCalcKey::Backspace;
+    case Qt::Key_Delete:
+        return TCalcKey::Clear;
+    default:
+        return event.text().size() == 1 ? KeyOfCharacter(event.text().front()) : std::nullopt;
+    }
+}
+
+}  // namespace
+
+PocketCalculator::PocketCalculator(double start, const QString& decimalSeparator, QWidget* parent)
+    : QFrame(parent, Qt::Popup), arithmetic_(start), decimalSeparator_(decimalSeparator), display_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("PocketCalculator"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(2);
+    grid->setContentsMargins(4, 4, 4, 4);
+    display_->setObjectName(QStringLiteral("display"));
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    display_->setBackgroundRole(QPalette::Base);
+    display_->setAutoFillBackground(true);
+    QFont displayFont = display_->font();
+    displayFont.setPointSizeF(displayFont.pointSizeF() * 1.4);
+    display_->setFont(displayFont);
+    display_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(16, QLatin1Char('0'))));
+    grid->addWidget(display_, 0, 0, 1, 4);
+    for (const TKeyDef& def : KeyPad) {
+        const QString caption = def.Caption ? QString::fromUtf16(def.Caption) : decimalSeparator_;
+        AddKey(grid, def.Key, caption, QString::fromLatin1(def.Name), def.Cell);
+    }
+    display_->setText(DisplayText());
+}
+
+void PocketCalculator::PopUpBelow(const QWidget* field)
+{
+    adjustSize();
+    const QRect screen = field->screen()->availableGeometry();
+    QPoint place = field->mapToGlobal(QPoint(field->width() - width(), field->height()));
+    if (place.y() + height() > screen.bottom())
+        place.setY(field->mapToGlobal(QPoint(0, 0)).y() - height());
+    place.setX(qBound(screen.left(), place.x(), screen.right() - width()));
+    move(place);
+    show();
+}
+
+QString PocketCalculator::DisplayText() const
+{
+    return QString::fromStdString(arithmetic_.Display()).replace(QLatin1Char('.'), decimalSeparator_);
+}
+
+void PocketCalculator::Press(TCalcKey key)
+{
+    arithmetic_.Press(key);
+    display_->setText(DisplayText());
+    if (key != TCalcKey::Equals)
+        return;
+    if (const auto result = arithmetic_.Shown()) {
+        Q_EMIT resultChosen(*result);
+        close();
+    }
+}
+
+void PocketCalculator::keyPressEvent(QKeyEvent* event)
+{
+    if (const auto key = KeyOfEvent(*event)) {
+        Press(*key);
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void PocketCalculator::AddKey(QGridLayout* grid, TCalcKey key, const QString& caption, const QString& name, QRect cell)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const int side = fontMetrics().height() * 2;
+    button->setMinimumSize(side, side);
+    connect(button, &QToolButton::clicked, this, [this, key] { Press(key); });
+    grid->addWidget(button, cell.y(), cell.x(), cell.height(), cell.width());
+}
+
+}  // namespace zarvell

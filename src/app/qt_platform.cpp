@@ -1,0 +1,64 @@
+#include "app/qt_platform.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/error_box.h"
+#include "app/overwrite_question.h"
+
+namespace zarvell {
+namespace {
+
+std::optional<QString> ChooseListFile(QWidget* parent, const QString& offered, QFileDialog::AcceptMode mode)
+{
+    const auto dialog = MakeListFileDialog(parent, offered, mode);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> MakeListFileDialog(QWidget* parent, const QString& offered, QFileDialog::AcceptMode mode)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilters({QStringLiteral("Resistor List (*.reslist)"), QStringLiteral("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("reslist"));
+    if (!offered.isEmpty())
+        dialog->selectFile(offered);
+    return dialog;
+}
+
+std::optional<QString> TQtPlatform::ChooseListToOpen(QWidget* parent, const QString& offered)
+{
+    return ChooseListFile(parent, offered, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> TQtPlatform::ChooseListToSave(QWidget* parent, const QString& offered)
+{
+    return ChooseListFile(parent, offered, QFileDialog::AcceptSave);
+}
+
+TOverwriteAnswer TQtPlatform::AskOverwrite(QWidget* parent)
+{
+    TOverwriteQuestion question(parent);
+    question.Box().exec();
+    return question.Answer();
+}
+
+void TQtPlatform::ShowError(QWidget* parent, const QString& text)
+{
+    const auto box = MakeErrorBox(parent, text);
+    box->exec();
+}
+
+void TQtPlatform::OpenUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace zarvell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include <QFileDialog>
+
+#include "app/platform.h"
+
+namespace zarvell {
+
+// A list-file dialog, open or save: "Resistor List" first and selected, ".reslist" added
+// to a name typed without an extension. The open dialog takes names of files that do not
+// exist yet, and the save dialog leaves the overwrite question to the window.
+[[nodiscard]] std::unique_ptr<QFileDialog> MakeListFileDialog(QWidget* parent, const QString& offered,
+                                                              QFileDialog::AcceptMode mode);
+
+// The real dialogs and the real desktop shell.
+class TQtPlatform final : public TPlatform {
+public:
+    [[nodiscard]] std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) override;
+    [[nodiscard]] std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) override;
+    [[nodiscard]] TOverwriteAnswer AskOverwrite(QWidget* parent) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    void OpenUrl(const QUrl& url) override;
+};
+
+}  // namespace zarvell

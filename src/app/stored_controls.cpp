@@ -1,0 +1,86 @@
+#include "app/stored_controls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/calc_edit.h"
+
+namespace zarvell {
+namespace {
+
+template <class TControl>
+TControl* Control(const QWidget& form, const TStoredProperty& property)
+{
+    const auto name = QString::fromUtf8(property.Component.data(), static_cast<qsizetype>(property.Component.size()));
+    return form.findChild<TControl*>(name);
+}
+
+void SetChecked(QAbstractButton& button, bool checked)
+{
+    auto* radio = qobject_cast<QRadioButton*>(&button);
+    if (radio == nullptr || checked || !radio->isChecked()) {
+        button.setChecked(checked);
+        return;
+    }
+    // An exclusive radio button cannot be cleared on its own; for a moment it is not exclusive.
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+void SetPage(QTabWidget& tabs, const std::string& name)
+{
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.widget(i)->objectName() == QString::fromStdString(name))
+            tabs.setCurrentIndex(i);
+}
+
+void SetItem(QComboBox& list, int index)
+{
+    if (index >= -1 && index < list.count())
+        list.setCurrentIndex(index);
+}
+
+}  // namespace
+
+void ApplyStoredValue(QWidget& form, const TStoredProperty& property, const TStoredValue& value)
+{
+    if (const bool* checked = std::get_if<bool>(&value)) {
+        if (auto* button = Control<QAbstractButton>(form, property))
+            SetChecked(*button, *checked);
+    } else if (const double* number = std::get_if<double>(&value)) {
+        if (auto* field = Control<CalcEdit>(form, property))
+            field->SetValue(*number);
+    } else if (const int* index = std::get_if<int>(&value)) {
+        if (auto* list = Control<QComboBox>(form, property))
+            SetItem(*list, *index);
+    } else if (const auto* page = std::get_if<TTabName>(&value)) {
+        if (auto* tabs = Control<QTabWidget>(form, property))
+            SetPage(*tabs, page->Name);
+    } else if (auto* memo = Control<QPlainTextEdit>(form, property)) {
+        memo->setPlainText(QString::fromStdString(std::get<TListText>(value).Text));
+    }
+}
+
+TStoredValue StoredValueOf(const QWidget& form, const TStoredProperty& property)
+{
+    switch (property.Kind) {
+    case TPropertyKind::Truth:
+        return Control<QAbstractButton>(form, property)->isChecked();
+    case TPropertyKind::Number:
+        return Control<CalcEdit>(form, property)->Value();
+    case TPropertyKind::Integer:
+        return Control<QComboBox>(form, property)->currentIndex();
+    case TPropertyKind::TabPage: {
+        const QWidget* page = Control<QTabWidget>(form, property)->currentWidget();
+        return TTabName{page == nullptr ? "(null)" : page->objectName().toStdString()};
+    }
+    default:
+        return TListText{Control<QPlainTextEdit>(form, property)->toPlainText().toStdString()};
+    }
+}
+
+}  // namespace zarvell

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "settings/stored_values.h"
+
+class QWidget;
+
+// Reads and sets a stored property on the window's control of the same name.
+namespace zarvell {
+
+// Applies a restored value as a user's change would: a check box or radio button whose
+// state changes fires its handlers; a radio button set to False only clears itself.
+// A value the control cannot take is skipped.
+void ApplyStoredValue(QWidget& form, const TStoredProperty& property, const TStoredValue& value);
+
+[[nodiscard]] TStoredValue StoredValueOf(const QWidget& form, const TStoredProperty& property);
+
+}  // namespace zarvell

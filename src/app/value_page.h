@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calc/resistor_value.h"
+
+class QPushButton;
+
+namespace zarvell {
+
+class ArrangementButtons;
+class CalcEdit;
+class DiagramView;
+class FixedValuesGroup;
+
+// The "Resistor Value" tab (tsResValue): a resistance and its tolerance, made of two
+// resistors in parallel or in series, or three in parallel.
+class ValuePage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ValuePage(const TSeparators& separators, QWidget* parent = nullptr);
+
+    [[nodiscard]] TRVInputs Inputs() const;
+    [[nodiscard]] QPushButton* CalculateButton() const { return btnResValue; }
+
+    // Redraws the diagram and enables the fixed-value fields; the R3 row only for "3R P".
+    // Until the first change of the arrangement or a "Fixed" box the tab keeps its
+    // designed state, with every field enabled.
+    void UpdateRVControls();
+
+private:
+    void rbRV_ResClick();
+    void EnableRVR3(bool enable);
+
+    DiagramView* RV_Image;
+    ArrangementButtons* RVArrangements;
+    FixedValuesGroup* RVFixed;
+    QPushButton* btnResValue;
+    CalcEdit* rceResValue;
+    CalcEdit* rceResValTol;
+};
+
+}  // namespace zarvell

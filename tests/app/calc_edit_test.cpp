@@ -1,0 +1,190 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "app/calc_edit.h"
+#include "row_name.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+// One numeric field and a plain line edit to move the focus to, in a window of their own.
+class FieldHost {
+public:
+    FieldHost(const TCalcEditKind& kind, double initial, const TSeparators& separators)
+        : field_(new CalcEdit(QStringLiteral("field"), kind, initial, separators, &window_)),
+          other_(new QLineEdit(&window_)),
+          refused_(field_, &CalcEdit::keystrokeRefused)
+    {
+        auto* layout = new QVBoxLayout(&window_);
+        layout->addWidget(field_);
+        layout->addWidget(other_);
+        window_.show();
+        QApplication::setActiveWindow(&window_);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    CalcEdit& Field() { return *field_; }
+    QWidget& Window() { return window_; }
+    [[nodiscard]] int Refused() const { return static_cast<int>(refused_.count()); }
+
+    void FocusField()
+    {
+        field_->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(Eventually([&] { return field_->hasFocus(); }));
+    }
+
+    void FocusElsewhere()
+    {
+        other_->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(Eventually([&] { return !field_->hasFocus(); }));
+    }
+
+private:
+    QWidget window_;
+    CalcEdit* field_;
+    QLineEdit* other_;
+    QSignalSpy refused_;
+};
+
+const TSeparators Point{".", ","};
+const TSeparators Comma{",", "."};
+const TSeparators CommaAndSpace{",", "\u00a0"};
+
+struct TTypingCase {
+    const char* Name;
+    TCalcEditKind Kind;
+    TSeparators Separators;
+    const char* Keys;
+    const char* Text;
+    double Value;
+    int Refused;
+};
+
+class Typing : public ::testing::TestWithParam<TTypingCase> {};
+
+// Typed over the whole text, as after tabbing into the field.
+TEST_P(Typing, KeepsTheFieldsRules)
+{
+    const TTypingCase& row = GetParam();
+    FieldHost host(row.Kind, 1000, row.Separators);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), QString::fromUtf8(row.Keys));
+    EXPECT_EQ(host.Field().text().toStdString(), row.Text);
+    EXPECT_EQ(host.Field().Value(), row.Value);
+    EXPECT_EQ(host.Refused(), row.Refused);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().Value(), row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Typing,
+    ::testing::Values(
+        TTypingCase{"a third decimal is refused", PlainEdit, Point, "1.234", "1.23", 1.23, 1},
+        TTypingCase{"a ninth character is refused", PlainEdit, Point, "123456789", "12345678", 12345678, 1},
+        TTypingCase{"a minus sign is refused in a tolerance field", FixedTolEdit, Point, "-5", "5", 5, 1},
+        TTypingCase{"150 in a tolerance field reads as 100", FixedTolEdit, Point, "150", "150", 100, 0},
+        TTypingCase{"a tolerance field takes three decimals", FixedTolEdit, Point, "1.2345", "1.234", 1.234, 1},
+        TTypingCase{"a plain field takes a negative number", PlainEdit, Point, "-2.5", "-2.5", -2.5, 0},
+        TTypingCase{"a lone minus reads as 0", PlainEdit, Point, "-", "-", 0, 0},
+        TTypingCase{"letters are refused", PlainEdit, Point, "1k5", "15", 15, 1},
+        TTypingCase{"a second decimal separator is refused", PlainEdit, Point, "1.2.3", "1.23", 1.23, 1},
+        TTypingCase{"a ratio field takes six decimals", RatioEdit, Point, ".1234567", ".123456", 0.123456, 1},
+        TTypingCase{"the comma is refused where it groups thousands", PlainEdit, Point, "1,5", "15", 15, 1},
+        TTypingCase{"the comma is the decimal separator in a comma locale", PlainEdit, Comma, "2,5", "2,5", 2.5, 0},
+        TTypingCase{"the point is refused where it groups thousands", PlainEdit, Comma, "2.5", "25", 25, 1},
+        TTypingCase{"the point types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "2.5",
+                    "2,5", 2.5, 0},
+        TTypingCase{"the comma types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "3,7",
+                    "3,7", 3.7, 0}),
+    ByRowName());
+
+TEST(CalcEdit, ShowsThePlainNumberWhileEditedAndTheGroupedOneOtherwise)
+{
+    FieldHost host(PlainEdit, 12345.5, Point);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text(), "12,345.5");
+    host.FocusField();
+    EXPECT_EQ(host.Field().text(), "12345.5");
+    host.Field().end(false);
+    QTest::keyClicks(&host.Field(), "1");
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text(), "12,345.51");
+    EXPECT_EQ(host.Field().Value(), 12345.51);
+}
+
+TEST(CalcEdit, AnEmptiedFieldReadsZeroAndStaysEmpty)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClick(&host.Field(), Qt::Key_Backspace);
+    EXPECT_EQ(host.Field().Value(), 0.0);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text(), "");
+    EXPECT_EQ(host.Field().Value(), 0.0);
+}
+
+TEST(CalcEdit, EscapePutsBackTheLastValue)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "42");
+    QTest::keyClick(&host.Field(), Qt::Key_Escape);
+    EXPECT_EQ(host.Field().text(), "1000");
+    EXPECT_EQ(host.Field().Value(), 1000.0);
+}
+
+TEST(CalcEdit, EscapeAfterLeavingPutsBackTheValueLeftIn)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "42");
+    host.FocusElsewhere();
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), "7");
+    QTest::keyClick(&host.Field(), Qt::Key_Escape);
+    EXPECT_EQ(host.Field().Value(), 42.0);
+}
+
+TEST(CalcEdit, PastingTextThatIsNoNumberIsRefused)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    QApplication::clipboard()->setText(QStringLiteral("12abc"));
+    host.Field().selectAll();
+    host.Field().paste();
+    EXPECT_EQ(host.Field().text(), "1000");
+    EXPECT_EQ(host.Refused(), 1);
+}
+
+TEST(CalcEdit, ANumberPutInLongerThanEightCharactersIsShownWholeAndCanBeShortened)
+{
+    FieldHost host(PlainEdit, 0, Point);
+    host.Field().SetValue(123456789.25);
+    host.FocusField();
+    EXPECT_EQ(host.Field().text(), "123456789.25");
+    host.Field().end(false);
+    QTest::keyClick(&host.Field(), Qt::Key_Backspace);
+    EXPECT_EQ(host.Field().text(), "123456789.2");
+    EXPECT_EQ(host.Refused(), 0);
+}
+
+TEST(CalcEdit, IsRightAligned)
+{
+    FieldHost host(PlainEdit, 1, Point);
+    EXPECT_TRUE(host.Field().alignment() & Qt::AlignRight);
+}
+
+}  // namespace
+}  // namespace zarvell::testing

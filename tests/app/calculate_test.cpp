@@ -1,0 +1,198 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/results_sink.h"
+#include "calc/divider.h"
+#include "library/builtin_list.h"
+#include "library/values_considered.h"
+#include "row_name.h"
+#include "support/collecting_sink.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+// zarvell-cli's output lines; under the C locale it prints "." and ",", as the window
+// under test does.
+std::vector<std::string> CliLines(const QStringList& arguments)
+{
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(ZARVELL_CLI_PATH), arguments);
+    EXPECT_TRUE(cli.waitForFinished(120000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    std::vector<std::string> lines;
+    for (const QByteArray& line : cli.readAllStandardOutput().split('\n'))
+        lines.push_back(line.toStdString());
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+struct TFieldValue {
+    const char* Field;
+    double Value;
+};
+
+struct TCalculateCase {
+    const char* Name;
+    std::vector<TFieldValue> Values;
+    std::vector<const char*> Clicks;  // the tab's Calculate button last
+    int Device;                       // a known device to choose first, or -1
+    QStringList CliArguments;
+    std::size_t MinimumLines = 3;     // a header, an empty line and a result
+};
+
+class SameAsCli : public WindowTest, public ::testing::WithParamInterface<TCalculateCase> {};
+
+TEST_P(SameAsCli, GivesTheLinesZarvellCliGives)
+{
+    const TCalculateCase& row = GetParam();
+    if (row.Device >= 0)
+        Choose("cobPSUChips", row.Device);
+    for (const TFieldValue& value : row.Values)
+        Field(value.Field)->SetValue(value.Value);
+    for (const char* name : row.Clicks)
+        Click(name);
+    const std::vector<std::string> expected = CliLines(row.CliArguments);
+    ASSERT_GE(expected.size(), row.MinimumLines);
+    EXPECT_EQ(Lines("mResults"), expected);
+    EXPECT_EQ(Lines("mResUsed"), CliLines({QStringLiteral("considered")}));
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachTab, SameAsCli,
+    ::testing::Values(
+        TCalculateCase{"divider as it starts", {}, {"btnDivCalc"}, -1, {"divider"}},
+        TCalculateCase{"divider 3R S P for a quarter within 2 percent",
+                       {{"rceDiv_Ratio", 0.25}, {"rceDiv_Tol", 2}},
+                       {"rbDiv3RSP", "btnDivCalc"},
+                       -1,
+                       {"divider", "--ratio", "0.25", "--tol", "2", "--arrangement", "3RSP"}},
+        TCalculateCase{"divider with impedance windows and R1 fixed",
+                       {{"rceDiv_MinIR", 5000}, {"rceDiv_MaxIR", 200000}, {"rceDiv_MinOR", 1000},
+                        {"rceDiv_MaxOR", 40000}, {"rceDiv_R1", 4700}, {"rceDiv_R1_T", 0.5}, {"rceDiv_Tol", 2}},
+                       {"cbDiv_IR", "cbDiv_OR", "cbDiv_R1_F", "rbDiv3R2SS", "btnDivCalc"},
+                       -1,
+                       {"divider", "--tol", "2", "--input-impedance", "5000:200000", "--output-impedance",
+                        "1000:40000", "--fix", "R1=4700:0.5", "--arrangement", "3R2SS"}},
+        TCalculateCase{"PSU divider as it starts", {}, {"btnPSUCalc"}, -1, {"psu"}},
+        TCalculateCase{"PSU divider with a known device, ponderings and 3R S 2S",
+                       {{"rcePSU_IV_Max", 5.05}, {"rcePSU_IV_Min", 4.95}},
+                       {"cbPSU_ShowPond", "rbPSU3RS2S", "btnPSUCalc"},
+                       6,
+                       {"psu", "--vout-max", "5.05", "--vout-min", "4.95", "--device", "6", "--show-ponderings",
+                        "--arrangement", "3RS2S"}},
+        TCalculateCase{"PSU divider reports inconsistent inputs",
+                       {{"rcePSU_IV_Min", 6}},
+                       {"btnPSUCalc"},
+                       -1,
+                       {"psu", "--vout-min", "6"},
+                       1},
+        TCalculateCase{"PSU divider with R2 fixed",
+                       {{"rcePSU_R2", 2700}},
+                       {"cbPSU_R2_F", "btnPSUCalc"},
+                       -1,
+                       {"psu", "--fix", "R2=2700:1"}},
+        TCalculateCase{"resistor value as it starts", {{"rceResValue", 1234}}, {"btnResValue"}, -1,
+                       {"value", "--value", "1234"}},
+        TCalculateCase{"resistor value 3R P within 2 percent",
+                       {{"rceResValue", 1234}, {"rceResValTol", 2}},
+                       {"rbRV_3RP", "btnResValue"},
+                       -1,
+                       {"value", "--value", "1234", "--tol", "2", "--arrangement", "3RP"}},
+        TCalculateCase{"resistor value 2R S with R2 fixed",
+                       {{"rceResValue", 9800}, {"rceResValTol", 2}, {"rceRV_R2", 4700}, {"rceRV_R2_T", 0.5}},
+                       {"rbRV_2RS", "cbRV_R2_F", "btnResValue"},
+                       -1,
+                       {"value", "--value", "9800", "--tol", "2", "--arrangement", "2RS", "--fix", "R2=4700:0.5"}}),
+    ByRowName());
+
+TEST_F(WindowTest, AListErrorLeavesTheResultsAndShowsTheMessageOnce)
+{
+    Click("btnDivCalc");
+    const std::vector<std::string> before = Lines("mResults");
+    ASSERT_GT(before.size(), 2u);
+    Memo("mResistors")->setPlainText(QStringLiteral("begin\n100,1\n10;1\nend\n"));
+    Click("btnResValue");
+    EXPECT_EQ(Lines("mResults"), before);
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors.front(), "'10;1' is not a valid floating point value.");
+    EXPECT_EQ(Lines("mResUsed"), (std::vector<std::string>{"This file is automatically generated, do not try to edit it.", "",
+                                                           "The following resistor values will be considered.", ""}));
+}
+
+TEST_F(WindowTest, ClearedFieldsCalculateAsZero)
+{
+    Field("rceResValue")->SetValue(0);
+    Field("rceResValTol")->SetValue(0);
+    Click("btnResValue");
+    EXPECT_EQ(Lines("mResults"), CliLines({"value", "--value", "0", "--tol", "0"}));
+}
+
+// 400 values within 40 % of each other pass any 2R divider with a wide ratio window:
+// 160,000 lines, more than the results area holds.
+TEST_F(WindowTest, AResultsAreaFullStopsTheSearchWithOneLineSaying)
+{
+    QString list = QStringLiteral("begin\n");
+    for (int value = 1000; value < 1400; ++value)
+        list += QStringLiteral("%1,1\n").arg(value);
+    list += QStringLiteral("end\n");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wide.reslist"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(list.toUtf8());
+    file.close();
+    Memo("mResistors")->setPlainText(list);
+    Field("rceDiv_Tol")->SetValue(50);
+    Click("btnDivCalc");
+
+    std::vector<std::string> cli = CliLines({"divider", "--tol", "50", "--list", path});
+    ASSERT_EQ(cli.size(), 160002u);
+    cli.resize(MaxResultLines);
+    std::vector<std::string> shown = Lines("mResults");
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(MaxResultLines) + 1);
+    EXPECT_NE(shown.back().find("Stopped after 100,000 lines"), std::string::npos) << shown.back();
+    EXPECT_NE(shown.back().find("zarvell-cli"), std::string::npos);
+    shown.pop_back();
+    EXPECT_EQ(shown, cli);
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+TEST_F(WindowTest, ACommaLocaleReadsAndPrintsWithTheComma)
+{
+    const TSeparators comma{",", "."};
+    Form.reset();
+    OpenWindow(comma);
+    CalcEdit* ratio = Field("rceDiv_Ratio");
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ratio->setFocus(Qt::TabFocusReason);
+    ratio->selectAll();
+    QTest::keyClicks(ratio, "0,3");
+    Click("btnDivCalc");
+
+    TResistorTable table;
+    std::vector<std::string> report;
+    ListValuesConsidered(BuiltinResistorList(), table, comma, report);
+    TDivInputs inputs;
+    inputs.Ratio = 0.3;
+    TCollectingSink sink;
+    CalculateDivider(inputs, table, comma, sink);
+    EXPECT_EQ(Lines("mResUsed"), report);
+    EXPECT_EQ(Lines("mResults"), sink.Lines);
+    EXPECT_NE(Lines("mResults").at(2).find("Ratio = 0,3000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zarvell::testing

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/error_box.h"
+#include "app/overwrite_question.h"
+#include "app/qt_platform.h"
+#include "row_name.h"
+#include "fake_platform.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+TEST(ErrorBox, ShowsAnErrorIconTheProgramsNameTheTextAndOk)
+{
+    const auto box = MakeErrorBox(nullptr, QStringLiteral("Cannot open file /x."));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowTitle(), "Zarvell");
+    EXPECT_EQ(box->text(), "Cannot open file /x.");
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+}
+
+TEST(ErrorBox, EndsTheMessageWithAFullStopWhereItCallsForOne)
+{
+    TFakePlatform platform;
+    ShowErrorBox(platform, nullptr, "'10;1' is not a valid floating point value");
+    ShowErrorBox(platform, nullptr, "Floating point overflow (R1)");
+    ASSERT_EQ(platform.Errors.size(), 2u);
+    EXPECT_EQ(platform.Errors[0], "'10;1' is not a valid floating point value.");
+    EXPECT_EQ(platform.Errors[1], "Floating point overflow (R1)");
+}
+
+class OverwriteQuestionBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        question_.Box().open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&question_.Box()));
+    }
+
+    TOverwriteQuestion question_{nullptr};
+};
+
+TEST_F(OverwriteQuestionBox, AsksWithAWarningAndItsWords)
+{
+    EXPECT_EQ(question_.Box().icon(), QMessageBox::Warning);
+    EXPECT_EQ(question_.Box().windowTitle(), "Warning");
+    EXPECT_EQ(question_.Box().text(), "This file exists. Do you want to overwrite it?");
+}
+
+TEST_F(OverwriteQuestionBox, OffersNoOkCancelInThatOrderWithOkTheDefault)
+{
+    const auto left = [](const QPushButton* button) { return button->mapToGlobal(QPoint(0, 0)).x(); };
+    EXPECT_LT(left(question_.NoButton()), left(question_.OkButton()));
+    EXPECT_LT(left(question_.OkButton()), left(question_.CancelButton()));
+    EXPECT_EQ(question_.Box().defaultButton(), question_.OkButton());
+    EXPECT_EQ(question_.Box().buttons().size(), 3);
+}
+
+TEST_F(OverwriteQuestionBox, EscapeAnswersCancel)
+{
+    QTest::keyClick(&question_.Box(), Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
+    EXPECT_EQ(question_.Answer(), TOverwriteAnswer::Cancel);
+}
+
+TEST_F(OverwriteQuestionBox, EnterAnswersOk)
+{
+    QTest::keyClick(&question_.Box(), Qt::Key_Return);
+    EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
+    EXPECT_EQ(question_.Answer(), TOverwriteAnswer::Ok);
+}
+
+TEST_F(OverwriteQuestionBox, NoAnswersNo)
+{
+    question_.NoButton()->click();
+    EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
+    EXPECT_EQ(question_.Answer(), TOverwriteAnswer::No);
+}
+
+struct TListDialogCase {
+    const char* Name;
+    QFileDialog::AcceptMode Mode;
+};
+
+class ListFileDialog : public ::testing::TestWithParam<TListDialogCase> {};
+
+TEST_P(ListFileDialog, FiltersResistorListsFirstAndAddsTheExtension)
+{
+    const auto dialog = MakeListFileDialog(nullptr, {}, GetParam().Mode);
+    EXPECT_EQ(dialog->acceptMode(), GetParam().Mode);
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{"Resistor List (*.reslist)", "All files (*)"}));
+    EXPECT_EQ(dialog->selectedNameFilter(), "Resistor List (*.reslist)");
+    EXPECT_EQ(dialog->defaultSuffix(), "reslist");
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenAndSave, ListFileDialog,
+                         ::testing::Values(TListDialogCase{"open", QFileDialog::AcceptOpen},
+                                           TListDialogCase{"save", QFileDialog::AcceptSave}),
+                         ByRowName());
+
+TEST(ListFileDialogOffer, StartsOnTheFileOffered)
+{
+    QTemporaryDir folder;
+    const QString offered = folder.filePath(QStringLiteral("stock.reslist"));
+    const auto dialog = MakeListFileDialog(nullptr, offered, QFileDialog::AcceptSave);
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+    ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+    EXPECT_EQ(QFileInfo(dialog->selectedFiles().constFirst()).fileName(), "stock.reslist");
+}
+
+}  // namespace
+}  // namespace zarvell::testing

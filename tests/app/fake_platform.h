@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QUrl>
+
+#include "app/platform.h"
+
+namespace zarvell::testing {
+
+// Answers the window's dialogs from scripted answers and records what it asked; a dialog
+// the test did not expect fails the test instead of blocking it.
+class TFakePlatform final : public TPlatform {
+public:
+    std::optional<QString> ChooseListToOpen(QWidget*, const QString& offered) override
+    {
+        OfferedToOpen.push_back(offered);
+        return Chosen(Next(OpenAnswers, "open dialog", QString()));
+    }
+
+    std::optional<QString> ChooseListToSave(QWidget*, const QString& offered) override
+    {
+        OfferedToSave.push_back(offered);
+        return Chosen(Next(SaveAnswers, "save dialog", QString()));
+    }
+
+    TOverwriteAnswer AskOverwrite(QWidget*) override
+    {
+        ++OverwriteQuestions;
+        return Next(OverwriteAnswers, "overwrite question", TOverwriteAnswer::Cancel);
+    }
+
+    void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
+
+    void OpenUrl(const QUrl& url) override { Urls.push_back(url); }
+
+    // The paths the file dialogs answer with, in turn; an empty one cancels.
+    std::deque<QString> OpenAnswers;
+    std::deque<QString> SaveAnswers;
+    std::deque<TOverwriteAnswer> OverwriteAnswers;
+
+    std::vector<QString> OfferedToOpen;
+    std::vector<QString> OfferedToSave;
+    int OverwriteQuestions = 0;
+    std::vector<QString> Errors;
+    std::vector<QUrl> Urls;
+
+private:
+    template <class T>
+    static T Next(std::deque<T>& answers, const char* dialog, T unexpected)
+    {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected " << dialog;
+            return unexpected;
+        }
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    static std::optional<QString> Chosen(const QString& path)
+    {
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    }
+};
+
+}  // namespace zarvell::testing

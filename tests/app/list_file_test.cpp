@@ -1,0 +1,193 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "row_name.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class ListFiles : public WindowTest {
+protected:
+    [[nodiscard]] QString PathOf(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    void Open(const QString& path)
+    {
+        Platform.OpenAnswers.push_back(path);
+        Action("Open1")->trigger();
+    }
+
+    void SaveAs(const QString& path)
+    {
+        Platform.SaveAnswers.push_back(path);
+        Action("SaveAs1")->trigger();
+    }
+
+    [[nodiscard]] QString ResistorText() const { return MemoText(*Memo("mResistors")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST_F(ListFiles, AnLfOnlyFileLoadsAsLinesAndSavesBackWithCrLf)
+{
+    const QString path = PathOf("unix.reslist");
+    WriteBytes(path, "begin\n100,1\n220,5\nend\n");
+    Open(path);
+    EXPECT_EQ(ResistorText(), "begin\n100,1\n220,5\nend\n");
+    EXPECT_EQ(Form->windowTitle(), path);
+
+    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
+    SaveAs(path);
+    ASSERT_EQ(Platform.OfferedToSave.size(), 1u);
+    EXPECT_EQ(Platform.OfferedToSave.front(), path);
+    EXPECT_EQ(Platform.OverwriteQuestions, 1);
+    EXPECT_EQ(ReadBytes(path), "begin\r\n100,1\r\n220,5\r\nend\r\n");
+    EXPECT_EQ(Form->windowTitle(), path);
+}
+
+TEST_F(ListFiles, CrOnlyAndWindows1252FilesLoadLikeTheCli)
+{
+    const QString path = PathOf("old.reslist");
+    WriteBytes(path, "; 4\xb5\x37 part\rbegin\r\n100,1\rend");
+    Open(path);
+    EXPECT_EQ(ResistorText(), QStringLiteral("; 4\u00b57 part\nbegin\n100,1\nend"));
+}
+
+TEST_F(ListFiles, ANewFileIsWrittenWithoutAQuestionAndWithoutAnAddedLineEnd)
+{
+    Memo("mResistors")->setPlainText(QStringLiteral("begin\n4700,1\nend"));
+    const QString path = PathOf("new.reslist");
+    SaveAs(path);
+    EXPECT_EQ(Platform.OverwriteQuestions, 0);
+    EXPECT_EQ(ReadBytes(path), "begin\r\n4700,1\r\nend");
+    EXPECT_EQ(Form->windowTitle(), "Zarvell");
+}
+
+TEST_F(ListFiles, NoBreakSpacesAndOtherCharactersAreSavedAsTyped)
+{
+    const QString text = QStringLiteral("; 4\u00a07 k\u03a9 \u00b5\nbegin\n100,1\nend\n");
+    Memo("mResistors")->setPlainText(text);
+    const QString path = PathOf("utf8.reslist");
+    SaveAs(path);
+    EXPECT_EQ(ReadBytes(path), text.toUtf8().replace("\n", "\r\n"));
+    Memo("mResistors")->clear();
+    Open(path);
+    EXPECT_EQ(ResistorText(), text);
+}
+
+struct TOverwriteCase {
+    const char* Name;
+    TOverwriteAnswer Answer;
+    bool Written;
+};
+
+class Overwrite : public ListFiles, public ::testing::WithParamInterface<TOverwriteCase> {};
+
+TEST_P(Overwrite, OnlyOkReplacesTheFile)
+{
+    const QString path = PathOf("existing.reslist");
+    WriteBytes(path, "old\r\n");
+    Memo("mResistors")->setPlainText(QStringLiteral("new\n"));
+    Platform.OverwriteAnswers.push_back(GetParam().Answer);
+    SaveAs(path);
+    EXPECT_EQ(Platform.OverwriteQuestions, 1);
+    EXPECT_EQ(ReadBytes(path), GetParam().Written ? "new\r\n" : "old\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Overwrite,
+                         ::testing::Values(TOverwriteCase{"No keeps the file", TOverwriteAnswer::No, false},
+                                           TOverwriteCase{"OK replaces it", TOverwriteAnswer::Ok, true},
+                                           TOverwriteCase{"Cancel keeps the file", TOverwriteAnswer::Cancel, false}),
+                         ByRowName());
+
+TEST_F(ListFiles, AFileThatCannotBeReadChangesNothing)
+{
+    const QString opened = PathOf("first.reslist");
+    WriteBytes(opened, "begin\nend\n");
+    Open(opened);
+    const QString missing = PathOf("missing.reslist");
+    Open(missing);
+    EXPECT_EQ(ResistorText(), "begin\nend\n");
+    EXPECT_EQ(Form->windowTitle(), opened);
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors.front(), "Cannot open file " + missing + ".");
+    Platform.SaveAnswers.push_back(QString());
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(Platform.OfferedToSave.back(), opened);
+    ASSERT_EQ(Platform.OfferedToOpen.size(), 2u);
+    EXPECT_EQ(Platform.OfferedToOpen.back(), opened);
+}
+
+TEST_F(ListFiles, AFolderCannotBeOpened)
+{
+    const QString before = ResistorText();
+    Open(PathOf(""));
+    EXPECT_EQ(ResistorText(), before);
+    EXPECT_EQ(Platform.Errors.size(), 1u);
+}
+
+TEST_F(ListFiles, AFileLargerThanTheMemoTakesIsRefused)
+{
+    const QString path = PathOf("huge.reslist");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{65} * 1024 * 1024));
+    }
+    const QString before = ResistorText();
+    Open(path);
+    EXPECT_EQ(ResistorText(), before);
+    EXPECT_EQ(Form->windowTitle(), "Zarvell");
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors.front(), "Text exceeds memo capacity.");
+}
+
+TEST_F(ListFiles, AnEmptyFileEmptiesTheMemoAndSetsTheCaption)
+{
+    const QString path = PathOf("empty.reslist");
+    WriteBytes(path, "");
+    Open(path);
+    EXPECT_TRUE(ResistorText().isEmpty());
+    EXPECT_EQ(Form->windowTitle(), path);
+}
+
+TEST_F(ListFiles, CancellingTheOpenDialogChangesNothing)
+{
+    const QString before = ResistorText();
+    Platform.OpenAnswers.push_back(QString());
+    Action("Open1")->trigger();
+    EXPECT_EQ(ResistorText(), before);
+    EXPECT_EQ(Form->windowTitle(), "Zarvell");
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+TEST_F(ListFiles, AFileThatCannotBeCreatedIsReported)
+{
+    const QString path = PathOf("no such folder/list.reslist");
+    SaveAs(path);
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors.front(), "Cannot create file " + path + ".");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace zarvell::testing

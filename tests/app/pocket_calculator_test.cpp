@@ -1,0 +1,220 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/calc_edit.h"
+#include "app/pocket_arithmetic.h"
+#include "app/pocket_calculator.h"
+#include "row_name.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+// Keys written as characters: digits, ".", "+", "-", "*", "/", "=", "C" for clear and
+// "<" for backspace.
+TCalcKey KeyOf(char c)
+{
+    switch (c) {
+    case '.':
+        return TCalcKey::Point;
+    case '+':
+        return TCalcKey::Add;
+    case '-':
+        return TCalcKey::Subtract;
+    case '*':
+        return TCalcKey::Multiply;
+    case '/':
+        return TCalcKey::Divide;
+    case '=':
+        return TCalcKey::Equals;
+    case 'C':
+        return TCalcKey::Clear;
+    case '<':
+        return TCalcKey::Backspace;
+    default:
+        return static_cast<TCalcKey>(static_cast<int>(TCalcKey::Digit0) + (c - '0'));
+    }
+}
+
+struct TArithmeticCase {
+    const char* Name;
+    double Start;
+    const char* Keys;
+    const char* Display;
+};
+
+class PocketArithmetic : public ::testing::TestWithParam<TArithmeticCase> {};
+
+TEST_P(PocketArithmetic, ShowsWhatAPocketCalculatorShows)
+{
+    TPocketArithmetic arithmetic(GetParam().Start);
+    for (const char* key = GetParam().Keys; *key; ++key)
+        arithmetic.Press(KeyOf(*key));
+    EXPECT_EQ(arithmetic.Display(), GetParam().Display);
+    EXPECT_EQ(arithmetic.Shown().has_value(), std::string(GetParam().Display) != "Error");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PocketArithmetic,
+    ::testing::Values(TArithmeticCase{"it starts on the field's value", 1000, "", "1000"},
+                      TArithmeticCase{"a digit replaces the starting value", 1000, "5", "5"},
+                      TArithmeticCase{"an operator works on the starting value", 1000, "*2=", "2000"},
+                      TArithmeticCase{"operations run left to right", 0, "2+3*4=", "20"},
+                      TArithmeticCase{"an operator shows the running result", 0, "2+3*", "5"},
+                      TArithmeticCase{"a second point is ignored", 0, "1.2.3", "1.23"},
+                      TArithmeticCase{"a leading point gets a zero", 0, ".5", "0.5"},
+                      TArithmeticCase{"backspace removes the last digit", 0, "123<", "12"},
+                      TArithmeticCase{"subtraction goes below zero", 0, "3-5=", "-2"},
+                      TArithmeticCase{"equals alone keeps the entry", 0, "42=", "42"},
+                      TArithmeticCase{"a second operator replaces the first", 0, "6+*2=", "12"},
+                      TArithmeticCase{"a third shows fifteen digits", 0, "1/3=", "0.333333333333333"},
+                      TArithmeticCase{"an entry takes fifteen digits", 0, "1234567890123456", "123456789012345"},
+                      TArithmeticCase{"division by zero is an error", 0, "5/0=", "Error"},
+                      TArithmeticCase{"zero by zero is an error", 0, "0/0=", "Error"},
+                      TArithmeticCase{"an error ignores digits", 0, "5/0=7", "Error"},
+                      TArithmeticCase{"clear ends an error", 0, "5/0=C7", "7"},
+                      TArithmeticCase{"clear starts from zero", 1000, "C", "0"},
+                      TArithmeticCase{"an overflow is an error", 1e300, "*1000000000=", "Error"}),
+    ByRowName());
+
+// A numeric field with its drop-down calculator open, in a window of its own.
+class CalculatorHost {
+public:
+    CalculatorHost(const TCalcEditKind& kind, double initial, const TSeparators& separators = {".", ","})
+        : field_(new CalcEdit(QStringLiteral("field"), kind, initial, separators, &window_))
+    {
+        auto* layout = new QVBoxLayout(&window_);
+        layout->addWidget(field_);
+        layout->addStretch();
+        window_.resize(300, 300);
+        window_.show();
+        QApplication::setActiveWindow(&window_);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+        QTest::mouseClick(field_->DropDownButton(), Qt::LeftButton);
+        EXPECT_TRUE(Eventually([&] { return Calculator() && Calculator()->isVisible(); }));
+    }
+
+    CalcEdit& Field() { return *field_; }
+    QWidget& Window() { return window_; }
+    [[nodiscard]] PocketCalculator* Calculator() const { return field_->OpenCalculator(); }
+    [[nodiscard]] bool Closed() const
+    {
+        return Eventually([&] { return !Calculator() || !Calculator()->isVisible(); });
+    }
+
+    void Press(const std::vector<const char*>& keys) const
+    {
+        for (const char* key : keys) {
+            if (!Calculator())
+                return;
+            QTest::mouseClick(Calculator()->findChild<QToolButton*>(QString::fromLatin1(key)), Qt::LeftButton);
+        }
+    }
+
+private:
+    QWidget window_;
+    CalcEdit* field_;
+};
+
+struct TCalculatorCase {
+    const char* Name;
+    TCalcEditKind Kind;
+    double Initial;
+    std::vector<const char*> Keys;
+    double Value;
+};
+
+class DropDownCalculator : public ::testing::TestWithParam<TCalculatorCase> {};
+
+TEST_P(DropDownCalculator, PutsItsResultIntoTheFieldAndCloses)
+{
+    const TCalculatorCase& row = GetParam();
+    CalculatorHost host(row.Kind, row.Initial);
+    host.Press(row.Keys);
+    EXPECT_TRUE(host.Closed());
+    EXPECT_EQ(host.Field().Value(), row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DropDownCalculator,
+    ::testing::Values(
+        TCalculatorCase{"12 + 3 gives 15", PlainEdit, 1000, {"key1", "key2", "keyAdd", "key3", "keyEquals"}, 15},
+        TCalculatorCase{"the field's value is the first operand", PlainEdit, 1000, {"keyMultiply", "key2", "keyEquals"},
+                        2000},
+        TCalculatorCase{"a third is rounded to two decimals", PlainEdit, 0, {"key1", "keyDivide", "key3", "keyEquals"},
+                        0.33},
+        TCalculatorCase{"a ratio field keeps six decimals", RatioEdit, 0, {"key1", "keyDivide", "key3", "keyEquals"},
+                        0.333333},
+        TCalculatorCase{"a tolerance above 100 reads as 100", FixedTolEdit, 1, {"key2", "key0", "key0", "keyEquals"},
+                        100},
+        TCalculatorCase{"backspace and point", PlainEdit, 0, {"key1", "key2", "keyBackspace", "keyPoint", "key5",
+                                                              "keyEquals"},
+                        1.5},
+        TCalculatorCase{"subtraction can end below zero", PlainEdit, 10, {"keySubtract", "key2", "key5", "keyEquals"},
+                        -15}),
+    ByRowName());
+
+TEST(DropDownCalculatorKeys, TypedKeysWorkLikeTheButtons)
+{
+    CalculatorHost host(PlainEdit, 0);
+    QTest::keyClicks(host.Calculator(), "12+3");
+    QTest::keyClick(host.Calculator(), Qt::Key_Return);
+    EXPECT_TRUE(host.Closed());
+    EXPECT_EQ(host.Field().Value(), 15.0);
+}
+
+TEST(DropDownCalculatorKeys, EscapeClosesItWithoutChange)
+{
+    CalculatorHost host(PlainEdit, 1000);
+    host.Press({"key5"});
+    QTest::keyClick(host.Calculator(), Qt::Key_Escape);
+    EXPECT_TRUE(host.Closed());
+    EXPECT_EQ(host.Field().Value(), 1000.0);
+}
+
+TEST(DropDownCalculatorKeys, AClickOutsideClosesItWithoutChange)
+{
+    CalculatorHost host(PlainEdit, 1000);
+    host.Press({"key5"});
+    // Through the window system, as a real click arrives, so the open popup sees it.
+    QTest::mouseClick(host.Window().windowHandle(), Qt::LeftButton, {}, QPoint(5, 295));
+    EXPECT_TRUE(host.Closed());
+    EXPECT_EQ(host.Field().Value(), 1000.0);
+}
+
+TEST(DropDownCalculatorKeys, DivisionByZeroShowsErrorAndChangesNothing)
+{
+    CalculatorHost host(PlainEdit, 1000);
+    host.Press({"key5", "keyDivide", "key0", "keyEquals"});
+    ASSERT_NE(host.Calculator(), nullptr);
+    EXPECT_TRUE(host.Calculator()->isVisible());
+    EXPECT_EQ(host.Calculator()->DisplayText(), "Error");
+    EXPECT_EQ(host.Field().Value(), 1000.0);
+}
+
+TEST(DropDownCalculatorKeys, ShowsTheLocalesDecimalSeparator)
+{
+    CalculatorHost host(PlainEdit, 2.5, {",", "."});
+    EXPECT_EQ(host.Calculator()->DisplayText(), "2,5");
+    EXPECT_EQ(host.Calculator()->findChild<QToolButton*>(QStringLiteral("keyPoint"))->text(), ",");
+}
+
+TEST(DropDownCalculatorKeys, ADisabledFieldCannotOpenIt)
+{
+    QWidget window;
+    auto* field = new CalcEdit(QStringLiteral("field"), PlainEdit, 1, {".", ","}, &window);
+    window.show();
+    field->setEnabled(false);
+    EXPECT_FALSE(field->DropDownButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace zarvell::testing

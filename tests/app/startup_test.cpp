@@ -1,0 +1,228 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/diagram_view.h"
+#include "library/builtin_list.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+TEST_F(WindowTest, OpensOnTheDividerTabWithItsCaption)
+{
+    const auto* tabs = Find<QTabWidget>("PageControl1");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "tsDiv");
+    EXPECT_EQ(Form->windowTitle(), "Zarvell");
+}
+
+TEST_F(WindowTest, HasTheFiveTabsInOrder)
+{
+    const auto* tabs = Find<QTabWidget>("PageControl1");
+    const std::vector<std::pair<QString, QString>> expected = {{"tsDiv", "Divider"},
+                                                               {"TabSheet1", "PSU Divider"},
+                                                               {"tsResValue", "Resistor Value"},
+                                                               {"tsResistors", "Resistors"},
+                                                               {"tsResConsidered", "ValuesConsidered"}};
+    ASSERT_EQ(tabs->count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->widget(i)->objectName(), expected[static_cast<std::size_t>(i)].first);
+        EXPECT_EQ(tabs->tabText(i), expected[static_cast<std::size_t>(i)].second);
+    }
+}
+
+TEST_F(WindowTest, MemosStartWithTheBuiltinListAndNothingElse)
+{
+    EXPECT_EQ(MemoText(*Memo("mResistors")).toStdString(), BuiltinResistorList());
+    EXPECT_TRUE(MemoText(*Memo("mResUsed")).isEmpty());
+    EXPECT_TRUE(MemoText(*Memo("mResults")).isEmpty());
+}
+
+TEST_F(WindowTest, MemosUseAFixedPitchFontWithWordWrap)
+{
+    for (const char* name : {"mResistors", "mResUsed", "mResults"}) {
+        SCOPED_TRACE(name);
+        const QPlainTextEdit* memo = Memo(name);
+        const QFontMetrics metrics(memo->font());
+        EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")), metrics.horizontalAdvance(QStringLiteral("MMMM")));
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+    EXPECT_TRUE(Memo("mResUsed")->isReadOnly());
+    EXPECT_FALSE(Memo("mResistors")->isReadOnly());
+    EXPECT_FALSE(Memo("mResults")->isReadOnly());
+}
+
+TEST_F(WindowTest, ResizingChangesOnlyTheResultsHeight)
+{
+    const auto* tabs = Find<QTabWidget>("PageControl1");
+    const int tabsHeight = tabs->height();
+    const int resultsHeight = Memo("mResults")->height();
+    Form->resize(Form->width() + 100, Form->height() + 150);
+    EXPECT_TRUE(Eventually([&] { return Memo("mResults")->height() == resultsHeight + 150; }));
+    EXPECT_EQ(tabs->height(), tabsHeight);
+    EXPECT_EQ(tabs->width(), Form->width());
+}
+
+struct TFieldStart {
+    const char* Name;
+    double Value;
+    const char* Shown;
+};
+
+class InitialField : public WindowTest, public ::testing::WithParamInterface<TFieldStart> {};
+
+TEST_P(InitialField, HoldsItsInitialValue)
+{
+    const CalcEdit* field = Field(GetParam().Name);
+    EXPECT_EQ(field->Value(), GetParam().Value);
+    EXPECT_EQ(field->text().toStdString(), GetParam().Shown);
+}
+
+TFieldStart FixedRow(const char* name, bool tolerance)
+{
+    return tolerance ? TFieldStart{name, 1, "1"} : TFieldStart{name, 1000, "1,000"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryNumericField, InitialField,
+    ::testing::Values(
+        TFieldStart{"rceDiv_MinIR", 1000, "1,000"}, TFieldStart{"rceDiv_MaxIR", 10000, "10,000"},
+        TFieldStart{"rceDiv_MinOR", 1000, "1,000"}, TFieldStart{"rceDiv_MaxOR", 10000, "10,000"},
+        TFieldStart{"rceDiv_Ratio", 0.5, "0.5"}, TFieldStart{"rceDiv_Tol", 5, "5"},
+        TFieldStart{"rcePSU_IV_Max", 5.1, "5.1"}, TFieldStart{"rcePSU_IV_Min", 4.9, "4.9"},
+        TFieldStart{"rcePSU_I", 1000, "1,000"}, TFieldStart{"rcePSU_RV_Max", 2.52, "2.52"},
+        TFieldStart{"rcePSU_RV_Min", 2.48, "2.48"}, TFieldStart{"rcePSU_RI_Max", 3, "3"},
+        TFieldStart{"rcePSU_RI_Min", 0, ""}, TFieldStart{"rceResValue", 0.5, "0.5"},
+        TFieldStart{"rceResValTol", 5, "5"}, FixedRow("rceDiv_R1", false), FixedRow("rceDiv_R2_T", true),
+        FixedRow("rceDiv_R3", false), FixedRow("rcePSU_R1_T", true), FixedRow("rcePSU_R2", false),
+        FixedRow("rcePSU_R3_T", true), FixedRow("rceRV_R1", false), FixedRow("rceRV_R2_T", true),
+        FixedRow("rceRV_R3", false)),
+    ByRowName());
+
+struct TBoxStart {
+    const char* Name;
+    const char* Caption;
+    bool Checked;
+};
+
+class InitialBox : public WindowTest, public ::testing::WithParamInterface<TBoxStart> {};
+
+TEST_P(InitialBox, HasItsCaptionAndState)
+{
+    const QAbstractButton* box = Button(GetParam().Name);
+    EXPECT_EQ(box->text().toStdString(), GetParam().Caption);
+    EXPECT_EQ(box->isChecked(), GetParam().Checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBoxAndRadioButton, InitialBox,
+    ::testing::Values(TBoxStart{"rbDiv2R", "2R", true}, TBoxStart{"rbDiv3RSP", "3R S P", false},
+                      TBoxStart{"rbDiv3RPS", "3R P S", false}, TBoxStart{"rbDiv3R2SS", "3R 2S S", false},
+                      TBoxStart{"rbDiv3RS2S", "3R S 2S", false}, TBoxStart{"cbDiv_IR", "Don 't care", true},
+                      TBoxStart{"cbDiv_OR", "Don 't care", true}, TBoxStart{"cbDiv_R1_F", "Fixed", false},
+                      TBoxStart{"cbDiv_R3_F", "Fixed", false}, TBoxStart{"rbPSU2R", "2R", true},
+                      TBoxStart{"rbPSU3RS2S", "3R S 2S", false}, TBoxStart{"cbPSU_R2_F", "Fixed", false},
+                      TBoxStart{"cbPSU_ShowPond", "Show ponderings...", false},
+                      TBoxStart{"rbRV_2RP", "2R P", true}, TBoxStart{"rbRV_2RS", "2R S", false},
+                      TBoxStart{"rbRV_3RP", "3R P", false}, TBoxStart{"cbRV_R3_F", "Fixed", false},
+                      TBoxStart{"btnDivCalc", "Calculate", false}, TBoxStart{"btnPSUCalc", "Calculate", false},
+                      TBoxStart{"btnResValue", "Calculate", false}),
+    ByRowName());
+
+// The Divider tab is brought into line at start-up; the other two keep their designed
+// state, every field enabled, until their first click.
+struct TEnabledStart {
+    const char* Name;
+    bool Enabled;
+};
+
+class InitialEnabling : public WindowTest, public ::testing::WithParamInterface<TEnabledStart> {};
+
+TEST_P(InitialEnabling, MatchesTheTabsStartUpState)
+{
+    EXPECT_EQ(Find<QWidget>(GetParam().Name)->isEnabled(), GetParam().Enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllThreeTabs, InitialEnabling,
+    ::testing::Values(TEnabledStart{"rceDiv_MinIR", false}, TEnabledStart{"rceDiv_MaxIR", false},
+                      TEnabledStart{"rceDiv_MinOR", false}, TEnabledStart{"rceDiv_MaxOR", false},
+                      TEnabledStart{"rceDiv_R1", false}, TEnabledStart{"rceDiv_R1_T", false},
+                      TEnabledStart{"rceDiv_R2", false}, TEnabledStart{"rceDiv_R2_T", false},
+                      TEnabledStart{"rceDiv_R3", false}, TEnabledStart{"rceDiv_R3_T", false},
+                      TEnabledStart{"cbDiv_R3_F", false}, TEnabledStart{"cbDiv_R1_F", true},
+                      TEnabledStart{"cbDiv_R2_F", true}, TEnabledStart{"rceDiv_Ratio", true},
+                      TEnabledStart{"rcePSU_R1", true}, TEnabledStart{"rcePSU_R1_T", true},
+                      TEnabledStart{"rcePSU_R2", true}, TEnabledStart{"rcePSU_R2_T", true},
+                      TEnabledStart{"rcePSU_R3", true}, TEnabledStart{"rcePSU_R3_T", true},
+                      TEnabledStart{"cbPSU_R3_F", true}, TEnabledStart{"rceRV_R1", true},
+                      TEnabledStart{"rceRV_R1_T", true}, TEnabledStart{"rceRV_R2", true},
+                      TEnabledStart{"rceRV_R2_T", true}, TEnabledStart{"rceRV_R3", true},
+                      TEnabledStart{"rceRV_R3_T", true}, TEnabledStart{"cbRV_R3_F", true}),
+    ByRowName());
+
+TEST_F(WindowTest, DiagramsStartOnTwoResistorsAndTwoInParallel)
+{
+    EXPECT_EQ(Find<DiagramView>("Div_Image")->Shown(), TArrangement::R2);
+    EXPECT_EQ(Find<DiagramView>("PSU_Image")->Shown(), TArrangement::R2);
+    EXPECT_EQ(Find<DiagramView>("RV_Image")->Shown(), TArrangement::R2P);
+}
+
+TEST_F(WindowTest, KnownDevicesAreSortedWithTheLastSelected)
+{
+    const auto* chips = Find<QComboBox>("cobPSUChips");
+    ASSERT_EQ(chips->count(), 8);
+    EXPECT_FALSE(chips->isEditable());
+    for (int i = 1; i < chips->count(); ++i)
+        EXPECT_LT(chips->itemText(i - 1), chips->itemText(i));
+    EXPECT_EQ(chips->currentText(), "TL1431M(-40C .. +125C)");
+}
+
+struct TMenuItem {
+    const char* Name;
+    const char* Caption;
+};
+
+class MenuItem : public WindowTest, public ::testing::WithParamInterface<TMenuItem> {};
+
+TEST_P(MenuItem, HasItsCaptionWithAccessKey)
+{
+    EXPECT_EQ(Action(GetParam().Name)->text().toStdString(), GetParam().Caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileAndHelp, MenuItem,
+    ::testing::Values(TMenuItem{"Open1", "&Open"}, TMenuItem{"SaveAs1", "Save &As..."}, TMenuItem{"Exit1", "E&xit"},
+                      TMenuItem{"mnuWebSite", "Marrowfield &Home Page"},
+                      TMenuItem{"mnuSupport", "Product &Support Page"}, TMenuItem{"mnuContact", "&Contact Author"},
+                      TMenuItem{"About1", "&About..."}),
+    ByRowName());
+
+TEST_F(WindowTest, MenusAreFileThenHelpAndCtrlOOpens)
+{
+    EXPECT_EQ(Find<QMenu>("File1")->title(), "&File");
+    EXPECT_EQ(Find<QMenu>("Help1")->title(), "&Help");
+    EXPECT_EQ(Action("Open1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Platform.OpenAnswers.push_back(QString());
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Platform.OfferedToOpen.size(), 1u);
+}
+
+TEST_F(WindowTest, ExitClosesTheWindow)
+{
+    Action("Exit1")->trigger();
+    EXPECT_TRUE(Eventually([&] { return !Form->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace zarvell::testing

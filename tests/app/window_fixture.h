@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/calc_edit.h"
+#include "app/form1.h"
+#include "app/memo.h"
+#include "fake_platform.h"
+#include "row_name.h"
+
+// Test failures print Qt strings as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace zarvell::testing {
+
+// Processes events until condition holds, for at most five seconds; whether it came to hold.
+template <class Condition>
+[[nodiscard]] bool Eventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, 5000);
+}
+
+// The lines of a memo, as a calculator or the list parser sees them.
+inline std::vector<std::string> MemoLines(const QPlainTextEdit& memo)
+{
+    const QString text = MemoText(memo);
+    std::vector<std::string> lines;
+    if (text.isEmpty())
+        return lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+// The real main window with its dialogs answered by a TFakePlatform, shown on the test
+// platform, with "." decimals and "," thousands unless a test says otherwise.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { OpenWindow({".", ","}); }
+
+    void OpenWindow(const TSeparators& separators)
+    {
+        Form = std::make_unique<TForm1>(Platform, separators, SettingsPath());
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    template <class T>
+    T* Find(const std::string& name) const
+    {
+        T* found = Form->findChild<T*>(QString::fromStdString(name));
+        if (!found)
+            throw std::runtime_error("the window has no " + name);
+        return found;
+    }
+
+    CalcEdit* Field(const std::string& name) const { return Find<CalcEdit>(name); }
+    QAbstractButton* Button(const std::string& name) const { return Find<QAbstractButton>(name); }
+    QPlainTextEdit* Memo(const std::string& name) const { return Find<QPlainTextEdit>(name); }
+    QAction* Action(const std::string& name) const { return Find<QAction>(name); }
+
+    // Clicks as the user would: the button's own click, with all its signals.
+    void Click(const std::string& name) const { Button(name)->click(); }
+
+    // Picks an entry of a drop-down list with the mouse, as the user does.
+    void Choose(const std::string& listName, int index) const
+    {
+        auto* list = Find<QComboBox>(listName);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(Eventually([&] { return view->isVisible(); }));
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(Eventually([&] { return !view->isVisible(); }));
+    }
+
+    std::vector<std::string> Lines(const std::string& memoName) const { return MemoLines(*Memo(memoName)); }
+
+    // Each test starts as a first run, with its own settings file.
+    [[nodiscard]] QString SettingsPath() const { return SettingsDir.filePath(QStringLiteral("KTL_Zarvell.ini")); }
+
+    QTemporaryDir SettingsDir;
+    TFakePlatform Platform;
+    std::unique_ptr<TForm1> Form;
+};
+
+}  // namespace zarvell::testing
