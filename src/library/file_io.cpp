@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "library/zarvell_error.h"
@@ -25,17 +26,37 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The regular file a write replaces: a symbolic link is followed, so the link stays; a
+// device, folder or other special file is never replaced.
+std::string WriteTarget(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : fs::path(path);
+    const fs::file_status status = fs::status(target, error);
+    if (error && status.type() != fs::file_type::not_found)
+        throw ZarvellError("Unable to write to " + path);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw ZarvellError("Unable to write to " + path);
+    return target.string();
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
-    std::string temporary = path + ".XXXXXX";
+    const std::string target = WriteTarget(path);
+    std::string temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         throw ZarvellError("Unable to write to " + path);
+    std::error_code error;
+    const auto permissions = std::filesystem::status(target, error).permissions();
+    if (!error)
+        ::fchmod(fd, static_cast<mode_t>(permissions));
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         throw ZarvellError("Unable to write to " + path);
     }

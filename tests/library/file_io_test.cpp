@@ -53,6 +53,22 @@ TEST_F(FileIo, FailedWriteNamesTheFileAndKeepsTheOldOne)
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
+TEST_F(FileIo, NeverReplacesADeviceAndFollowsLinks)
+{
+    EXPECT_THROW(WriteFileAtomically("/dev/full", "x"), ZarvellError);
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+    const fs::path real = dir_ / "real.ini", link = dir_ / "link.ini";
+    WriteFileAtomically(real.string(), "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(real, link);
+    WriteFileAtomically(link.string(), "new");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadWholeFile(real.string()), "new");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(FileIo, ReadsEmptyFilesAndRefusesMissingOnesAndFolders)
 {
     const std::string empty = (dir_ / "empty").string();
