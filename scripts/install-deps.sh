@@ -3,9 +3,9 @@
 set -euo pipefail
 
 # The window's tests run on Qt's offscreen platform and measure a fixed-pitch font.
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
-[ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] && packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev)
+[ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] && packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 
 missing=()
 for p in "${packages[@]}"; do

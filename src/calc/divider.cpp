@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "calc/deviation.h"
+#include "calc/line_format.h"
+#include "engine/run_search.h"
 #include "library/checked_math.h"
 
 namespace zarvell {
@@ -54,8 +56,12 @@ bool PassesRatioAndInputImpedance(const TDivWork& work, const TRatioBounds& b)
            !(b.MinTotal < work.DivMinIR) && !(b.MaxTotal > work.DivMaxIR);
 }
 
-std::string DivResultLine(const TDivWork& work, const TArms& arms, const TSearchSlots& slots, bool three,
-                          const TSeparators& separators)
+const TLineFormat TwoResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)");
+const TLineFormat ThreeResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)"
+                                    "  R3 = %12.2n (%1.1f%%)");
+
+void AppendDivResultLine(std::string& out, const TDivWork& work, const TArms& arms, const TSearchSlots& slots,
+                         bool three, const TSeparators& separators)
 {
     using namespace fp;
     const double T = arms.Top.Value, tT = arms.Top.Tol, B = arms.Bottom.Value, tB = arms.Bottom.Tol;
@@ -66,14 +72,70 @@ std::string DivResultLine(const TDivWork& work, const TArms& arms, const TSearch
     const double highPct = DeviationPercent(high, target);
     const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
     if (!three)
-        return FormatLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)",
-                          {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100}, separators);
-    return FormatLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)"
-                      "  R3 = %12.2n (%1.1f%%)",
-                      {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value,
-                       R3.Tol * 100},
-                      separators);
+        TwoResistorLine.Append(out, {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+                               separators);
+    else
+        ThreeResistorLine.Append(
+            out, {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value, R3.Tol * 100},
+            separators);
 }
+
+// The divider's tests, in the order the evaluator applies them.
+constexpr TFailedTests MinRatioTest = 1 << 0;
+constexpr TFailedTests MaxRatioTest = 1 << 1;
+constexpr TFailedTests MinTotalTest = 1 << 2;
+constexpr TFailedTests MaxTotalTest = 1 << 3;
+constexpr TFailedTests MinOutputTest = 1 << 4;
+constexpr TFailedTests MaxOutputTest = 1 << 5;
+
+class TDivProblem final : public TSearchProblem {
+public:
+    TDivProblem(const TDivWork& work, TArrangement arrangement, const TSeparators& separators)
+        : work_(work), arrangement_(arrangement), separators_(separators)
+    {
+    }
+
+    TArrangement Arrangement() const override { return arrangement_; }
+
+    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    {
+        const TArms arms = DividerArms(arrangement_, slots);
+        if (!PassesRatioAndInputImpedance(work_, CalcRatioBounds(arms.Top, arms.Bottom)))
+            return false;
+        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
+        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
+            return false;
+        AppendDivResultLine(out, work_, arms, slots, UsesThreeResistors(arrangement_), separators_);
+        return true;
+    }
+
+    // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
+    // grows and rise with the bottom arm, the totals and the output impedance rise with
+    // either, and every bound moves one way with each tolerance.
+    TFailedTests FailedTests(TArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        const TResistor& top = side == TArmSide::Top ? arm : other;
+        const TResistor& bottom = side == TArmSide::Top ? other : arm;
+        const TRatioBounds b = CalcRatioBounds(top, bottom);
+        TFailedTests failed = 0;
+        if (b.Valid) {
+            failed |= b.MinRatio < work_.DivMinRatio ? MinRatioTest : 0u;
+            failed |= b.MaxRatio > work_.DivMaxRatio ? MaxRatioTest : 0u;
+            failed |= b.MinTotal < work_.DivMinIR ? MinTotalTest : 0u;
+            failed |= b.MaxTotal > work_.DivMaxIR ? MaxTotalTest : 0u;
+        }
+        // The value CombineParallel gives the evaluator, for arms outside the near-zero band.
+        const double output = ParallelValue(top.Value, bottom.Value);
+        failed |= output < work_.DivMinOR ? MinOutputTest : 0u;
+        failed |= output > work_.DivMaxOR ? MaxOutputTest : 0u;
+        return failed;
+    }
+
+private:
+    const TDivWork& work_;
+    TArrangement arrangement_;
+    const TSeparators& separators_;
+};
 
 }  // namespace
 
@@ -94,7 +156,7 @@ TRatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom)
 }
 
 void CalculateDivider(const TDivInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                      TResultSink& sink)
+                      TResultSink& sink, const TSearchOptions& options)
 {
     TSearchSlots slots;
     ReadFixedValues(inputs.Fixed, slots);
@@ -107,17 +169,7 @@ void CalculateDivider(const TDivInputs& inputs, const TResistorTable& table, con
         sink.AddResult("Unknown option selected...");
         return;
     }
-    const TArrangement arrangement = *inputs.Arrangement;
-    const bool three = UsesThreeResistors(arrangement);
-    EnumArrangement(arrangement, slots, table.Entries(), [&] {
-        const TArms arms = DividerArms(arrangement, slots);
-        if (!PassesRatioAndInputImpedance(work, CalcRatioBounds(arms.Top, arms.Bottom)))
-            return;
-        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
-        if (output.Value < work.DivMinOR || output.Value > work.DivMaxOR)
-            return;
-        sink.AddResult(DivResultLine(work, arms, slots, three, separators));
-    });
+    RunSearch(TDivProblem(work, *inputs.Arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

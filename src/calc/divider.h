@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/arrangement.h"
+#include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
@@ -43,10 +44,11 @@ struct TRatioBounds {
 // (a top arm at 100 % tolerance divides by zero).
 [[nodiscard]] TRatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom);
 
-// Runs the divider search over the table and writes the results text to sink.
-// Throws TFloatError when the ratio window overflows (before the results are cleared) or
-// when combining resistors fails (the lines already written stay).
+// Runs the divider search over the table and writes the results text to sink, on the
+// calling thread (see RunSearch for the options). Throws TFloatError when the ratio window
+// overflows (before the results are cleared) or when combining resistors fails (the lines
+// already written stay).
 void CalculateDivider(const TDivInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                      TResultSink& sink);
+                      TResultSink& sink, const TSearchOptions& options = {});
 
 }  // namespace zarvell

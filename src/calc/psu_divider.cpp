@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc/line_format.h"
+#include "engine/run_search.h"
 #include "library/checked_math.h"
 
 namespace zarvell {
@@ -86,37 +88,94 @@ void AddPonderings(const TPsuWork& w, const TSeparators& separators, TResultSink
     sink.AddResult(FormatLine("MinR2 = %12.4f", {w.MinR2}, separators));
 }
 
-std::string PsuResultLine(const TPsuRange& r, const TSearchSlots& slots, bool three, const TSeparators& separators)
+const TLineFormat TwoResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)");
+const TLineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)"
+                                    "  R3 =%12.2n (%1.1f%%)");
+
+void AppendPsuResultLine(std::string& out, const TPsuRange& r, const TSearchSlots& slots, bool three,
+                         const TSeparators& separators)
 {
     const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
     if (!three)
-        return FormatLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)",
-                          {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value,
-                           R2.Tol * 100},
-                          separators);
-    return FormatLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)"
-                      "  R3 =%12.2n (%1.1f%%)",
-                      {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100,
-                       R3.Value, R3.Tol * 100},
-                      separators);
+        TwoResistorLine.Append(
+            out, {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+            separators);
+    else
+        ThreeResistorLine.Append(out,
+                                 {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value,
+                                  R2.Tol * 100, R3.Value, R3.Tol * 100},
+                                 separators);
 }
 
-void Search(const TPsuWork& w, TArrangement arrangement, TSearchSlots& slots, const TResistorTable& table,
-            const TSeparators& separators, TResultSink& sink)
-{
-    const bool three = UsesThreeResistors(arrangement);
-    EnumArrangement(arrangement, slots, table.Entries(), [&] {
-        const TArms arms = DividerArms(arrangement, slots);
-        if (arms.Top.Value < w.MinR1 || arms.Top.Value > w.MaxR1)
-            return;
-        if (arms.Bottom.Value < w.MinR2 || arms.Bottom.Value > w.MaxR2)
-            return;
-        const TPsuRange r = CalcPsuRange(w.Reference, arms.Top, arms.Bottom);
-        if (!r.Valid || r.MinVout < w.VoutMin || r.MaxVout > w.VoutMax || r.Current > w.IdivMax)
-            return;
-        sink.AddResult(PsuResultLine(r, slots, three, separators));
-    });
-}
+// The feedback divider's tests, in the order the evaluator applies them.
+constexpr TFailedTests MinTopTest = 1 << 0;
+constexpr TFailedTests MaxTopTest = 1 << 1;
+constexpr TFailedTests MinBottomTest = 1 << 2;
+constexpr TFailedTests MaxBottomTest = 1 << 3;
+constexpr TFailedTests MinVoutTest = 1 << 4;
+constexpr TFailedTests MaxVoutTest = 1 << 5;
+constexpr TFailedTests CurrentTest = 1 << 6;
+
+// References beyond this many volts or amps could overflow the worst-case formulas
+// for arms the fast search considers.
+constexpr double MaxPrunableReference = 1e100;
+
+class TPsuProblem final : public TSearchProblem {
+public:
+    TPsuProblem(const TPsuWork& work, TArrangement arrangement, const TSeparators& separators)
+        : w_(work), arrangement_(arrangement), separators_(separators)
+    {
+    }
+
+    TArrangement Arrangement() const override { return arrangement_; }
+
+    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    {
+        const TArms arms = DividerArms(arrangement_, slots);
+        if (arms.Top.Value < w_.MinR1 || arms.Top.Value > w_.MaxR1)
+            return false;
+        if (arms.Bottom.Value < w_.MinR2 || arms.Bottom.Value > w_.MaxR2)
+            return false;
+        const TPsuRange r = CalcPsuRange(w_.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < w_.VoutMin || r.MaxVout > w_.VoutMax || r.Current > w_.IdivMax)
+            return false;
+        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
+        return true;
+    }
+
+    // Reference voltages are positive once the input checks have passed, so with positive
+    // arms and tolerances below 1 the output voltages and the current fall as the bottom
+    // grows; as the top grows each moves one way, by the sign of what multiplies it.
+    TFailedTests FailedTests(TArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        const TResistor& top = side == TArmSide::Top ? arm : other;
+        const TResistor& bottom = side == TArmSide::Top ? other : arm;
+        TFailedTests failed = 0;
+        failed |= top.Value < w_.MinR1 ? MinTopTest : 0u;
+        failed |= top.Value > w_.MaxR1 ? MaxTopTest : 0u;
+        failed |= bottom.Value < w_.MinR2 ? MinBottomTest : 0u;
+        failed |= bottom.Value > w_.MaxR2 ? MaxBottomTest : 0u;
+        const TPsuRange r = CalcPsuRange(w_.Reference, top, bottom);
+        if (r.Valid) {
+            failed |= r.MinVout < w_.VoutMin ? MinVoutTest : 0u;
+            failed |= r.MaxVout > w_.VoutMax ? MaxVoutTest : 0u;
+            failed |= r.Current > w_.IdivMax ? CurrentTest : 0u;
+        }
+        return failed;
+    }
+
+    bool AllowsPruning() const override
+    {
+        const TPsuReference& ref = w_.Reference;
+        return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
+               std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
+    }
+
+private:
+    const TPsuWork& w_;
+    TArrangement arrangement_;
+    const TSeparators& separators_;
+};
 
 }  // namespace
 
@@ -151,7 +210,7 @@ TPsuRange CalcPsuRange(const TPsuReference& reference, TResistor Top, TResistor 
 }
 
 void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                         TResultSink& sink)
+                         TResultSink& sink, const TSearchOptions& options)
 {
     TSearchSlots slots;
     ReadFixedValues(inputs.Fixed, slots);
@@ -177,7 +236,7 @@ void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, 
         sink.AddResult("Unknown option selected...");
         return;
     }
-    Search(w, *inputs.Arrangement, slots, table, separators, sink);
+    RunSearch(TPsuProblem(w, *inputs.Arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/arrangement.h"
+#include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
@@ -49,10 +50,11 @@ struct TPsuRange {
 [[nodiscard]] TPsuRange CalcPsuRange(const TPsuReference& reference, TResistor Top, TResistor Bottom);
 
 // Checks the inputs, derives the resistance bounds and runs the feedback divider search,
-// writing the results text to sink. Inconsistent inputs are reported as lines. Throws
-// TFloatError when the output or reference window is centred on zero (before the
-// results are cleared) or when combining resistors fails (the lines written stay).
+// writing the results text to sink on the calling thread (see RunSearch for the options).
+// Inconsistent inputs are reported as lines. Throws TFloatError when the output or
+// reference window is centred on zero (before the results are cleared) or when combining
+// resistors fails (the lines written stay).
 void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                         TResultSink& sink);
+                         TResultSink& sink, const TSearchOptions& options = {});
 
 }  // namespace zarvell

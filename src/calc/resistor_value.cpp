@@ -1,6 +1,8 @@
 #include "calc/resistor_value.h"
 
 #include "calc/deviation.h"
+#include "calc/line_format.h"
+#include "engine/run_search.h"
 #include "library/checked_math.h"
 
 namespace zarvell {
@@ -29,26 +31,90 @@ TRVWork ReadRVWork(const TRVInputs& inputs)
     return work;
 }
 
-std::string RVResultLine(const TRVWork& work, const TResistor& C, double lo, double hi, const TSearchSlots& slots,
-                         bool three, const TSeparators& separators)
+const TLineFormat TwoResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)");
+const TLineFormat ThreeResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%) R1 = %12.2n (%1.1f%%) R2 = %12.2n (%1.1f%%)"
+                                    " R3 = %12.2n (%1.1f%%)");
+
+void AppendRVResultLine(std::string& out, const TRVWork& work, const TResistor& C, double lo, double hi,
+                        const TSearchSlots& slots, bool three, const TSeparators& separators)
 {
     const double loPct = DeviationPercent(lo, work.RVTarget);
     const double hiPct = DeviationPercent(hi, work.RVTarget);
     const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
     if (!three)
-        return FormatLine("Value = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)",
-                          {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100}, separators);
-    return FormatLine("Value = %3.4f (%6.2f%%, %6.2f%%) R1 = %12.2n (%1.1f%%) R2 = %12.2n (%1.1f%%)"
-                      " R3 = %12.2n (%1.1f%%)",
-                      {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value,
-                       R3.Tol * 100},
-                      separators);
+        TwoResistorLine.Append(out, {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+                               separators);
+    else
+        ThreeResistorLine.Append(
+            out, {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value, R3.Tol * 100},
+            separators);
 }
+
+// The worst-case range of a combination, lo to hi.
+struct TRVRange {
+    double Lo;
+    double Hi;
+};
+
+TRVRange WorstCase(const TResistor& C)
+{
+    return {fp::Mul(fp::Sub(1.0, C.Tol), C.Value), fp::Mul(fp::Add(1.0, C.Tol), C.Value)};
+}
+
+// The resistor value's tests, in the order the evaluator applies them.
+constexpr TFailedTests LoAboveMinTest = 1 << 0;
+constexpr TFailedTests LoBelowMaxTest = 1 << 1;
+constexpr TFailedTests HiAboveMinTest = 1 << 2;
+constexpr TFailedTests HiBelowMaxTest = 1 << 3;
+
+class TRVProblem final : public TSearchProblem {
+public:
+    TRVProblem(const TRVWork& work, TArrangement arrangement, const TSeparators& separators)
+        : work_(work), arrangement_(arrangement), separators_(separators)
+    {
+    }
+
+    TArrangement Arrangement() const override { return arrangement_; }
+
+    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    {
+        const TResistor C = CombinedResistor(arrangement_, slots);
+        if (!C.Valid)
+            return false;
+        const TRVRange range = WorstCase(C);
+        if (Failed(range) != 0)
+            return false;
+        AppendRVResultLine(out, work_, C, range.Lo, range.Hi, slots, UsesThreeResistors(arrangement_), separators_);
+        return true;
+    }
+
+    // With tolerances below 1 both ends of the worst case grow with the value, lo falls
+    // and hi grows with the tolerance.
+    TFailedTests FailedTests(TArmSide, const TResistor& arm, const TResistor&) const override
+    {
+        return Failed(WorstCase(arm));
+    }
+
+private:
+    TFailedTests Failed(const TRVRange& range) const
+    {
+        TFailedTests failed = 0;
+        failed |= range.Lo < work_.RVMin ? LoAboveMinTest : 0u;
+        failed |= range.Lo > work_.RVMax ? LoBelowMaxTest : 0u;
+        failed |= range.Hi < work_.RVMin ? HiAboveMinTest : 0u;
+        failed |= range.Hi > work_.RVMax ? HiBelowMaxTest : 0u;
+        return failed;
+    }
+
+    const TRVWork& work_;
+    TArrangement arrangement_;
+    const TSeparators& separators_;
+};
 
 }  // namespace
 
 void CalculateResistorValue(const TRVInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                            TResultSink& sink)
+                            TResultSink& sink, const TSearchOptions& options)
 {
     TSearchSlots slots;
     ReadFixedValues(inputs.Fixed, slots);
@@ -61,18 +127,7 @@ void CalculateResistorValue(const TRVInputs& inputs, const TResistorTable& table
         sink.AddResult("Unknown option selected...");
         return;
     }
-    const TArrangement arrangement = *inputs.Arrangement;
-    const bool three = UsesThreeResistors(arrangement);
-    EnumArrangement(arrangement, slots, table.Entries(), [&] {
-        const TResistor C = CombinedResistor(arrangement, slots);
-        if (!C.Valid)
-            return;
-        const double lo = fp::Mul(fp::Sub(1.0, C.Tol), C.Value);
-        const double hi = fp::Mul(fp::Add(1.0, C.Tol), C.Value);
-        if (lo < work.RVMin || lo > work.RVMax || hi < work.RVMin || hi > work.RVMax)
-            return;
-        sink.AddResult(RVResultLine(work, C, lo, hi, slots, three, separators));
-    });
+    RunSearch(TRVProblem(work, *inputs.Arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/arrangement.h"
+#include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
@@ -18,10 +19,11 @@ struct TRVInputs {
     TFixedValues Fixed;
 };
 
-// Runs the resistor value search over the table and writes the results text to sink.
-// A target window beyond the range of a double falls back to 1000 ohm within 1 %.
-// Throws TFloatError when combining resistors fails (the lines already written stay).
+// Runs the resistor value search over the table and writes the results text to sink, on
+// the calling thread (see RunSearch for the options). A target window beyond the range of
+// a double falls back to 1000 ohm within 1 %. Throws TFloatError when combining resistors
+// fails (the lines already written stay).
 void CalculateResistorValue(const TRVInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                            TResultSink& sink);
+                            TResultSink& sink, const TSearchOptions& options = {});
 
 }  // namespace zarvell

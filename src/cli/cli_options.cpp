@@ -21,13 +21,18 @@ constexpr std::string_view Usage =
     "  zarvell-cli psu        [common] [--vout-max V] [--vout-min V] [--idiv-max UA] [--device NAME|INDEX]\n"
     "                         [--vref-max V] [--vref-min V] [--iref-max UA] [--iref-min UA]\n"
     "                         [--show-ponderings]\n"
-    "  zarvell-cli considered [--list FILE]    the values-considered report\n"
+    "  zarvell-cli considered [--list FILE] [--settings FILE]   the values-considered report\n"
     "  zarvell-cli builtin-list                the built-in resistor list, to start a list file from\n"
     "  zarvell-cli --help\n"
-    "common: [--list FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
+    "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
+    "        [--search literal|fast]\n"
+    "  --settings takes every input, and the list unless --list is given, from the window's\n"
+    "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
     "  blanks and case do not matter. --fix R2=2700:1 fixes R2 at 2700 ohm, 1 %.\n"
-    "  Numbers use \".\" as the decimal point. Without --list the built-in list is used.\n";
+    "  Numbers use \".\" as the decimal point. Without --list the built-in list is used.\n"
+    "  --search literal tries every combination one by one instead of the fast search\n"
+    "  (same lines, same order; for timing and checking the two against each other).\n";
 
 struct TParseState {
     TCliCommand Command;
@@ -108,6 +113,15 @@ int ReadDevice(std::string_view text)
     throw TUsageError("unknown device '" + std::string(text) + "'");
 }
 
+TSearchPath ReadSearchPath(std::string_view text)
+{
+    if (text == "literal")
+        return TSearchPath::Literal;
+    if (text == "fast")
+        return TSearchPath::Fast;
+    throw TUsageError("--search takes literal or fast, not '" + std::string(text) + "'");
+}
+
 TFixedValues& FixedOf(TCliCommand& command)
 {
     switch (command.Action) {
@@ -124,6 +138,7 @@ std::vector<TOptionDef> CommonOptions()
 {
     return {
         {"--list", true, [](TParseState& s, std::string_view v) { s.Command.ListFile = std::string(v); }},
+        {"--settings", true, [](TParseState& s, std::string_view v) { s.Command.SettingsFile = std::string(v); }},
         {"--arrangement", true,
          [](TParseState& s, std::string_view v) {
              const bool value_tab = s.Command.Action == TCliAction::Value;
@@ -136,6 +151,7 @@ std::vector<TOptionDef> CommonOptions()
                  s.Command.Divider.Arrangement = arrangement;
          }},
         {"--fix", true, [](TParseState& s, std::string_view v) { ReadFix(FixedOf(s.Command), v); }},
+        {"--search", true, [](TParseState& s, std::string_view v) { s.Command.Search = ReadSearchPath(v); }},
     };
 }
 
@@ -206,8 +222,11 @@ std::vector<TOptionDef> OptionsOf(TCliAction action)
         return ValueOptions();
     case TCliAction::Psu:
         return PsuOptions();
-    case TCliAction::Considered:
-        return {CommonOptions().front()};
+    case TCliAction::Considered: {
+        auto options = CommonOptions();
+        options.resize(2);  // --list and --settings
+        return options;
+    }
     default:
         return {};
     }
@@ -255,9 +274,13 @@ const TOptionDef& FindOption(const std::vector<TOptionDef>& options, std::string
 
 }  // namespace
 
-TCliCommand ParseCliOptions(std::span<const std::string_view> args)
+TCliCommand ParseCliOptions(std::span<const std::string_view> args, const TStoredInputs& start)
 {
     TParseState state;
+    state.Command.Divider = start.Divider;
+    state.Command.Psu = start.Psu;
+    state.Command.Value = start.Value;
+    state.Command.ListText = start.ListText;
     if (std::ranges::any_of(args, [](std::string_view a) { return a == "--help" || a == "-h"; }))
         return state.Command;
     if (args.empty())

@@ -1,52 +1,54 @@
 #include "cli/cli_run.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
+#include "engine/line_block_sink.h"
 #include "library/builtin_list.h"
+#include "library/file_io.h"
 #include "library/list_text.h"
 #include "library/values_considered.h"
 
 namespace zarvell {
 namespace {
 
-class TStreamSink : public TResultSink {
+class TStreamSink : public TLineBlockSink {
 public:
     explicit TStreamSink(std::ostream& out) : out_(out) {}
     void ClearResults() override {}
     void AddResult(std::string line) override { out_ << line << '\n'; }
+    void AddResults(std::string_view lines) override { out_ << lines; }
 
 private:
     std::ostream& out_;
 };
 
-// The list text as File > Open would load it: any line ends, UTF-8 or Windows-1252.
-std::string ReadListText(const std::optional<std::string>& path)
+// The list text as File > Open would load it (any line ends, UTF-8 or Windows-1252), else
+// the settings file's, else the built-in list.
+std::string ReadListText(const TCliCommand& command)
 {
-    if (!path)
-        return std::string(BuiltinResistorList());
-    std::ifstream file(*path, std::ios::binary);
-    std::ostringstream bytes;
-    if (!file || !(bytes << file.rdbuf()) || file.bad())
-        throw ZarvellError("Cannot open file " + *path);
-    return NormalizeLineBreaks(DecodeText(bytes.str()));
+    if (!command.ListFile)
+        return command.ListText.value_or(std::string(BuiltinResistorList()));
+    const auto bytes = ReadWholeFile(*command.ListFile);
+    if (!bytes)
+        throw ZarvellError("Cannot open file " + *command.ListFile);
+    return NormalizeLineBreaks(DecodeText(*bytes));
 }
 
 void Calculate(const TCliCommand& command, const TResistorTable& table, const TSeparators& separators,
                TResultSink& sink)
 {
+    TSearchOptions options;
+    options.Path = command.Search;
     switch (command.Action) {
     case TCliAction::Divider:
-        CalculateDivider(command.Divider, table, separators, sink);
+        CalculateDivider(command.Divider, table, separators, sink, options);
         break;
     case TCliAction::Value:
-        CalculateResistorValue(command.Value, table, separators, sink);
+        CalculateResistorValue(command.Value, table, separators, sink, options);
         break;
     default:
-        CalculatePsuDivider(command.Psu, table, separators, sink);
+        CalculatePsuDivider(command.Psu, table, separators, sink, options);
         break;
     }
 }
@@ -63,7 +65,7 @@ void Run(const TCliCommand& command, const TSeparators& separators, std::ostream
         out << BuiltinResistorList();
         return;
     }
-    const std::string list_text = ReadListText(command.ListFile);
+    const std::string list_text = ReadListText(command);
     TResistorTable table;
     std::vector<std::string> report;
     try {
@@ -82,6 +84,18 @@ void Run(const TCliCommand& command, const TSeparators& separators, std::ostream
 }
 
 }  // namespace
+
+TStoredInputs ReadSettingsInputs(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        throw ZarvellError("Cannot open file " + path);
+    const TIniFile ini = TIniFile::Parse(*bytes);
+    TStoredInputs inputs;
+    if (HasRestorableSettings(ini))
+        ApplyStoredValues(ReadStoredValues(ini), inputs);
+    return inputs;
+}
 
 int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostream& out, std::ostream& err)
 {

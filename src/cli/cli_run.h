@@ -12,6 +12,10 @@ inline constexpr int ExitRan = 0;
 inline constexpr int ExitError = 1;
 inline constexpr int ExitUsage = 2;
 
+// The inputs a settings file leaves the window with (none from a file older than the
+// first version). Throws ZarvellError("Cannot open file <path>") when it cannot be read.
+[[nodiscard]] TStoredInputs ReadSettingsInputs(const std::string& path);
+
 // Runs a parsed command: result lines to out, as they are found; an error message to err
 // as the error box would show it. Returns the exit status.
 [[nodiscard]] int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostream& out,

@@ -13,9 +13,14 @@ int main(int argc, char** argv)
     zarvell::TCliCommand command;
     try {
         command = zarvell::ParseCliOptions(args);
+        if (command.SettingsFile)
+            command = zarvell::ParseCliOptions(args, zarvell::ReadSettingsInputs(*command.SettingsFile));
     } catch (const zarvell::TUsageError& error) {
         std::cerr << "zarvell-cli: " << error.what() << "\n\n" << zarvell::CliUsage();
         return zarvell::ExitUsage;
+    } catch (const zarvell::ZarvellError& error) {
+        std::cerr << zarvell::WithFullStop(error.what()) << '\n';
+        return zarvell::ExitError;
     }
     return zarvell::RunCli(command, zarvell::SeparatorsFromEnvironment(), std::cout, std::cerr);
 }

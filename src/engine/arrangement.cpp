@@ -21,6 +21,16 @@ bool IsDividerArrangement(TArrangement arrangement)
     return static_cast<int>(arrangement) <= static_cast<int>(TArrangement::R3S2S);
 }
 
+std::vector<int> FreeSlots(TArrangement arrangement, const TSearchSlots& slots)
+{
+    std::vector<int> free;
+    const int count = UsesThreeResistors(arrangement) ? 3 : 2;
+    for (int n = 0; n < count; ++n)
+        if (!IsSlotFixed(slots, n))
+            free.push_back(n);
+    return free;
+}
+
 TArms DividerArms(TArrangement arrangement, const TSearchSlots& slots)
 {
     const TResistor& R1 = slots.CandR1;

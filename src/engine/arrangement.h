@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/combine.h"
 #include "engine/enumerate.h"
@@ -18,6 +19,10 @@ inline constexpr std::size_t ArrangementCount = 8;
 [[nodiscard]] std::string_view ArrangementCaption(TArrangement arrangement);
 [[nodiscard]] bool UsesThreeResistors(TArrangement arrangement);
 [[nodiscard]] bool IsDividerArrangement(TArrangement arrangement);
+
+// The slots the arrangement's enumerator loops over (those not fixed), outermost first;
+// 0 stands for R1.
+[[nodiscard]] std::vector<int> FreeSlots(TArrangement arrangement, const TSearchSlots& slots);
 
 struct TArms {
     TResistor Top;

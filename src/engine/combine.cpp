@@ -16,7 +16,7 @@ TResistor CombineSeries(const TResistor& A, const TResistor& B)
 {
     if (!A.Valid || !B.Valid)
         return InvalidCombination;
-    TResistor result{fp::Add(A.Value, B.Value), A.Tol, true};
+    TResistor result{SeriesValue(A.Value, B.Value), A.Tol, true};
     if (A.Tol != B.Tol)
         result.Tol = fp::Div(fp::Add(fp::Mul(A.Tol, A.Value), fp::Mul(B.Tol, B.Value)), result.Value);
     return result;
@@ -28,7 +28,7 @@ TResistor CombineParallel(const TResistor& A, const TResistor& B)
         return InvalidCombination;
     if (IsNearZero(A.Value) || IsNearZero(B.Value))
         return {0.0, 0.0, true};
-    TResistor result{fp::Div(1.0, fp::Add(fp::Div(1.0, A.Value), fp::Div(1.0, B.Value))), A.Tol, true};
+    TResistor result{ParallelValue(A.Value, B.Value), A.Tol, true};
     if (A.Tol != B.Tol)
         result.Tol = fp::Div(fp::Add(fp::Div(A.Tol, A.Value), fp::Div(B.Tol, B.Value)), fp::Div(1.0, result.Value));
     return result;

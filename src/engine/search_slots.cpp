@@ -15,6 +15,26 @@ TResistor FixedResistor(const TFixedRow& row)
 
 }  // namespace
 
+TResistor& CandidateSlot(TSearchSlots& slots, int n)
+{
+    return n == 0 ? slots.CandR1 : n == 1 ? slots.CandR2 : slots.CandR3;
+}
+
+const TResistor& CandidateSlot(const TSearchSlots& slots, int n)
+{
+    return n == 0 ? slots.CandR1 : n == 1 ? slots.CandR2 : slots.CandR3;
+}
+
+const TResistor& FixedSlot(const TSearchSlots& slots, int n)
+{
+    return n == 0 ? slots.FixedR1 : n == 1 ? slots.FixedR2 : slots.FixedR3;
+}
+
+bool IsSlotFixed(const TSearchSlots& slots, int n)
+{
+    return n == 0 ? slots.R1Fixed : n == 1 ? slots.R2Fixed : slots.R3Fixed;
+}
+
 void ReadFixedValues(const TFixedValues& rows, TSearchSlots& slots)
 {
     slots.R1Fixed = rows[0].Fixed;

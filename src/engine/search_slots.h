@@ -25,6 +25,12 @@ struct TSearchSlots {
     bool R3Fixed = false;
 };
 
+// Slot n of the three, 0 standing for R1.
+[[nodiscard]] TResistor& CandidateSlot(TSearchSlots& slots, int n);
+[[nodiscard]] const TResistor& CandidateSlot(const TSearchSlots& slots, int n);
+[[nodiscard]] const TResistor& FixedSlot(const TSearchSlots& slots, int n);
+[[nodiscard]] bool IsSlotFixed(const TSearchSlots& slots, int n);
+
 // Copies the three rows into the fixed slots and flags. A row whose numbers are not
 // finite gives a fixed slot of 0 ohm at 0 %, not valid.
 void ReadFixedValues(const TFixedValues& rows, TSearchSlots& slots);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/divider.h"
+#include "calc/search_paths.h"
 #include "support/collecting_sink.h"
 #include "support/row_names.h"
 
@@ -15,13 +16,6 @@ const TSeparators English{".", ","};
 const std::string Header = "The following acceptable results were found:";
 const std::string Pair1000 = "R1 =     1,000.00 (1.0%)  R2 =     1,000.00 (1.0%)";
 
-Lines RunDivider(const TDivInputs& inputs, std::string_view valueLines)
-{
-    testing::TCollectingSink sink;
-    CalculateDivider(inputs, TableOf(valueLines), English, sink);
-    return sink.Lines;
-}
-
 TDivInputs Target(double ratio, double tolPercent)
 {
     TDivInputs inputs;
@@ -30,13 +24,23 @@ TDivInputs Target(double ratio, double tolPercent)
     return inputs;
 }
 
-TEST(Divider, EqualPairGivesWorstCaseLine)
+class Divider : public ::testing::TestWithParam<TSearchPath> {
+protected:
+    static Lines RunDivider(const TDivInputs& inputs, std::string_view valueLines)
+    {
+        testing::TCollectingSink sink;
+        CalculateDivider(inputs, TableOf(valueLines), English, sink, testing::OptionsFor(GetParam()));
+        return sink.Lines;
+    }
+};
+
+TEST_P(Divider, EqualPairGivesWorstCaseLine)
 {
     EXPECT_EQ(RunDivider(Target(0.5, 5), "1000,1"),
               (Lines{Header, "", "Ratio = 0.5000 ( -1.00%,   1.00%)   " + Pair1000}));
 }
 
-TEST(Divider, InputImpedanceWindowUsesWorstCaseTotal)
+TEST_P(Divider, InputImpedanceWindowUsesWorstCaseTotal)
 {
     TDivInputs inputs = Target(0.5, 5);
     inputs.InputImpedance = {false, 2000, 3000};
@@ -45,7 +49,7 @@ TEST(Divider, InputImpedanceWindowUsesWorstCaseTotal)
     EXPECT_EQ(RunDivider(inputs, "1000,1").size(), 3u);
 }
 
-TEST(Divider, OutputImpedanceWindowUsesNominalValue)
+TEST_P(Divider, OutputImpedanceWindowUsesNominalValue)
 {
     TDivInputs inputs = Target(0.5, 5);
     inputs.OutputImpedance = {false, 499, 501};
@@ -54,19 +58,19 @@ TEST(Divider, OutputImpedanceWindowUsesNominalValue)
     EXPECT_EQ(RunDivider(inputs, "1000,1").size(), 2u);
 }
 
-TEST(Divider, WindowEdgesAreInclusive)
+TEST_P(Divider, WindowEdgesAreInclusive)
 {
     EXPECT_EQ(RunDivider(Target(0.5, 0), "1000,0").size(), 3u);
 }
 
-TEST(Divider, RatioOfOneUsesFallbackWindow)
+TEST_P(Divider, RatioOfOneUsesFallbackWindow)
 {
     const Lines lines = RunDivider(Target(1, 3), "1000,0");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[2].starts_with("Ratio = 1.0000 (-50.00%, -50.00%)")) << lines[2];
 }
 
-TEST(Divider, UpperEdgeOfOneUsesFallbackWindow)
+TEST_P(Divider, UpperEdgeOfOneUsesFallbackWindow)
 {
     TDivInputs inputs = Target(0.5, 100);
     inputs.Fixed[0] = {true, 1000, 0};
@@ -74,35 +78,35 @@ TEST(Divider, UpperEdgeOfOneUsesFallbackWindow)
     EXPECT_EQ(RunDivider(inputs, "1500,0").size(), 2u);  // B/T 1.5 lies outside 0.99 to 1.01
 }
 
-TEST(Divider, EdgeConvertingToNegativeRatioListsNothing)
+TEST_P(Divider, EdgeConvertingToNegativeRatioListsNothing)
 {
     EXPECT_EQ(RunDivider(Target(0.98, 5), "1000,1"), (Lines{Header, ""}));
 }
 
-TEST(Divider, TopArmAtFullToleranceIsNeverListed)
+TEST_P(Divider, TopArmAtFullToleranceIsNeverListed)
 {
     TDivInputs inputs = Target(0.5, 100);
     inputs.Fixed[0] = {true, 1000, 100};
     EXPECT_EQ(RunDivider(inputs, "1000,0\n1000,1"), (Lines{Header, ""}));
 }
 
-TEST(Divider, DontCareWindowIsZeroToNoLimit)
+TEST_P(Divider, DontCareWindowIsZeroToNoLimit)
 {
     EXPECT_EQ(RunDivider(Target(0.5, 5), "1e20,0").size(), 2u);
     EXPECT_EQ(RunDivider(Target(0.5, 5), "-1000,0").size(), 2u);
     EXPECT_EQ(RunDivider(Target(0.5, 5), "4e19,0").size(), 3u);
 }
 
-TEST(Divider, NoArrangementSearchesNothing)
+TEST_P(Divider, NoArrangementSearchesNothing)
 {
     TDivInputs inputs = Target(0.5, 5);
     inputs.Arrangement.reset();
     EXPECT_EQ(RunDivider(inputs, "1000,1"), (Lines{Header, "", "", "Unknown option selected..."}));
 }
 
-TEST(Divider, EmptyTableGivesHeaderOnly) { EXPECT_EQ(RunDivider(Target(0.5, 5), ""), (Lines{Header, ""})); }
+TEST_P(Divider, EmptyTableGivesHeaderOnly) { EXPECT_EQ(RunDivider(Target(0.5, 5), ""), (Lines{Header, ""})); }
 
-TEST(Divider, MirrorImagesOfTheCompoundArmAreListedSeparately)
+TEST_P(Divider, MirrorImagesOfTheCompoundArmAreListedSeparately)
 {
     TDivInputs inputs = Target(0.5, 1);
     inputs.Arrangement = TArrangement::R3SP;
@@ -121,16 +125,23 @@ struct TArmCase {
     double Ratio;
 };
 
-class DividerArms : public ::testing::TestWithParam<TArmCase> {};
+class DividerArms : public ::testing::TestWithParam<std::tuple<TArmCase, TSearchPath>> {};
 
-// R1 = 1000, R2 = 2000, R3 = 3000, all fixed at 0 %: each arrangement gives its own ratio.
+// Each arrangement gives its own ratio: all fixed (R1 = 1000, R2 = 2000, R3 = 3000 at
+// 0 %), or R1 fixed and the others taken from the list.
 TEST_P(DividerArms, BuildsTopAndBottomArmsOfTheArrangement)
 {
-    const TArmCase& c = GetParam();
+    const auto& [c, path] = GetParam();
     TDivInputs inputs = Target(c.Ratio, 0.01);
     inputs.Arrangement = c.Arrangement;
     inputs.Fixed = {{{true, 1000, 0}, {true, 2000, 0}, {true, 3000, 0}}};
-    EXPECT_EQ(RunDivider(inputs, "").size(), 3u);
+    testing::TCollectingSink sink;
+    CalculateDivider(inputs, TableOf(""), English, sink, testing::OptionsFor(path));
+    EXPECT_EQ(sink.Lines.size(), 3u);
+    inputs.Fixed[1].Fixed = inputs.Fixed[2].Fixed = false;
+    CalculateDivider(inputs, TableOf("2000,0\n3000,0\n4000,0"), English, sink, testing::OptionsFor(path));
+    ASSERT_GE(sink.Lines.size(), 3u);
+    EXPECT_NE(sink.Lines[2].find("R2 =     2,000.00 (0.0%)"), std::string::npos) << sink.Lines[2];
 }
 
 const TArmCase ArmCases[] = {
@@ -141,16 +152,20 @@ const TArmCase ArmCases[] = {
     {"BottomSeries", TArrangement::R3S2S, 5000.0 / 6000.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Arrangements, DividerArms, ::testing::ValuesIn(ArmCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Arrangements, DividerArms,
+                         ::testing::Combine(::testing::ValuesIn(ArmCases), testing::BothSearchPaths()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    testing::SearchPathName(std::get<1>(info.param));
+                         });
 
-TEST(Divider, CompoundArmFailureStopsSearchKeepingEarlierLines)
+TEST_P(Divider, CompoundArmFailureStopsSearchKeepingEarlierLines)
 {
     TDivInputs inputs = Target(1.0 / 3.0, 5);
     inputs.Arrangement = TArrangement::R3SP;
     testing::TCollectingSink sink;
     try {
-        CalculateDivider(inputs, TableOf("1000,1\n-1000,1"), English, sink);
+        CalculateDivider(inputs, TableOf("1000,1\n-1000,1"), English, sink, testing::OptionsFor(GetParam()));
         FAIL() << "no error";
     } catch (const TFloatError& error) {
         EXPECT_EQ(error.Fault(), TFloatFault::DivideByZero);
@@ -159,15 +174,17 @@ TEST(Divider, CompoundArmFailureStopsSearchKeepingEarlierLines)
     EXPECT_TRUE(sink.Lines[2].starts_with("Ratio = 0.3333")) << sink.Lines[2];
 }
 
-TEST(Divider, OverflowingRatioWindowStopsBeforeClearingResults)
+TEST_P(Divider, OverflowingRatioWindowStopsBeforeClearingResults)
 {
     testing::TCollectingSink sink({"previous"});
-    EXPECT_THROW(CalculateDivider(Target(1e305, 1e10), TableOf("1000,1"), English, sink), TFloatError);
+    EXPECT_THROW(
+        CalculateDivider(Target(1e305, 1e10), TableOf("1000,1"), English, sink, testing::OptionsFor(GetParam())),
+        TFloatError);
     EXPECT_EQ(sink.Lines, Lines{"previous"});
     EXPECT_EQ(sink.Clears, 0);
 }
 
-TEST(Divider, ZeroTargetLineShowsNoInfinity)
+TEST_P(Divider, ZeroTargetLineShowsNoInfinity)
 {
     // Only tolerances beyond 100 % can pass a zero target: the top arm's 200 % makes the
     // worst-case highest ratio 2, which has no per-cent deviation from 0.
@@ -177,6 +194,9 @@ TEST(Divider, ZeroTargetLineShowsNoInfinity)
               (Lines{Header, "",
                      "Ratio = 0.0000 (  0.00%,    n/a%)   R1 =     1,000.00 (200.0%)  R2 =     1,000.00 (100.0%)"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Searches, Divider, testing::BothSearchPaths(),
+                         [](const auto& info) { return testing::SearchPathName(info.param); });
 
 TEST(RatioBounds, RejectsNearZeroAndInvalidArms)
 {

@@ -2,6 +2,7 @@
 
 #include "calc/known_devices.h"
 #include "calc/psu_divider.h"
+#include "calc/search_paths.h"
 #include "support/collecting_sink.h"
 #include "support/row_names.h"
 
@@ -18,12 +19,20 @@ const Lines NoSolution = {
     "Error - no possible solutions because min R1 > max R1",
     " usually because the reference current is too high or the input voltage tolerance too small"};
 
-Lines RunPsu(const TPsuInputs& inputs, std::string_view valueLines)
+Lines RunPsu(const TPsuInputs& inputs, std::string_view valueLines, TSearchPath path)
 {
     testing::TCollectingSink sink({"previous"});
-    CalculatePsuDivider(inputs, TableOf(valueLines), English, sink);
+    CalculatePsuDivider(inputs, TableOf(valueLines), English, sink, testing::OptionsFor(path));
     return sink.Lines;
 }
+
+class PsuDivider : public ::testing::TestWithParam<TSearchPath> {
+protected:
+    static Lines RunPsu(const TPsuInputs& inputs, std::string_view valueLines)
+    {
+        return zarvell::RunPsu(inputs, valueLines, GetParam());
+    }
+};
 
 TPsuInputs BothFixedAt2700()
 {
@@ -33,7 +42,7 @@ TPsuInputs BothFixedAt2700()
     return inputs;
 }
 
-TEST(PsuDivider, WorkedExampleWithPonderings)
+TEST_P(PsuDivider, WorkedExampleWithPonderings)
 {
     TPsuInputs inputs = BothFixedAt2700();
     inputs.ShowPonderings = true;
@@ -43,7 +52,7 @@ TEST(PsuDivider, WorkedExampleWithPonderings)
                      "V = 4.91 .. 5.10, I =  945.8uA, R1 =    2,700.00 (1.0%)  R2 =    2,700.00 (1.0%)"}));
 }
 
-TEST(PsuDivider, WithoutPonderingsTheBoundsAreAbsent)
+TEST_P(PsuDivider, WithoutPonderingsTheBoundsAreAbsent)
 {
     EXPECT_EQ(RunPsu(BothFixedAt2700(), ""),
               (Lines{Header, "", "V = 4.91 .. 5.10, I =  945.8uA, R1 =    2,700.00 (1.0%)  R2 =    2,700.00 (1.0%)"}));
@@ -55,11 +64,11 @@ struct TCheckCase {
     Lines Expected;  // empty: every check passes and the search runs
 };
 
-class PsuInputChecks : public ::testing::TestWithParam<TCheckCase> {};
+class PsuInputChecks : public ::testing::TestWithParam<std::tuple<TCheckCase, TSearchPath>> {};
 
 TEST_P(PsuInputChecks, ReportFirstFailingCheckAsLines)
 {
-    const TCheckCase& c = GetParam();
+    const auto& [c, path] = GetParam();
     TPsuInputs inputs;
     inputs.VoutMax = c.VoutMax;
     inputs.VoutMin = c.VoutMin;
@@ -68,7 +77,7 @@ TEST_P(PsuInputChecks, ReportFirstFailingCheckAsLines)
     inputs.VrefMin = c.VrefMin;
     inputs.IrefMaxUA = c.IrefMaxUA;
     inputs.IrefMinUA = c.IrefMinUA;
-    const Lines lines = RunPsu(inputs, "");
+    const Lines lines = RunPsu(inputs, "", path);
     if (c.Expected.empty())
         EXPECT_EQ(lines, (Lines{Header, ""}));
     else
@@ -93,10 +102,14 @@ const TCheckCase CheckCases[] = {
     {"PointWindowsPassRelativeCheck", 5.0, 5.0, 1000, 2.5, 2.5, 0, 0, NoSolution},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, PsuInputChecks, ::testing::ValuesIn(CheckCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, PsuInputChecks,
+                         ::testing::Combine(::testing::ValuesIn(CheckCases), testing::BothSearchPaths()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    testing::SearchPathName(std::get<1>(info.param));
+                         });
 
-TEST(PsuDivider, ZeroReferenceCurrentsDivideByTheFloor)
+TEST_P(PsuDivider, ZeroReferenceCurrentsDivideByTheFloor)
 {
     TPsuInputs inputs;
     inputs.IrefMaxUA = 0;
@@ -105,14 +118,14 @@ TEST(PsuDivider, ZeroReferenceCurrentsDivideByTheFloor)
     EXPECT_EQ(lines[0], "MaxR1 = 2000000000.0000");
 }
 
-TEST(PsuDivider, ZeroOutputNominalStopsBeforeClearingResults)
+TEST_P(PsuDivider, ZeroOutputNominalStopsBeforeClearingResults)
 {
     TPsuInputs inputs;
     inputs.VoutMax = 0;
     inputs.VoutMin = 0;
     testing::TCollectingSink sink({"previous"});
     try {
-        CalculatePsuDivider(inputs, TableOf(""), English, sink);
+        CalculatePsuDivider(inputs, TableOf(""), English, sink, testing::OptionsFor(GetParam()));
         FAIL() << "no error";
     } catch (const TFloatError& error) {
         EXPECT_EQ(error.Fault(), TFloatFault::InvalidOperation);
@@ -120,25 +133,25 @@ TEST(PsuDivider, ZeroOutputNominalStopsBeforeClearingResults)
     EXPECT_EQ(sink.Lines, Lines{"previous"});
     inputs.VoutMax = 5;
     inputs.VoutMin = -5;
-    EXPECT_THROW(CalculatePsuDivider(inputs, TableOf(""), English, sink), TFloatError);
+    EXPECT_THROW(CalculatePsuDivider(inputs, TableOf(""), English, sink, testing::OptionsFor(GetParam())), TFloatError);
     EXPECT_EQ(sink.Clears, 0);
 }
 
-TEST(PsuDivider, BottomAtFullToleranceIsSkippedSilently)
+TEST_P(PsuDivider, BottomAtFullToleranceIsSkippedSilently)
 {
     TPsuInputs inputs = BothFixedAt2700();
     inputs.Fixed[1].TolPercent = 100;
     EXPECT_EQ(RunPsu(inputs, ""), (Lines{Header, ""}));
 }
 
-TEST(PsuDivider, NoArrangementSearchesNothing)
+TEST_P(PsuDivider, NoArrangementSearchesNothing)
 {
     TPsuInputs inputs;
     inputs.Arrangement.reset();
     EXPECT_EQ(RunPsu(inputs, "2700,1"), (Lines{Header, "", "", "Unknown option selected..."}));
 }
 
-TEST(PsuDivider, ThreeResistorLinesListBothOrdersOfTheCompoundPart)
+TEST_P(PsuDivider, ThreeResistorLinesListBothOrdersOfTheCompoundPart)
 {
     TPsuInputs inputs;
     inputs.Arrangement = TArrangement::R3_2SS;
@@ -150,6 +163,9 @@ TEST(PsuDivider, ThreeResistorLinesListBothOrdersOfTheCompoundPart)
                             "V = 4.91 .. 5.10, I =  945.8uA, R1 =    1,700.00 (1.0%)  R2 =    1,000.00 (1.0%)"
                             "  R3 =    2,700.00 (1.0%)"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Searches, PsuDivider, testing::BothSearchPaths(),
+                         [](const auto& info) { return testing::SearchPathName(info.param); });
 
 TEST(PsuRange, IsInvalidForNearZeroOrFullToleranceBottom)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/resistor_value.h"
+#include "calc/search_paths.h"
 #include "support/collecting_sink.h"
 
 namespace zarvell {
@@ -21,31 +22,34 @@ TRVInputs Target(double value, double tolPercent, TArrangement arrangement)
     return inputs;
 }
 
-Lines RunValue(const TRVInputs& inputs, std::string_view valueLines)
-{
-    testing::TCollectingSink sink;
-    CalculateResistorValue(inputs, TableOf(valueLines), English, sink);
-    return sink.Lines;
-}
+class ResistorValue : public ::testing::TestWithParam<TSearchPath> {
+protected:
+    static Lines RunValue(const TRVInputs& inputs, std::string_view valueLines)
+    {
+        testing::TCollectingSink sink;
+        CalculateResistorValue(inputs, TableOf(valueLines), English, sink, testing::OptionsFor(GetParam()));
+        return sink.Lines;
+    }
+};
 
-TEST(ResistorValue, ParallelPairGivesCombinationLine)
+TEST_P(ResistorValue, ParallelPairGivesCombinationLine)
 {
     EXPECT_EQ(RunValue(Target(500, 5, TArrangement::R2P), "1000,1"),
               (Lines{Header, "",
                      "Value = 500.0000 ( -1.00%,   1.00%)   R1 =     1,000.00 (1.0%)  R2 =     1,000.00 (1.0%)"}));
 }
 
-TEST(ResistorValue, WholeWorstCaseRangeMustFitTheWindow)
+TEST_P(ResistorValue, WholeWorstCaseRangeMustFitTheWindow)
 {
     EXPECT_EQ(RunValue(Target(500, 0.5, TArrangement::R2P), "1000,1"), (Lines{Header, ""}));
 }
 
-TEST(ResistorValue, EdgesAreInclusive)
+TEST_P(ResistorValue, EdgesAreInclusive)
 {
     EXPECT_EQ(RunValue(Target(2000, 1, TArrangement::R2S), "1000,1").size(), 3u);
 }
 
-TEST(ResistorValue, ThreeInParallelLineHasSingleBlanks)
+TEST_P(ResistorValue, ThreeInParallelLineHasSingleBlanks)
 {
     EXPECT_EQ(RunValue(Target(1000, 2, TArrangement::R3P), "3000,1"),
               (Lines{Header, "",
@@ -53,27 +57,27 @@ TEST(ResistorValue, ThreeInParallelLineHasSingleBlanks)
                      " R3 =     3,000.00 (1.0%)"}));
 }
 
-TEST(ResistorValue, OverflowingWindowFallsBackTo1000Ohm)
+TEST_P(ResistorValue, OverflowingWindowFallsBackTo1000Ohm)
 {
     EXPECT_EQ(RunValue(Target(1e10, 1e308, TArrangement::R2S), "500,0"),
               (Lines{Header, "",
                      "Value = 1000.0000 (  0.00%,   0.00%)   R1 =       500.00 (0.0%)  R2 =       500.00 (0.0%)"}));
 }
 
-TEST(ResistorValue, NoArrangementSearchesNothing)
+TEST_P(ResistorValue, NoArrangementSearchesNothing)
 {
     TRVInputs inputs;
     inputs.Arrangement.reset();
     EXPECT_EQ(RunValue(inputs, "1000,1"), (Lines{Header, "", "", "Unknown option selected..."}));
 }
 
-TEST(ResistorValue, EveryOrderIsListed)
+TEST_P(ResistorValue, EveryOrderIsListed)
 {
     EXPECT_EQ(RunValue(Target(1500, 1, TArrangement::R2S), "500,0\n1000,0").size(), 4u);
     EXPECT_EQ(RunValue(Target(1e6 / 7, 0.1, TArrangement::R3P), "250000,0\n500000,0\n1000000,0").size(), 8u);
 }
 
-TEST(ResistorValue, FixedResistorShowsItsFixedValue)
+TEST_P(ResistorValue, FixedResistorShowsItsFixedValue)
 {
     TRVInputs inputs = Target(1500, 1, TArrangement::R2S);
     inputs.Fixed[1] = {true, 1000, 0};
@@ -82,7 +86,7 @@ TEST(ResistorValue, FixedResistorShowsItsFixedValue)
                      "Value = 1500.0000 (  0.00%,   0.00%)   R1 =       500.00 (0.0%)  R2 =     1,000.00 (0.0%)"}));
 }
 
-TEST(ResistorValue, ZeroTargetPrintsZeroDeviationNotNan)
+TEST_P(ResistorValue, ZeroTargetPrintsZeroDeviationNotNan)
 {
     const Lines lines = RunValue(Target(0, 5, TArrangement::R2P), "0,1\n1000,1");
     EXPECT_EQ(lines, (Lines{Header, "",
@@ -91,13 +95,17 @@ TEST(ResistorValue, ZeroTargetPrintsZeroDeviationNotNan)
                             "Value = 0.0000 (  0.00%,   0.00%)   R1 =     1,000.00 (1.0%)  R2 =         0.00 (1.0%)"}));
 }
 
-TEST(ResistorValue, CombinationFailureStopsSearchKeepingEarlierLines)
+TEST_P(ResistorValue, CombinationFailureStopsSearchKeepingEarlierLines)
 {
     testing::TCollectingSink sink;
-    EXPECT_THROW(CalculateResistorValue(Target(500, 5, TArrangement::R2P), TableOf("1000,1\n-1000,1"), English, sink),
+    EXPECT_THROW(CalculateResistorValue(Target(500, 5, TArrangement::R2P), TableOf("1000,1\n-1000,1"), English, sink,
+                                        testing::OptionsFor(GetParam())),
                  TFloatError);
     EXPECT_EQ(sink.Lines.size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Searches, ResistorValue, testing::BothSearchPaths(),
+                         [](const auto& info) { return testing::SearchPathName(info.param); });
 
 }  // namespace
 }  // namespace zarvell

@@ -67,6 +67,13 @@ TEST(CliOptions, DeviceGoesFirstAndExplicitReferenceOptionsOverrideIt)
     EXPECT_EQ(byIndex.IrefMinUA, -4);
 }
 
+TEST(CliOptions, SearchIsFastUnlessLiteralIsAskedFor)
+{
+    EXPECT_EQ(Parse({"divider"}).Search, TSearchPath::Fast);
+    EXPECT_EQ(Parse({"psu", "--search", "literal"}).Search, TSearchPath::Literal);
+    EXPECT_EQ(Parse({"value", "--search=literal", "--search=fast"}).Search, TSearchPath::Fast);
+}
+
 TEST(CliOptions, HelpAnywhereAsksForUsage)
 {
     EXPECT_EQ(Parse({"divider", "--ratio", "x", "--help"}).Action, TCliAction::Help);
@@ -111,6 +118,9 @@ const TUsageCase UsageCases[] = {
     {"FlagTakesNoValue", {"psu", "--show-ponderings=yes"}, "--show-ponderings takes no value"},
     {"ConsideredTakesOnlyList", {"considered", "--ratio", "1"}, "unknown option '--ratio'"},
     {"BuiltinListTakesNothing", {"builtin-list", "--list", "a"}, "unknown option '--list'"},
+    {"SearchTakesLiteralOrFast", {"divider", "--search", "slow"}, "--search takes literal or fast, not 'slow'"},
+    {"SearchNeedsAPath", {"value", "--search"}, "--search needs a value"},
+    {"ConsideredSearchesNothing", {"considered", "--search", "fast"}, "unknown option '--search'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CliUsageError, ::testing::ValuesIn(UsageCases),

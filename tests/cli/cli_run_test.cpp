@@ -60,6 +60,17 @@ TEST_F(CliRun, PsuExampleComesOutByteForByte)
               "V = 4.91 .. 5.10, I =  945.8uA, R1 =    2,700.00 (1.0%)  R2 =    2,700.00 (1.0%)\n");
 }
 
+TEST_F(CliRun, LiteralAndFastSearchesPrintTheSameLines)
+{
+    for (const std::string_view arrangement : {"3RS2S", "3RPS"}) {
+        const TCliOutcome literal = Run({"psu", "--arrangement", arrangement, "--search", "literal"});
+        const TCliOutcome fast = Run({"psu", "--arrangement", arrangement, "--search", "fast"});
+        EXPECT_EQ(fast.Status, ExitRan);
+        EXPECT_EQ(fast.Out, literal.Out);
+        EXPECT_GT(std::count(fast.Out.begin(), fast.Out.end(), '\n'), 50) << arrangement;
+    }
+}
+
 TEST_F(CliRun, PsuCheckMessageIsARun)
 {
     const TCliOutcome outcome = Run({"psu", "--vout-min", "5.2"});
@@ -128,6 +139,48 @@ TEST_F(CliRun, BuiltinListIsPrintedAsIs)
     EXPECT_TRUE(outcome.Out.starts_with("; All lines that start with a ';' are ignored.\n"));
 }
 
+TEST_F(CliRun, EmptyListFileGivesEmptyTable)
+{
+    const std::string list = ListFile("empty.reslist", "");
+    const TCliOutcome outcome = Run({"divider", "--list", list});
+    EXPECT_EQ(outcome.Status, ExitRan);
+    EXPECT_EQ(outcome.Out, "The following acceptable results were found:\n\n");
+}
+
+TEST_F(CliRun, SettingsFileGivesInputsAndListAndOptionsOverrideThem)
+{
+    const std::string settings = ListFile("KTL_Zarvell.ini", "[Misc]\nFormVersion=1\nrceResValue_Value=1500\n"
+                                                             "rceResValTol_Value=1\nrbRV_2RS_Checked=True\n"
+                                                             "[Misc.mResistors_Lines]\nCount=3\nItem0=begin\n"
+                                                             "Item1=500,0\nItem2=1000,0\n");
+    std::vector<std::string_view> args = {"value", "--settings", settings};
+    const TCliCommand command = ParseCliOptions(args, ReadSettingsInputs(settings));
+    EXPECT_EQ(command.Value.Value, 1500);
+    EXPECT_EQ(command.Value.Arrangement, TArrangement::R2S);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(command, {".", ","}, out, err), ExitRan);
+    EXPECT_EQ(out.str(), "The following acceptable results were found:\n\n"
+                         "Value = 1500.0000 (  0.00%,   0.00%)   R1 =       500.00 (0.0%)  R2 =     1,000.00 (0.0%)\n"
+                         "Value = 1500.0000 (  0.00%,   0.00%)   R1 =     1,000.00 (0.0%)  R2 =       500.00 (0.0%)\n");
+
+    const std::string list = ListFile("thousand.reslist", "begin\n1000,0\n");
+    args.insert(args.end(), {"--value", "2000", "--list", list});
+    const TCliCommand overridden = ParseCliOptions(args, ReadSettingsInputs(settings));
+    EXPECT_EQ(overridden.Value.Value, 2000);
+    EXPECT_EQ(overridden.Value.TolPercent, 1);
+    std::ostringstream out2;
+    EXPECT_EQ(RunCli(overridden, {".", ","}, out2, err), ExitRan);
+    EXPECT_EQ(out2.str(), "The following acceptable results were found:\n\n"
+                          "Value = 2000.0000 (  0.00%,   0.00%)   R1 =     1,000.00 (0.0%)  R2 =     1,000.00 (0.0%)\n");
+}
+
+TEST_F(CliRun, SettingsOlderThanFirstVersionGiveNothing)
+{
+    const std::string settings = ListFile("old.ini", "[Misc]\nFormVersion=0\nrceResValue_Value=1500\n");
+    EXPECT_EQ(ReadSettingsInputs(settings).Value.Value, 0.5);
+    EXPECT_THROW((void)ReadSettingsInputs(ListFile("none", "") + ".missing"), ZarvellError);
+}
+
 // The installed program itself: exit statuses and the split between stdout and stderr.
 class CliBinary : public ::testing::Test {
 protected:
@@ -168,6 +221,13 @@ TEST_F(CliBinary, ErrorExitsOneAfterResults)
     const TCliOutcome outcome = Run("psu --vout-max 0 --vout-min 0");
     EXPECT_EQ(outcome.Status, 1);
     EXPECT_EQ(outcome.Err, "Invalid floating point operation.\n");
+}
+
+TEST_F(CliBinary, UnreadableSettingsFileExitsOne)
+{
+    const TCliOutcome outcome = Run("divider --settings /nonexistent/KTL_Zarvell.ini");
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_EQ(outcome.Err, "Cannot open file /nonexistent/KTL_Zarvell.ini.\n");
 }
 
 TEST_F(CliBinary, CLocalePrintsPointAndComma)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "support/row_names.h"
@@ -92,6 +95,20 @@ TEST(Combine, SeriesValueAndItsNegativeAtOneToleranceIsZero)
     const TResistor r = CombineSeries({100, 0.01, true}, {-100, 0.01, true});
     EXPECT_EQ(r.Value, 0);
     EXPECT_TRUE(r.Valid);
+}
+
+TEST(CombinationValues, AreTheRulesValuesToTheLastBitInEitherOrder)
+{
+    std::mt19937_64 rng(2024);
+    std::uniform_real_distribution<double> exponent(-6, 15), tolerance(0, 0.3);
+    for (int i = 0; i < 20000; ++i) {
+        const TResistor a{std::pow(10.0, exponent(rng)), tolerance(rng), true};
+        const TResistor b{std::pow(10.0, exponent(rng)), tolerance(rng), true};
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(SeriesValue(a.Value, b.Value)),
+                  std::bit_cast<std::uint64_t>(CombineSeries(b, a).Value));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(ParallelValue(a.Value, b.Value)),
+                  std::bit_cast<std::uint64_t>(CombineParallel(b, a).Value));
+    }
 }
 
 TEST(FloatErrorText, NamesTheFault)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The searches the benchmarks time, as zarvell-cli arguments.
+namespace zarvell::bench {
+
+struct TBenchCase {
+    std::string Name;
+    std::vector<std::string> Args;
+};
+
+// The built-in list with its seven ranges switched on, written to a file once.
+[[nodiscard]] const std::string& AllRangesListFile();
+
+// Searches over the seven ranges: the three that the literal search takes seconds to
+// minutes for, and three that find hundreds of thousands of lines.
+[[nodiscard]] std::vector<TBenchCase> AllRangesCases();
+
+// Every three-resistor search over the built-in list as shipped.
+[[nodiscard]] std::vector<TBenchCase> BuiltinListCases();
+
+}  // namespace zarvell::bench

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Times the searches of zarvell_bench's cases end to end through zarvell-cli: the literal
+# search once (its output checksummed on the way), the fast search best of ten (output
+# to /dev/null), with the result lines (both searches must print the same bytes) and the
+# peak memory of each; then runs zarvell_bench for the fast searches in process and
+# against formatting and writing their lines alone.
+# The literal searches over the seven ranges take up to a minute each: a full run takes
+# three to five minutes on two cores.
+# Usage: bench/run-benchmarks.sh [build directory, default build] [zarvell_bench options]
+set -euo pipefail
+build=${1:-build}
+shift || true
+cli=$build/src/cli/zarvell-cli
+bench=$build/bench/zarvell_bench
+if [ ! -x "$bench" ] || [ ! -x "$cli" ]; then
+  echo "run-benchmarks.sh: build $cli and $bench first (zarvell_bench needs libbenchmark-dev)" >&2
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Runs zarvell-cli with the arguments given, output to stdout; sets run_ms and run_kb
+# (peak resident memory, when /usr/bin/time is there to measure it).
+run_cli() {
+  local start
+  start=$(now_us)
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M -o "$work/mem" "$cli" "$@"
+    run_kb=$(tail -n 1 "$work/mem")
+  else
+    "$cli" "$@"
+    run_kb=0
+  fi
+  run_ms=$(( ($(now_us) - start) / 1000 ))
+}
+
+# Five fast runs of the case in args; keeps the shortest time and the largest memory.
+time_fast() {
+  for _ in 1 2 3 4 5; do
+    run_cli "${args[@]}" --search fast < /dev/null > /dev/null
+    if [ "$run_ms" -lt "$fast_ms" ]; then fast_ms=$run_ms; fi
+    if [ "$run_kb" -gt "$fast_kb" ]; then fast_kb=$run_kb; fi
+  done
+}
+
+printf '%-28s %12s %9s %8s %9s %13s %13s %s\n' case "literal ms" "fast ms" ratio lines "literal MB" "fast MB" output
+"$bench" --print-cases > "$work/cases"
+while IFS=$'\t' read -r -a fields; do
+  name=${fields[0]}
+  args=("${fields[@]:1}")
+  fast_ms=999999 fast_kb=0
+  # Half the fast runs before the literal one and half after, so that a burst of other
+  # work on the machine does not spoil all of them.
+  time_fast
+  run_cli "${args[@]}" --search literal < /dev/null > >(cksum > "$work/literal.sum")
+  literal_ms=$run_ms literal_kb=$run_kb
+  wait $!
+  time_fast
+  "$cli" "${args[@]}" --search fast < /dev/null > "$work/out"
+  lines=$(wc -l < "$work/out")
+  same=identical
+  [ "$(cksum < "$work/out")" = "$(cat "$work/literal.sum")" ] || same=DIFFERENT
+  printf '%-28s %12d %9d %8s %9d %13s %13s %s\n' "$name" "$literal_ms" "$fast_ms" \
+    "$(awk -v l="$literal_ms" -v f="$fast_ms" 'BEGIN { printf "%.0fx", l / (f > 0 ? f : 1) }')" "$lines" \
+    "$(awk -v k="$literal_kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
+    "$(awk -v k="$fast_kb" 'BEGIN { printf "%.1f", k / 1024 }')" "$same"
+done < "$work/cases"
+
+echo
+"$bench" "$@"

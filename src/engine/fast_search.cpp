@@ -1,0 +1,73 @@
+#include "engine/fast_search.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/line_block_sink.h"
+#include "engine/progress_reporter.h"
+#include "engine/pruned_walk.h"
+
+namespace zarvell {
+namespace {
+
+// Outer combinations per chunk: enough chunks to keep every thread busy to the end, few
+// enough that handing them over costs little.
+constexpr std::uint64_t ChunksPerThread = 32;
+constexpr std::uint64_t MaxOuterPerChunk = 4096;
+// A chunk whose lines pass this size is handed on in parts.
+constexpr std::size_t PartBytes = std::size_t{1} << 18;
+// Searches with fewer outer combinations take a few milliseconds: starting threads and
+// handing chunks between them would cost more than they save, all the more when other
+// programs keep the processors busy.
+constexpr std::uint64_t MinOuterForThreads = 65536;
+
+unsigned ThreadCount(const TSearchOptions& options, std::uint64_t outerCount)
+{
+    if (options.Threads > 0)
+        return options.Threads;
+    if (outerCount < MinOuterForThreads)
+        return 1;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void EmitLines(const TChunkLines& lines, TResultSink& sink)
+{
+    if (auto* blocks = dynamic_cast<TLineBlockSink*>(&sink)) {
+        if (!lines.Text.empty())
+            blocks->AddResults(lines.Text);
+        return;
+    }
+    const std::string_view text = lines.Text;
+    std::size_t begin = 0;
+    for (const std::size_t end : lines.Ends) {
+        sink.AddResult(std::string(text.substr(begin, end - begin)));
+        begin = end + 1;
+    }
+}
+
+}  // namespace
+
+void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
+                   TResultSink& sink, const TSearchOptions& options)
+{
+    const TPrunePlan plan = PlanPruning(problem.Arrangement(), slots);
+    const std::uint64_t outerCount = OuterCount(plan, entries.size());
+    const unsigned threads = ThreadCount(options, outerCount);
+    const TPrunedWalk walk(problem, entries, slots, plan, threads, options.Stop);
+    const std::uint64_t perChunk = std::clamp<std::uint64_t>(outerCount / (threads * ChunksPerThread), 1,
+                                                            MaxOuterPerChunk);
+    const std::uint64_t chunks = (outerCount + perChunk - 1) / perChunk;
+    TProgressReporter progress(options.Progress);
+    RunOrderedChunks(
+        outerCount, perChunk, static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks)),
+        [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) {
+            walk.Walk(first, last, PartBytes, lines, options.Stop);
+        },
+        [&](const TChunkLines& lines) {
+            EmitLines(lines, sink);
+            progress.Report(static_cast<double>(lines.Next) / static_cast<double>(outerCount));
+        },
+        options.Stop);
+}
+
+}  // namespace zarvell

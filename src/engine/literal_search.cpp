@@ -1,0 +1,45 @@
+#include "engine/literal_search.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/progress_reporter.h"
+
+namespace zarvell {
+namespace {
+
+// Thrown from inside the enumerator to leave it when a stop is requested.
+struct TStopped {};
+
+// Stop requests and progress are looked at once per this many combinations.
+constexpr std::uint64_t CheckInterval = 4096;
+
+}  // namespace
+
+void RunLiteralSearch(const TSearchProblem& problem, std::span<const TResistor> entries, TSearchSlots slots,
+                      TResultSink& sink, const TSearchOptions& options)
+{
+    const TArrangement arrangement = problem.Arrangement();
+    const double total = std::pow(static_cast<double>(entries.size()),
+                                  static_cast<double>(FreeSlots(arrangement, slots).size()));
+    std::uint64_t presented = 0;
+    TProgressReporter progress(options.Progress);
+    std::string line;
+    try {
+        EnumArrangement(arrangement, slots, entries, [&] {
+            if (++presented % CheckInterval == 0) {
+                if (options.Stop.stop_requested())
+                    throw TStopped{};
+                progress.Report(static_cast<double>(presented) / total);
+            }
+            line.clear();
+            if (problem.Evaluate(slots, line))
+                sink.AddResult(line);
+        });
+        progress.Report(1.0);
+    } catch (const TStopped&) {
+        // A stopped search simply ends; the lines already written stay.
+    }
+}
+
+}  // namespace zarvell

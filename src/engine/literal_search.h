@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+#include "engine/search_options.h"
+#include "engine/search_problem.h"
+#include "library/result_sink.h"
+
+namespace zarvell {
+
+// The reference search: the arrangement's enumerator presents every combination of the
+// entries and the fixed slots to the problem's evaluator, and each accepted line goes to
+// sink at once. Throws what the evaluator throws; a stop request ends it quietly.
+void RunLiteralSearch(const TSearchProblem& problem, std::span<const TResistor> entries, TSearchSlots slots,
+                      TResultSink& sink, const TSearchOptions& options);
+
+}  // namespace zarvell

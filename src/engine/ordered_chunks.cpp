@@ -1,0 +1,193 @@
+#include "engine/ordered_chunks.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace zarvell {
+namespace {
+
+// Chunks filled ahead of the one being emitted, per worker thread.
+constexpr std::uint64_t ChunksAheadPerThread = 4;
+
+struct TChunk {
+    std::uint64_t Number;
+    std::uint64_t First;
+    std::uint64_t Last;
+};
+
+class TChunkPipe {
+public:
+    TChunkPipe(std::uint64_t count, std::uint64_t perChunk, unsigned threads)
+        : count_(count), per_chunk_(perChunk), ahead_(ChunksAheadPerThread * threads), held_(ahead_)
+    {
+    }
+
+    // The next chunk to fill, once there is room for it; nothing when all are taken or
+    // the run is over.
+    std::optional<TChunk> Take()
+    {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return over_ || next_first_ >= count_ || next_number_ < next_emit_ + ahead_; });
+        if (over_ || next_first_ >= count_)
+            return std::nullopt;
+        const TChunk chunk{next_number_++, next_first_, std::min(count_, next_first_ + per_chunk_)};
+        next_first_ = chunk.Last;
+        return chunk;
+    }
+
+    // Hands on a part of a chunk's lines. A part that is not the last waits until it has
+    // been emitted, so each chunk holds one part at most. False when the run is over.
+    bool Put(std::uint64_t number, TChunkLines&& lines, bool last)
+    {
+        std::unique_lock lock(mutex_);
+        THeld& held = held_[number % ahead_];
+        held.Lines = std::move(lines);
+        held.Last = last;
+        filled_.notify_all();
+        if (!last)
+            room_.wait(lock, [&] { return over_ || !held.Lines; });
+        return !over_;
+    }
+
+    // The next part of chunk `number` once handed on, and whether it is the chunk's last;
+    // nothing when the run is over first.
+    std::optional<std::pair<TChunkLines, bool>> Next(std::uint64_t number)
+    {
+        std::unique_lock lock(mutex_);
+        THeld& held = held_[number % ahead_];
+        filled_.wait(lock, [&] { return over_ || held.Lines.has_value(); });
+        if (over_)
+            return std::nullopt;
+        std::pair<TChunkLines, bool> part{std::move(*held.Lines), held.Last};
+        held.Lines.reset();
+        if (part.second)
+            next_emit_ = number + 1;
+        room_.notify_all();
+        return part;
+    }
+
+    // Emptied lines whose buffers the next chunk can reuse; parts keep coming from a
+    // few buffers instead of fresh memory.
+    TChunkLines Spare()
+    {
+        std::lock_guard lock(mutex_);
+        if (spare_.empty())
+            return {};
+        TChunkLines lines = std::move(spare_.back());
+        spare_.pop_back();
+        return lines;
+    }
+
+    void Recycle(TChunkLines&& lines)
+    {
+        lines.Text.clear();
+        lines.Ends.clear();
+        lines.Error = nullptr;
+        std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(lines));
+    }
+
+    void End()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            over_ = true;
+        }
+        room_.notify_all();
+        filled_.notify_all();
+    }
+
+private:
+    struct THeld {
+        std::optional<TChunkLines> Lines;
+        bool Last = false;
+    };
+
+    const std::uint64_t count_, per_chunk_, ahead_;
+    std::mutex mutex_;
+    std::condition_variable room_, filled_;
+    std::vector<THeld> held_;
+    std::vector<TChunkLines> spare_;
+    std::uint64_t next_number_ = 0, next_first_ = 0, next_emit_ = 0;
+    bool over_ = false;
+};
+
+void FillChunks(TChunkPipe& pipe, const TChunkFiller& fill)
+{
+    while (const auto chunk = pipe.Take()) {
+        for (std::uint64_t first = chunk->First;;) {
+            TChunkLines lines = pipe.Spare();
+            try {
+                fill(first, chunk->Last, lines);
+            } catch (...) {
+                lines.Error = std::current_exception();
+            }
+            first = lines.Next;
+            const bool last = lines.Error || first >= chunk->Last;
+            if (!pipe.Put(chunk->Number, std::move(lines), last))
+                return;
+            if (last)
+                break;
+        }
+    }
+}
+
+// Ends the pipe when the emitting side leaves, normally or by an exception, so that the
+// workers stop before they are joined.
+struct TPipeCloser {
+    TChunkPipe& Pipe;
+    ~TPipeCloser() { Pipe.End(); }
+};
+
+// One thread: each part is filled and emitted on the calling thread in turn.
+void FillAndEmit(std::uint64_t count, const TChunkFiller& fill, const TChunkEmitter& emit, std::stop_token stop)
+{
+    TChunkLines lines;
+    for (std::uint64_t first = 0; first < count && !stop.stop_requested(); first = lines.Next) {
+        lines.Text.clear();
+        lines.Ends.clear();
+        try {
+            fill(first, count, lines);
+        } catch (...) {
+            lines.Error = std::current_exception();
+        }
+        emit(lines);
+        if (lines.Error)
+            std::rethrow_exception(lines.Error);
+    }
+}
+
+}  // namespace
+
+void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const TChunkFiller& fill,
+                      const TChunkEmitter& emit, std::stop_token stop)
+{
+    if (threads <= 1) {
+        FillAndEmit(count, fill, emit, stop);
+        return;
+    }
+    TChunkPipe pipe(count, perChunk, threads);
+    const std::stop_callback onStop(stop, [&] { pipe.End(); });
+    std::vector<std::jthread> workers;
+    const TPipeCloser closer{pipe};
+    for (unsigned i = 0; i < threads; ++i)
+        workers.emplace_back([&] { FillChunks(pipe, fill); });
+    const std::uint64_t chunks = (count + perChunk - 1) / perChunk;
+    for (std::uint64_t number = 0; number < chunks; ++number) {
+        for (bool last = false; !last;) {
+            auto part = pipe.Next(number);
+            if (!part)
+                return;
+            emit(part->first);
+            if (part->first.Error)
+                std::rethrow_exception(part->first.Error);
+            last = part->second;
+            pipe.Recycle(std::move(part->first));
+        }
+    }
+}
+
+}  // namespace zarvell

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace zarvell {
+
+// Result lines found over a run of outer combinations: their text, each line followed by
+// '\n', and where each line ends; Next is the first outer combination not covered yet;
+// Error is the exception that ended the run early, if any.
+struct TChunkLines {
+    std::string Text;
+    std::vector<std::size_t> Ends;
+    std::uint64_t Next = 0;
+    std::exception_ptr Error;
+};
+
+// Covers outer combinations first to last - 1, or only the first ones of them when the
+// lines grow long, setting lines.Next to where it stopped.
+using TChunkFiller = std::function<void(std::uint64_t first, std::uint64_t last, TChunkLines& lines)>;
+using TChunkEmitter = std::function<void(const TChunkLines& lines)>;
+
+// Splits outer combinations 0 to count - 1 into chunks of perChunk, fills them on
+// `threads` worker threads and hands the lines to emit on the calling thread, in order,
+// as soon as they and all lines before them are found. A chunk whose lines grow long is
+// handed on in parts, and only a few chunks are held at a time, so memory stays bounded
+// however many lines the search finds. A filler that throws has its lines emitted, and
+// then its exception is rethrown here. A stop request ends the run without emitting more.
+// With one thread everything happens on the calling thread.
+void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const TChunkFiller& fill,
+                      const TChunkEmitter& emit, std::stop_token stop);
+
+}  // namespace zarvell

@@ -1,0 +1,63 @@
+#include "engine/prune_plan.h"
+
+#include <algorithm>
+
+namespace zarvell {
+namespace {
+
+bool Holds(const TArmLayout& arm, int slot) { return std::ranges::find(arm.Slots, slot) != arm.Slots.end(); }
+
+}  // namespace
+
+std::vector<TArmLayout> ArmLayouts(TArrangement arrangement)
+{
+    using enum TArmForm;
+    constexpr TArmSide Top = TArmSide::Top, Bottom = TArmSide::Bottom, Whole = TArmSide::Whole;
+    switch (arrangement) {
+    case TArrangement::R2:
+        return {{Top, Single, {0}}, {Bottom, Single, {1}}};
+    case TArrangement::R3SP:
+        return {{Top, Single, {0}}, {Bottom, Parallel, {1, 2}}};
+    case TArrangement::R3PS:
+        return {{Top, Parallel, {0, 2}}, {Bottom, Single, {1}}};
+    case TArrangement::R3_2SS:
+        return {{Top, Series, {0, 1}}, {Bottom, Single, {2}}};
+    case TArrangement::R3S2S:
+        return {{Top, Single, {0}}, {Bottom, Series, {1, 2}}};
+    case TArrangement::R2P:
+        return {{Whole, Parallel, {0, 1}}};
+    case TArrangement::R2S:
+        return {{Whole, Series, {0, 1}}};
+    case TArrangement::R3P:
+        return {{Whole, ThreeParallel, {0, 1, 2}}};
+    }
+    return {};
+}
+
+TPrunePlan PlanPruning(TArrangement arrangement, const TSearchSlots& slots)
+{
+    TPrunePlan plan;
+    plan.Outer = FreeSlots(arrangement, slots);
+    plan.Pruned = plan.Outer.back();
+    plan.Outer.pop_back();
+    for (const TArmLayout& arm : ArmLayouts(arrangement)) {
+        if (Holds(arm, plan.Pruned)) {
+            plan.Arm = arm;
+            continue;
+        }
+        for (const int slot : arm.Slots)
+            if (!IsSlotFixed(slots, slot))
+                plan.OtherArmFree.push_back(slot);
+    }
+    return plan;
+}
+
+std::uint64_t OuterCount(const TPrunePlan& plan, std::size_t entryCount)
+{
+    std::uint64_t count = 1;
+    for (std::size_t i = 0; i < plan.Outer.size(); ++i)
+        count *= entryCount;
+    return count;
+}
+
+}  // namespace zarvell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/arrangement.h"
+#include "engine/search_problem.h"
+
+namespace zarvell {
+
+// How the members of an arm combine: one resistor, two in series, two in parallel, or
+// the first two in parallel and that in parallel with the third.
+enum class TArmForm { Single, Series, Parallel, ThreeParallel };
+
+struct TArmLayout {
+    TArmSide Side = TArmSide::Whole;
+    TArmForm Form = TArmForm::Single;
+    std::vector<int> Slots;  // members, 0 standing for R1, in the order the rule takes them
+};
+
+// The arms of an arrangement: top and bottom of a divider, or its one combined resistor.
+[[nodiscard]] std::vector<TArmLayout> ArmLayouts(TArrangement arrangement);
+
+// How the fast search walks an arrangement with some slots fixed. The innermost free slot
+// is the pruned one: its arm's value grows with its value, so for each assignment of the
+// outer free slots the entries that can pass there form one range of values.
+struct TPrunePlan {
+    int Pruned = 0;
+    std::vector<int> Outer;         // the other free slots, outermost first
+    TArmLayout Arm;                 // the arm holding the pruned slot
+    std::vector<int> OtherArmFree;  // free slots of the other arm
+};
+
+// Expects at least one free slot.
+[[nodiscard]] TPrunePlan PlanPruning(TArrangement arrangement, const TSearchSlots& slots);
+
+// The number of assignments of the plan's outer slots from entryCount entries.
+[[nodiscard]] std::uint64_t OuterCount(const TPrunePlan& plan, std::size_t entryCount);
+
+}  // namespace zarvell

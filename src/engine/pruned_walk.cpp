@@ -1,0 +1,150 @@
+#include "engine/pruned_walk.h"
+
+#include <algorithm>
+
+#include "engine/arm_shape.h"
+#include "engine/parallel_for.h"
+#include "engine/position_sweep.h"
+
+namespace zarvell {
+
+TPrunedWalk::TPrunedWalk(const TSearchProblem& problem, std::span<const TResistor> entries,
+                         const TSearchSlots& slots, const TPrunePlan& plan, unsigned threads, std::stop_token stop)
+    : problem_(problem), entries_(entries), base_(slots), plan_(plan), sorted_(SortByValue(entries)),
+      tolerances_(PrunedArmTolerances(plan_, slots, entries)), outer_count_(OuterCount(plan_, entries.size()))
+{
+    for (int n = 0; n < 3; ++n)
+        CandidateSlot(base_, n) = IsSlotFixed(base_, n) ? FixedSlot(base_, n) : entries.front();
+    leading_stride_ = plan_.Outer.empty() ? 1 : outer_count_ / entries.size();
+    if (plan_.OtherArmFree.empty()) {
+        windows_.push_back(WindowWith(OtherArm(base_)));
+    } else if (plan_.OtherArmFree.size() == 1) {
+        windows_.resize(entries.size());
+        ParallelFor(entries.size(), threads, [&](std::uint64_t entry) {
+            if (stop.stop_requested())
+                return;
+            TSearchSlots slots = base_;
+            CandidateSlot(slots, plan_.OtherArmFree.front()) = entries_[entry];
+            windows_[entry] = WindowWith(OtherArm(slots));
+        });
+    }
+    sweeps_ = !windows_.empty() && !plan_.Outer.empty() &&
+              (windows_.size() == 1 || plan_.OtherArmFree.front() != plan_.Outer.back());
+}
+
+TResistor TPrunedWalk::OtherArm(const TSearchSlots& slots) const
+{
+    if (plan_.Arm.Side == TArmSide::Whole)
+        return {};
+    const TArms arms = DividerArms(problem_.Arrangement(), slots);
+    return plan_.Arm.Side == TArmSide::Top ? arms.Bottom : arms.Top;
+}
+
+TArmWindow TPrunedWalk::WindowWith(const TResistor& other) const
+{
+    return ArmWindow(TRelaxedTests(problem_, plan_.Arm.Side, other, tolerances_));
+}
+
+// The window of the current outer combination; none when it is found anew each time.
+const TArmWindow* TPrunedWalk::WindowOf(const TSlotIndex& index) const
+{
+    if (windows_.size() <= 1)
+        return windows_.empty() ? nullptr : &windows_.front();
+    return &windows_[index[static_cast<std::size_t>(plan_.OtherArmFree.front())]];
+}
+
+TPositions TPrunedWalk::Candidates(const TSearchSlots& slots, const TSlotIndex& index) const
+{
+    const TArmWindow* window = WindowOf(index);
+    if (window == nullptr)
+        return PositionsPassing(sorted_, ShapeOf(plan_, slots),
+                                TRelaxedTests(problem_, plan_.Arm.Side, OtherArm(slots), tolerances_));
+    if (window->Empty())
+        return {};
+    return PositionsInWindow(sorted_, ShapeOf(plan_, slots), *window);
+}
+
+// The candidates of every entry of the innermost outer slot, the others as index has them.
+void TPrunedWalk::SweepGroup(TSearchSlots& slots, const TSlotIndex& index, std::vector<TPositions>& byEntry) const
+{
+    const int swept = plan_.Outer.back();
+    const TArmWindow& window = *WindowOf(index);
+    if (window.Empty()) {
+        byEntry.assign(entries_.size(), {});
+        return;
+    }
+    SweepPositions(sorted_, window,
+                   [&](std::uint32_t entry) {
+                       CandidateSlot(slots, swept) = entries_[entry];
+                       return ShapeOf(plan_, slots);
+                   },
+                   byEntry);
+    CandidateSlot(slots, swept) = entries_[index[static_cast<std::size_t>(swept)]];
+}
+
+// Outer combination numbers count in base N, the outermost slot as the leading digit.
+void TPrunedWalk::AssignOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const
+{
+    for (auto slot = plan_.Outer.rbegin(); slot != plan_.Outer.rend(); ++slot) {
+        const auto entry = static_cast<std::uint32_t>(outer % entries_.size());
+        outer /= entries_.size();
+        index[static_cast<std::size_t>(*slot)] = entry;
+        CandidateSlot(slots, *slot) = entries_[entry];
+    }
+}
+
+// The next outer combination in enumeration order, skipping the rest of the outermost
+// slot's entry when its window, which holds for all of them, is empty. Steps the slots
+// on like an odometer, the innermost outer slot fastest.
+std::uint64_t TPrunedWalk::NextOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const
+{
+    const TArmWindow* window = WindowOf(index);
+    if (windows_.size() > 1 && plan_.OtherArmFree.front() == plan_.Outer.front() && window->Empty()) {
+        const std::uint64_t next = (outer / leading_stride_ + 1) * leading_stride_;
+        if (next < outer_count_)
+            AssignOuter(next, slots, index);
+        return next;
+    }
+    for (auto slot = plan_.Outer.rbegin(); slot != plan_.Outer.rend(); ++slot) {
+        std::uint32_t& entry = index[static_cast<std::size_t>(*slot)];
+        entry = entry + 1 < entries_.size() ? entry + 1 : 0;
+        CandidateSlot(slots, *slot) = entries_[entry];
+        if (entry != 0)
+            break;
+    }
+    return outer + 1;
+}
+
+void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
+                       std::stop_token stop) const
+{
+    TSearchSlots slots = base_;
+    TSlotIndex index{};
+    std::vector<std::uint32_t> picks;
+    std::vector<TPositions> swept;
+    std::uint64_t sweptGroup = outer_count_;
+    out.Text.reserve(partBytes + partBytes / 8);
+    AssignOuter(first, slots, index);
+    for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.stop_requested();
+         out.Next = std::min(last, NextOuter(out.Next, slots, index))) {
+        if (sweeps_ && out.Next / entries_.size() != sweptGroup) {
+            SweepGroup(slots, index, swept);
+            sweptGroup = out.Next / entries_.size();
+        }
+        const TPositions positions =
+            sweeps_ ? swept[index[static_cast<std::size_t>(plan_.Outer.back())]] : Candidates(slots, index);
+        picks.assign(sorted_.Index.begin() + static_cast<std::ptrdiff_t>(positions.Begin),
+                     sorted_.Index.begin() + static_cast<std::ptrdiff_t>(positions.End));
+        if (picks.size() > 1)
+            std::ranges::sort(picks);
+        for (const std::uint32_t entry : picks) {
+            CandidateSlot(slots, plan_.Pruned) = entries_[entry];
+            if (problem_.Evaluate(slots, out.Text)) {
+                out.Ends.push_back(out.Text.size());
+                out.Text += '\n';
+            }
+        }
+    }
+}
+
+}  // namespace zarvell

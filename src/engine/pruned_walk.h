@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+#include "engine/arm_window.h"
+#include "engine/candidate_range.h"
+#include "engine/ordered_chunks.h"
+#include "engine/prune_plan.h"
+#include "engine/sorted_entries.h"
+
+namespace zarvell {
+
+// One fast search, laid out: the outer combinations are numbered in enumeration order,
+// and any run of them can be judged on its own, on any thread.
+class TPrunedWalk {
+public:
+    // Expects what RunFastSearch expects, and the plan for the problem's arrangement and
+    // the slots. Works out the arm windows on `threads` threads, unless a stop is
+    // requested first.
+    TPrunedWalk(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
+                const TPrunePlan& plan, unsigned threads, std::stop_token stop);
+
+    // Judges outer combinations first to last - 1 with every candidate for the pruned
+    // slot and appends the accepted lines, each followed by '\n', in enumeration order.
+    // Stops early, setting out.Next, once the text passes partBytes or a stop is requested.
+    void Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
+              std::stop_token stop) const;
+
+private:
+    using TSlotIndex = std::array<std::uint32_t, 3>;
+
+    [[nodiscard]] TResistor OtherArm(const TSearchSlots& slots) const;
+    [[nodiscard]] TArmWindow WindowWith(const TResistor& other) const;
+    [[nodiscard]] const TArmWindow* WindowOf(const TSlotIndex& index) const;
+    [[nodiscard]] TPositions Candidates(const TSearchSlots& slots, const TSlotIndex& index) const;
+    void SweepGroup(TSearchSlots& slots, const TSlotIndex& index, std::vector<TPositions>& byEntry) const;
+    void AssignOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const;
+    [[nodiscard]] std::uint64_t NextOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const;
+
+    const TSearchProblem& problem_;
+    std::span<const TResistor> entries_;
+    TSearchSlots base_;
+    TPrunePlan plan_;
+    TSortedEntries sorted_;
+    TTolRange tolerances_;
+    std::uint64_t outer_count_;
+    // Outer combinations per entry of the outermost outer slot.
+    std::uint64_t leading_stride_ = 1;
+    // One window when the other arm has no free slot, one per entry when it has one; with
+    // two the candidates are found from the relaxed tests for each outer combination.
+    std::vector<TArmWindow> windows_;
+    // Whether the innermost outer slot leaves the window alone, so that the candidates of
+    // all its entries are swept at once (SweepPositions) for each run of them.
+    bool sweeps_ = false;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+
+#include "engine/prune_plan.h"
+#include "engine/search_problem.h"
+
+namespace zarvell {
+
+// The values every arm built from prunable entries lies between (a third of the smallest
+// entry to twice the largest, with room to spare).
+inline constexpr double MinArmValue = 1e-7;
+inline constexpr double MaxArmValue = 1e16;
+
+// The tolerances the pruned arm can have: from its members' lowest to their highest,
+// widened far beyond the rounding of the combination rules (a few units in the last place).
+struct TTolRange {
+    double Low = 0.0;
+    double High = 0.0;
+};
+
+[[nodiscard]] TTolRange PrunedArmTolerances(const TPrunePlan& plan, const TSearchSlots& slots,
+                                            std::span<const TResistor> entries);
+
+// The calculator's tests with the other arm held and the pruned arm known only by its
+// value: a test fails only if it fails at both ends of the tolerance range. A test that
+// passes at the arm's real tolerance passes at one of the ends, because its outcome
+// changes at most once as the tolerance grows; so no passing combination is lost.
+class TRelaxedTests {
+public:
+    TRelaxedTests(const TSearchProblem& problem, TArmSide side, const TResistor& other, TTolRange tolerances);
+
+    [[nodiscard]] TFailedTests At(double armValue) const;
+
+    // Each test changes its outcome at most once as the arm value grows, so, judged at
+    // both ends of the arm values: Rising tests fail below some value and pass above it,
+    // Falling tests the other way round; Impossible when a test fails at both ends.
+    [[nodiscard]] TFailedTests Rising() const { return rising_; }
+    [[nodiscard]] TFailedTests Falling() const { return falling_; }
+    [[nodiscard]] bool Impossible() const { return impossible_; }
+
+private:
+    const TSearchProblem& problem_;
+    TArmSide side_;
+    TResistor other_;
+    TTolRange tolerances_;
+    TFailedTests rising_ = 0;
+    TFailedTests falling_ = 0;
+    bool impossible_ = false;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+#include "engine/search_options.h"
+#include "engine/search_problem.h"
+#include "library/result_sink.h"
+
+namespace zarvell {
+
+// Runs a calculator's search over the entries, writing each accepted combination's line
+// to sink on the calling thread, in enumeration order (a TLineBlockSink gets the fast
+// search's lines in blocks). The fast path is taken when asked for and safe (see
+// CanPrune); otherwise the literal one. Throws what the evaluator throws, after the lines
+// found before the failing combination; a stop request ends the search quietly within
+// milliseconds, keeping the lines already written.
+void RunSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
+               TResultSink& sink, const TSearchOptions& options);
+
+}  // namespace zarvell

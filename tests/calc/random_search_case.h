@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "calc/divider.h"
+#include "calc/psu_divider.h"
+#include "calc/resistor_value.h"
+#include "library/resistor_table.h"
+
+namespace zarvell::testing {
+
+// Random lists and inputs that stress the fast search: stock values with repeats and
+// several tolerances, values over many decades, edges set exactly at a combination's
+// worst case, and now and then zero, negative, tiny or huge values, tolerances of 100 %
+// and more, and fixed resistors.
+class TRandomSearchCase {
+public:
+    explicit TRandomSearchCase(std::uint64_t seed) : rng_(seed) {}
+
+    // From none to maxEntries entries.
+    [[nodiscard]] TResistorTable Table(int maxEntries);
+    [[nodiscard]] TFixedValues Fixed(const TResistorTable& table);
+    [[nodiscard]] TDivInputs Divider(TArrangement arrangement, const TResistorTable& table);
+    [[nodiscard]] TRVInputs Value(TArrangement arrangement, const TResistorTable& table);
+    [[nodiscard]] TPsuInputs Psu(TArrangement arrangement, const TResistorTable& table);
+    [[nodiscard]] unsigned Threads() { return static_cast<unsigned>(Int(1, 3)); }
+
+private:
+    double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+    bool Chance(double p) { return Uniform(0, 1) < p; }
+    template <class T, std::size_t N>
+    const T& Pick(const T (&items)[N])
+    {
+        return items[static_cast<std::size_t>(Int(0, static_cast<int>(N) - 1))];
+    }
+
+    double ResistorValue(double oddChance);
+    double TolPercent(double oddChance);
+    // The candidate slots of a random combination of entries and the fixed resistors.
+    TSearchSlots AnchorSlots(const TResistorTable& table, const TFixedValues& fixed);
+    std::optional<TArrangement> MaybeNoArrangement(TArrangement arrangement);
+
+    std::mt19937_64 rng_;
+};
+
+// A readable account of a table, for failure messages.
+[[nodiscard]] std::string Describe(const TResistorTable& table, const TFixedValues& fixed);
+
+}  // namespace zarvell::testing

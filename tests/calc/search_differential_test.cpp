@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/random_search_case.h"
+#include "calc/search_paths.h"
+#include "engine/prunable.h"
+#include "support/collecting_sink.h"
+#include "support/row_names.h"
+
+namespace zarvell {
+namespace {
+
+using testing::PrintTo;
+
+// What a Calculate leaves behind: the results text and the error that ended it, if any.
+struct TOutcome {
+    std::vector<std::string> Lines;
+    std::string Error;
+
+    bool operator==(const TOutcome&) const = default;
+};
+
+void PrintTo(const TOutcome& outcome, std::ostream* out)
+{
+    for (const std::string& line : outcome.Lines)
+        *out << "\n  " << line;
+    *out << "\n  error: " << outcome.Error;
+}
+
+using TCalculate = std::function<void(TResultSink&, const TSearchOptions&)>;
+
+TOutcome Outcome(const TCalculate& calculate, const TSearchOptions& options)
+{
+    testing::TCollectingSink sink({"previous"});
+    TOutcome outcome;
+    try {
+        calculate(sink, options);
+    } catch (const TFloatError& error) {
+        outcome.Error = "float error " + std::to_string(static_cast<int>(error.Fault()));
+    } catch (const std::exception& error) {
+        outcome.Error = error.what();
+    }
+    outcome.Lines = sink.Lines;
+    return outcome;
+}
+
+enum class TCalculator { Divider, Psu, Value };
+
+struct TDifferentialRow {
+    const char* Name;
+    TCalculator Calculator;
+    TArrangement Arrangement;
+    int Cases;
+    int MaxEntries;
+};
+
+bool IsResultLine(const std::string& line)
+{
+    return line.starts_with("Ratio =") || line.starts_with("Value =") || line.starts_with("V =");
+}
+
+// Counts over one row's cases, to make sure the random cases reach the fast search and
+// find lines at all.
+struct TCoverage {
+    int Prunable = 0;
+    int WithLines = 0;
+};
+
+class SearchDifferential : public ::testing::TestWithParam<TDifferentialRow> {
+protected:
+    // One random case: the same inputs through the literal and the fast search.
+    void RunCase(std::uint64_t seed, TCoverage& coverage)
+    {
+        const TDifferentialRow& row = GetParam();
+        testing::TRandomSearchCase maker(seed);
+        const TResistorTable table = maker.Table(row.MaxEntries);
+        TFixedValues fixed;
+        TCalculate calculate;
+        const TSeparators separators{".", ","};
+        if (row.Calculator == TCalculator::Value) {
+            const TRVInputs inputs = maker.Value(row.Arrangement, table);
+            fixed = inputs.Fixed;
+            calculate = [=, &table](TResultSink& sink, const TSearchOptions& options) {
+                CalculateResistorValue(inputs, table, separators, sink, options);
+            };
+        } else if (row.Calculator == TCalculator::Divider) {
+            const TDivInputs inputs = maker.Divider(row.Arrangement, table);
+            fixed = inputs.Fixed;
+            calculate = [=, &table](TResultSink& sink, const TSearchOptions& options) {
+                CalculateDivider(inputs, table, separators, sink, options);
+            };
+        } else {
+            const TPsuInputs inputs = maker.Psu(row.Arrangement, table);
+            fixed = inputs.Fixed;
+            calculate = [=, &table](TResultSink& sink, const TSearchOptions& options) {
+                CalculatePsuDivider(inputs, table, separators, sink, options);
+            };
+        }
+        TSearchOptions fast = testing::OptionsFor(TSearchPath::Fast);
+        fast.Threads = maker.Threads();
+        const TOutcome literal = Outcome(calculate, testing::OptionsFor(TSearchPath::Literal));
+        ASSERT_EQ(Outcome(calculate, fast), literal)
+            << "seed " << seed << ", " << fast.Threads << " threads, " << testing::Describe(table, fixed);
+        TSearchSlots slots;
+        ReadFixedValues(fixed, slots);
+        coverage.Prunable += CanPrune(row.Arrangement, table.Entries(), slots) ? 1 : 0;
+        coverage.WithLines += std::ranges::any_of(literal.Lines, IsResultLine) ? 1 : 0;
+    }
+};
+
+TEST_P(SearchDifferential, FastSearchPrintsTheLiteralSearchsLines)
+{
+    const TDifferentialRow& row = GetParam();
+    TCoverage coverage;
+    const auto base = (static_cast<std::uint64_t>(row.Calculator) * 16 + static_cast<std::uint64_t>(row.Arrangement)) *
+                          1000003u +
+                      static_cast<std::uint64_t>(row.MaxEntries);
+    for (int i = 0; i < row.Cases && !HasFatalFailure(); ++i)
+        RunCase(base * 7919u + static_cast<std::uint64_t>(i), coverage);
+    EXPECT_GT(coverage.Prunable, row.Cases / 2);
+    EXPECT_GT(coverage.WithLines, row.Cases / 10);
+}
+
+// The thirteen arrangements with 800 short lists each, and a few rows of longer lists:
+// over 10,000 cases.
+const TDifferentialRow DifferentialRows[] = {
+    {"Divider2R", TCalculator::Divider, TArrangement::R2, 800, 12},
+    {"Divider3RSP", TCalculator::Divider, TArrangement::R3SP, 800, 12},
+    {"Divider3RPS", TCalculator::Divider, TArrangement::R3PS, 800, 12},
+    {"Divider3R2SS", TCalculator::Divider, TArrangement::R3_2SS, 800, 12},
+    {"Divider3RS2S", TCalculator::Divider, TArrangement::R3S2S, 800, 12},
+    {"Psu2R", TCalculator::Psu, TArrangement::R2, 800, 12},
+    {"Psu3RSP", TCalculator::Psu, TArrangement::R3SP, 800, 12},
+    {"Psu3RPS", TCalculator::Psu, TArrangement::R3PS, 800, 12},
+    {"Psu3R2SS", TCalculator::Psu, TArrangement::R3_2SS, 800, 12},
+    {"Psu3RS2S", TCalculator::Psu, TArrangement::R3S2S, 800, 12},
+    {"Value2RP", TCalculator::Value, TArrangement::R2P, 800, 12},
+    {"Value2RS", TCalculator::Value, TArrangement::R2S, 800, 12},
+    {"Value3RP", TCalculator::Value, TArrangement::R3P, 800, 12},
+    {"DividerLongerLists3RSP", TCalculator::Divider, TArrangement::R3SP, 100, 45},
+    {"PsuLongerLists3RPS", TCalculator::Psu, TArrangement::R3PS, 100, 45},
+    {"DividerLongerLists3R2SS", TCalculator::Divider, TArrangement::R3_2SS, 100, 45},
+    {"PsuLongerLists3RS2S", TCalculator::Psu, TArrangement::R3S2S, 100, 45},
+    {"ValueLongerLists3RP", TCalculator::Value, TArrangement::R3P, 100, 45},
+};
+
+INSTANTIATE_TEST_SUITE_P(RandomCases, SearchDifferential, ::testing::ValuesIn(DifferentialRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace zarvell

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "engine/arrangement.h"
+#include "engine/search_problem.h"
+
+namespace zarvell::testing {
+
+// A search problem for engine tests: a combination passes when each arm's nominal value
+// lies in its range (the top range alone for the resistor-value arrangements), and its
+// line names the three candidates. Counts the combinations it judges.
+class TRangeProblem : public TSearchProblem {
+public:
+    struct TRange {
+        double Low;
+        double High;
+    };
+
+    TRangeProblem(TArrangement arrangement, TRange top, TRange bottom)
+        : arrangement_(arrangement), top_(top), bottom_(bottom)
+    {
+    }
+
+    TArrangement Arrangement() const override { return arrangement_; }
+
+    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    {
+        ++judged_;
+        const bool passes = IsDividerArrangement(arrangement_)
+                                ? Failed(DividerArms(arrangement_, slots)) == 0
+                                : Failed({CombinedResistor(arrangement_, slots), {}}) == 0;
+        if (passes)
+            out += std::to_string(slots.CandR1.Value) + " " + std::to_string(slots.CandR2.Value) + " " +
+                   std::to_string(slots.CandR3.Value);
+        return passes;
+    }
+
+    TFailedTests FailedTests(TArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        return side == TArmSide::Bottom ? Failed({other, arm}) : Failed({arm, other});
+    }
+
+    bool AllowsPruning() const override { return allows_pruning_; }
+
+    void ForbidPruning() { allows_pruning_ = false; }
+    [[nodiscard]] long Judged() const { return judged_; }
+
+private:
+    TFailedTests Failed(const TArms& arms) const
+    {
+        TFailedTests failed = 0;
+        failed |= arms.Top.Value < top_.Low ? 1u : 0u;
+        failed |= arms.Top.Value > top_.High ? 2u : 0u;
+        if (IsDividerArrangement(arrangement_)) {
+            failed |= arms.Bottom.Value < bottom_.Low ? 4u : 0u;
+            failed |= arms.Bottom.Value > bottom_.High ? 8u : 0u;
+        }
+        return failed;
+    }
+
+    TArrangement arrangement_;
+    TRange top_, bottom_;
+    bool allows_pruning_ = true;
+    mutable std::atomic<long> judged_{0};
+};
+
+}  // namespace zarvell::testing
