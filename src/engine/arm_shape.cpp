@@ -35,7 +35,7 @@ double TArmShape::ValueAt(const TSortedEntries& sorted, std::size_t position) co
 {
     switch (Kind) {
     case TKind::InSeries:
-        return SeriesValue(Q1, sorted.Values[position]);
+        return SeriesValue(Series, sorted.Values[position]);
     case TKind::InParallel:
         return fp::Div(1.0, fp::Add(G1, sorted.Conductances[position]));
     case TKind::InTwoParallels:
@@ -50,7 +50,7 @@ std::size_t TArmShape::PositionNear(const TSortedEntries& sorted, double x) cons
 {
     switch (Kind) {
     case TKind::InSeries:
-        return LowerBound(sorted.Values, x - Q1);
+        return LowerBound(sorted.Values, x - Series);
     case TKind::InParallel:
         return FirstNotAbove(sorted.Conductances, 1.0 / x - G1);
     case TKind::InTwoParallels:
@@ -66,7 +66,7 @@ TArmShape ShapeOf(const TPrunePlan& plan, const TSearchSlots& slots)
     using enum TArmShape::TKind;
     const std::vector<int>& members = plan.Arm.Slots;
     const auto valueOf = [&](int slot) { return CandidateSlot(slots, slot).Value; };
-    const auto inParallel = [](double q) { return TArmShape{InParallel, q, 0.0, fp::Div(1.0, q)}; };
+    const auto inParallel = [](double q) { return TArmShape{InParallel, 0.0, fp::Div(1.0, q)}; };
     const int partner = members[0] == plan.Pruned ? members.back() : members[0];
     switch (plan.Arm.Form) {
     case TArmForm::Series:
@@ -77,7 +77,7 @@ TArmShape ShapeOf(const TPrunePlan& plan, const TSearchSlots& slots)
         if (plan.Pruned == members[2])
             return inParallel(ParallelValue(valueOf(members[0]), valueOf(members[1])));
         const double q1 = valueOf(plan.Pruned == members[0] ? members[1] : members[0]), q2 = valueOf(members[2]);
-        return {InTwoParallels, q1, q2, fp::Div(1.0, q1), fp::Div(1.0, q2)};
+        return {InTwoParallels, 0.0, fp::Div(1.0, q1), fp::Div(1.0, q2)};
     }
     case TArmForm::Single:
         break;

@@ -8,13 +8,13 @@
 namespace zarvell {
 
 // The pruned slot's arm as a function of the pruned resistor, v, its other members held at
-// their current values Q1 and Q2 (G1 and G2 are their conductances, 1 / Q).
+// their current values Q1 and Q2: Series is Q1, the partner in series; G1 and G2 are the
+// conductances 1 / Q1 and 1 / Q2 of the partners in parallel.
 struct TArmShape {
     enum class TKind { Alone, InSeries, InParallel, InTwoParallels };
 
     TKind Kind = TKind::Alone;
-    double Q1 = 0.0;
-    double Q2 = 0.0;
+    double Series = 0.0;
     double G1 = 0.0;
     double G2 = 0.0;
 

@@ -17,7 +17,8 @@ struct TSearchOptions {
     std::stop_token Stop;
     // Called on the searching thread with the fraction of the search done, 0 to 1.
     std::function<void(double)> Progress;
-    // Threads that judge combinations; 0 means one per processor.
+    // Threads that judge combinations; 0 means one per processor, or just the calling
+    // thread for a search too small to gain from more.
     unsigned Threads = 0;
 };
 

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, PrunedArmShape, ::testing::ValuesIn(ShapeCases),
 TEST(ArmShape, PositionNearIsAtAnEndWhenNoMemberReachesTheValue)
 {
     const TSortedEntries sorted = SortByValue(std::vector<TResistor>{{10, 0, true}, {20, 0, true}, {30, 0, true}});
-    const TArmShape parallel{TArmShape::TKind::InParallel, 100.0, 0.0, 1.0 / 100.0};
+    const TArmShape parallel{TArmShape::TKind::InParallel, 0.0, 1.0 / 100.0};
     EXPECT_EQ(parallel.PositionNear(sorted, 150.0), 3u);
     EXPECT_EQ(parallel.PositionNear(sorted, 1.0), 0u);
     const TArmShape series{TArmShape::TKind::InSeries, 100.0};

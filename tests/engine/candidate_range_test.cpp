@@ -33,7 +33,7 @@ protected:
     {
         const auto kind = static_cast<TKind>(rng_() % 4);
         const double q1 = Value(), q2 = Value();
-        return {kind, q1, q2, 1.0 / q1, 1.0 / q2};
+        return {kind, q1, 1.0 / q1, 1.0 / q2};
     }
 
     // An edge on an arm value the search will meet, next to one, or anywhere.

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, OrderedChunks,
                                     "PerPart";
                          });
 
-TEST(OrderedChunksRun, EmitsTheLinesBeforeAFailureAndThenRethrowsIt)
+class OrderedChunksOnThreads : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(OrderedChunksOnThreads, EmitTheLinesBeforeAFailureAndThenRethrowIt)
 {
     std::string emitted;
     const auto fill = [](std::uint64_t first, std::uint64_t last, TChunkLines& lines) {
@@ -73,18 +75,19 @@ TEST(OrderedChunksRun, EmitsTheLinesBeforeAFailureAndThenRethrowsIt)
             lines.Text += LineOf(lines.Next);
         }
     };
-    EXPECT_THROW(RunOrderedChunks(1000, 9, 3, fill, [&](const TChunkLines& lines) { emitted += lines.Text; }, {}),
-                 std::runtime_error);
+    EXPECT_THROW(
+        RunOrderedChunks(1000, 9, GetParam(), fill, [&](const TChunkLines& lines) { emitted += lines.Text; }, {}),
+        std::runtime_error);
     EXPECT_EQ(emitted, AllLines(250));
 }
 
-TEST(OrderedChunksRun, StopsEmittingOnAStopRequest)
+TEST_P(OrderedChunksOnThreads, StopEmittingOnAStopRequest)
 {
     std::stop_source stop;
     std::string emitted;
     int emits = 0;
     RunOrderedChunks(
-        100000, 10, 2,
+        100000, 10, GetParam(),
         [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) { FillScrambled(first, last, lines, 100); },
         [&](const TChunkLines& lines) {
             emitted += lines.Text;
@@ -93,8 +96,12 @@ TEST(OrderedChunksRun, StopsEmittingOnAStopRequest)
         },
         stop.get_token());
     EXPECT_EQ(emits, 5);
-    EXPECT_EQ(emitted, AllLines(50));
+    EXPECT_EQ(emitted.substr(0, AllLines(50).size()), AllLines(50));
+    EXPECT_LE(emitted.size(), AllLines(500).size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, OrderedChunksOnThreads, ::testing::Values(1u, 3u),
+                         [](const auto& info) { return std::to_string(info.param) + "Threads"; });
 
 void RaiseTo(std::atomic<std::uint64_t>& most, std::uint64_t value)
 {
