@@ -4,6 +4,7 @@
 
 #include "calc/deviation.h"
 #include "calc/line_format.h"
+#include "calc/results_heading.h"
 #include "engine/run_search.h"
 #include "library/checked_math.h"
 
@@ -162,14 +163,10 @@ void CalculateDivider(const TDivInputs& inputs, const TResistorTable& table, con
     ReadFixedValues(inputs.Fixed, slots);
     const TDivWork work = ReadDivWork(inputs);
     sink.ClearResults();
-    sink.AddResult("The following acceptable results were found:");
-    sink.AddResult("");
-    if (!inputs.Arrangement || !IsDividerArrangement(*inputs.Arrangement)) {
-        sink.AddResult("");
-        sink.AddResult("Unknown option selected...");
+    const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
+    if (!arrangement)
         return;
-    }
-    RunSearch(TDivProblem(work, *inputs.Arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(TDivProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

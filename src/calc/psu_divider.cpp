@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/line_format.h"
+#include "calc/results_heading.h"
 #include "engine/run_search.h"
 #include "library/checked_math.h"
 
@@ -229,14 +230,10 @@ void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, 
     DeriveBottomBounds(w);
     if (inputs.ShowPonderings)
         AddPonderings(w, separators, sink);
-    sink.AddResult("The following acceptable results were found:");
-    sink.AddResult("");
-    if (!inputs.Arrangement || !IsDividerArrangement(*inputs.Arrangement)) {
-        sink.AddResult("");
-        sink.AddResult("Unknown option selected...");
+    const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
+    if (!arrangement)
         return;
-    }
-    RunSearch(TPsuProblem(w, *inputs.Arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(TPsuProblem(w, *arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

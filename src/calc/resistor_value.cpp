@@ -2,6 +2,7 @@
 
 #include "calc/deviation.h"
 #include "calc/line_format.h"
+#include "calc/results_heading.h"
 #include "engine/run_search.h"
 #include "library/checked_math.h"
 
@@ -120,14 +121,10 @@ void CalculateResistorValue(const TRVInputs& inputs, const TResistorTable& table
     ReadFixedValues(inputs.Fixed, slots);
     const TRVWork work = ReadRVWork(inputs);
     sink.ClearResults();
-    sink.AddResult("The following acceptable results were found:");
-    sink.AddResult("");
-    if (!inputs.Arrangement || IsDividerArrangement(*inputs.Arrangement)) {
-        sink.AddResult("");
-        sink.AddResult("Unknown option selected...");
+    const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, false);
+    if (!arrangement)
         return;
-    }
-    RunSearch(TRVProblem(work, *inputs.Arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(TRVProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/arrangement.h"
+#include "library/result_sink.h"
+
+namespace zarvell {
+
+// Writes the heading of the results and its empty line. When no arrangement of the tab
+// is selected (dividerTab: one of the five divider arrangements, else one of the three
+// resistor-value ones) it adds an empty line and "Unknown option selected..." and
+// returns nothing: there is nothing to search.
+[[nodiscard]] std::optional<TArrangement> AddResultsHeading(TResultSink& sink,
+                                                            const std::optional<TArrangement>& selected,
+                                                            bool dividerTab);
+
+}  // namespace zarvell
