@@ -1,12 +1,14 @@
 #include "app/form1.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -20,7 +22,7 @@
 #include "app/memo.h"
 #include "app/platform.h"
 #include "app/psu_page.h"
-#include "app/results_sink.h"
+#include "app/search_status.h"
 #include "app/value_page.h"
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
@@ -38,6 +40,21 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
     return action;
 }
 
+// The status bar's word on the last search, with how long it took.
+QString SearchEndMessage(TSearchEnd end, qint64 milliseconds)
+{
+    const QString seconds = QString::number(static_cast<double>(milliseconds) / 1000.0, 'f', 2);
+    switch (end) {
+    case TSearchEnd::Completed:
+        return QStringLiteral("Search finished in %1 s.").arg(seconds);
+    case TSearchEnd::Cancelled:
+        return QStringLiteral("Search cancelled after %1 s.").arg(seconds);
+    case TSearchEnd::Failed:
+        break;
+    }
+    return QStringLiteral("Search stopped by an error after %1 s.").arg(seconds);
+}
+
 }  // namespace
 
 TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString& settingsPath, QWidget* parent)
@@ -53,6 +70,8 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
       mResistors(tsResistors->Memo()),
       mResUsed(tsResConsidered->Memo()),
       mResults(MakeMemo(QStringLiteral("mResults"), false, this)),
+      Status(new SearchStatus(this)),
+      Runner(new TSearchRunner(*mResults, separators, this)),
       FormStorage1(new FormStorage(*this, settingsPath, [this](const QString& message) {
           ShowErrorBox(message.toStdString());
       }))
@@ -68,12 +87,16 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     layout->addWidget(mResults, 1);
     setCentralWidget(central);
     BuildMenu();
+    statusBar()->addPermanentWidget(Status, 1);
     resize(779, 780);
     move(232, 99);
 
     connect(tsDiv->CalculateButton(), &QPushButton::clicked, this, &TForm1::btnDivCalcClick);
     connect(TabSheet1->CalculateButton(), &QPushButton::clicked, this, &TForm1::btnPSUCalcClick);
     connect(tsResValue->CalculateButton(), &QPushButton::clicked, this, &TForm1::btnResValueClick);
+    connect(Status->CancelButton(), &QPushButton::clicked, Runner, &TSearchRunner::Cancel);
+    connect(Runner, &TSearchRunner::ProgressChanged, Status, &SearchStatus::ShowProgress);
+    connect(Runner, &TSearchRunner::Finished, this, &TForm1::SearchFinished);
 
     FormCreate();
     HelpForm = new THelpForm(this);
@@ -140,25 +163,25 @@ void TForm1::BuildMenu()
 
 void TForm1::btnDivCalcClick()
 {
-    const TDivInputs inputs = tsDiv->Inputs();
-    Calculate([&](const TResistorTable& table, TResultSink& sink) {
-        CalculateDivider(inputs, table, separators_, sink);
+    Calculate([inputs = tsDiv->Inputs(), separators = separators_](const TResistorTable& table, TResultSink& sink,
+                                                                 const TSearchOptions& options) {
+        CalculateDivider(inputs, table, separators, sink, options);
     });
 }
 
 void TForm1::btnPSUCalcClick()
 {
-    const TPsuInputs inputs = TabSheet1->Inputs();
-    Calculate([&](const TResistorTable& table, TResultSink& sink) {
-        CalculatePsuDivider(inputs, table, separators_, sink);
+    Calculate([inputs = TabSheet1->Inputs(), separators = separators_](const TResistorTable& table, TResultSink& sink,
+                                                                 const TSearchOptions& options) {
+        CalculatePsuDivider(inputs, table, separators, sink, options);
     });
 }
 
 void TForm1::btnResValueClick()
 {
-    const TRVInputs inputs = tsResValue->Inputs();
-    Calculate([&](const TResistorTable& table, TResultSink& sink) {
-        CalculateResistorValue(inputs, table, separators_, sink);
+    Calculate([inputs = tsResValue->Inputs(), separators = separators_](const TResistorTable& table, TResultSink& sink,
+                                                                 const TSearchOptions& options) {
+        CalculateResistorValue(inputs, table, separators, sink, options);
     });
 }
 
@@ -222,21 +245,41 @@ void TForm1::About1Click()
     HelpForm->activateWindow();
 }
 
-// A list error ends the Calculate before the results are touched; an error during the
-// search leaves the lines found so far. A search that fills the results area ends there,
-// its last line saying so.
-void TForm1::Calculate(const TSearch& search)
+// A list error ends the Calculate before the results are touched. The search gets its
+// own copy of the table, so nothing the window does meanwhile can change it.
+void TForm1::Calculate(TSearch search)
 {
     try {
         ListValuesConsidered();
-        TMemoResultSink sink(*mResults, separators_);
-        try {
-            search(ResistorTable, sink);
-        } catch (const TResultsFull&) {
-        }
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
+        return;
     }
+    SetSearching(true);
+    statusBar()->clearMessage();
+    SearchClock.start();
+    Runner->Start([search = std::move(search), table = ResistorTable](TResultSink& sink, const TSearchOptions& options) {
+        search(table, sink, options);
+    });
+}
+
+// An error during the search leaves the lines found so far.
+void TForm1::SearchFinished(TSearchEnd end, const QString& error)
+{
+    SetSearching(false);
+    statusBar()->showMessage(SearchEndMessage(end, SearchClock.elapsed()));
+    if (end == TSearchEnd::Failed)
+        ShowErrorBox(error.toStdString());
+}
+
+void TForm1::SetSearching(bool searching)
+{
+    for (QPushButton* button : {tsDiv->CalculateButton(), TabSheet1->CalculateButton(), tsResValue->CalculateButton()})
+        button->setEnabled(!searching);
+    if (searching)
+        Status->SearchStarted();
+    else
+        Status->SearchEnded();
 }
 
 void TForm1::ListValuesConsidered()

@@ -3,8 +3,10 @@
 #include <functional>
 #include <string_view>
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
+#include "app/search_runner.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
 #include "library/result_sink.h"
@@ -15,13 +17,15 @@ class QTabWidget;
 // The main window. Five tabs above the results area: three calculators (Divider, PSU
 // Divider, Resistor Value), the resistor list and the values the last Calculate
 // considered. A Calculate press reads its tab into the calculator's inputs, rebuilds the
-// candidate table from the list (writing the values-considered report), runs the search
-// into the results area and sends any failure to the error box.
+// candidate table from the list (writing the values-considered report), then runs the
+// search on a worker thread into the results area, with progress and Cancel below it;
+// any failure goes to the error box.
 namespace zarvell {
 
 class DividerPage;
 class FormStorage;
 class ListPage;
+class SearchStatus;
 class PsuPage;
 class TPlatform;
 class THelpForm;
@@ -37,7 +41,8 @@ public:
     ~TForm1() override;
 
 private:
-    using TSearch = std::function<void(const TResistorTable& table, TResultSink& sink)>;
+    // A calculator with its inputs bound: everything but the table and where the lines go.
+    using TSearch = std::function<void(const TResistorTable& table, TResultSink& sink, const TSearchOptions& options)>;
 
     void BuildTabs();
     void FormCreate();
@@ -54,7 +59,9 @@ private:
     void mnuContactClick();
     void About1Click();
 
-    void Calculate(const TSearch& search);
+    void Calculate(TSearch search);
+    void SetSearching(bool searching);
+    void SearchFinished(TSearchEnd end, const QString& error);
     void ListValuesConsidered();
     void ShowErrorBox(std::string_view message);
 
@@ -70,6 +77,9 @@ private:
     QPlainTextEdit* mResistors;
     QPlainTextEdit* mResUsed;
     QPlainTextEdit* mResults;
+    SearchStatus* Status;
+    TSearchRunner* Runner;
+    QElapsedTimer SearchClock;
     THelpForm* HelpForm = nullptr;
     FormStorage* FormStorage1;
     // The file names the two list dialogs offer next.

@@ -1,3 +1,4 @@
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
-#include "app/results_sink.h"
+#include "app/results_queue.h"
 #include "calc/divider.h"
 #include "library/builtin_list.h"
 #include "library/values_considered.h"
@@ -37,6 +39,31 @@ std::vector<std::string> CliLines(const QStringList& arguments)
     return lines;
 }
 
+// The seven ranges of the built-in list switched on, plus a 10 PΩ part that only the
+// literal search takes: a three-resistor search that runs for many seconds and finds
+// lines all along.
+std::string LongSearchList()
+{
+    return std::regex_replace(std::string(BuiltinResistorList()), std::regex("\n;begin"), "\nbegin") +
+           "begin \"far beyond\"\n1e16,1\nend\n";
+}
+
+// Collects the first lines of a search, then ends it.
+class TFirstLinesSink final : public TCollectingSink {
+public:
+    explicit TFirstLinesSink(std::size_t wanted) : wanted_(wanted) {}
+    void AddResult(std::string line) override
+    {
+        TCollectingSink::AddResult(std::move(line));
+        if (Lines.size() == wanted_)
+            throw Enough{};
+    }
+    struct Enough {};
+
+private:
+    std::size_t wanted_;
+};
+
 struct TFieldValue {
     const char* Field;
     double Value;
@@ -62,6 +89,7 @@ TEST_P(SameAsCli, GivesTheLinesZarvellCliGives)
         Field(value.Field)->SetValue(value.Value);
     for (const char* name : row.Clicks)
         Click(name);
+    ASSERT_TRUE(Eventually([&] { return Button(row.Clicks.back())->isEnabled(); }));
     const std::vector<std::string> expected = CliLines(row.CliArguments);
     ASSERT_GE(expected.size(), row.MinimumLines);
     EXPECT_EQ(Lines("mResults"), expected);
@@ -119,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, AListErrorLeavesTheResultsAndShowsTheMessageOnce)
 {
-    Click("btnDivCalc");
+    Calculate("btnDivCalc");
     const std::vector<std::string> before = Lines("mResults");
     ASSERT_GT(before.size(), 2u);
     Memo("mResistors")->setPlainText(QStringLiteral("begin\n100,1\n10;1\nend\n"));
-    Click("btnResValue");
+    Calculate("btnResValue");
     EXPECT_EQ(Lines("mResults"), before);
     ASSERT_EQ(Platform.Errors.size(), 1u);
     EXPECT_EQ(Platform.Errors.front(), "'10;1' is not a valid floating point value.");
@@ -135,7 +163,7 @@ TEST_F(WindowTest, ClearedFieldsCalculateAsZero)
 {
     Field("rceResValue")->SetValue(0);
     Field("rceResValTol")->SetValue(0);
-    Click("btnResValue");
+    Calculate("btnResValue");
     EXPECT_EQ(Lines("mResults"), CliLines({"value", "--value", "0", "--tol", "0"}));
 }
 
@@ -155,7 +183,7 @@ TEST_F(WindowTest, AResultsAreaFullStopsTheSearchWithOneLineSaying)
     file.close();
     Memo("mResistors")->setPlainText(list);
     Field("rceDiv_Tol")->SetValue(50);
-    Click("btnDivCalc");
+    Calculate("btnDivCalc");
 
     std::vector<std::string> cli = CliLines({"divider", "--tol", "50", "--list", path});
     ASSERT_EQ(cli.size(), 160002u);
@@ -169,6 +197,61 @@ TEST_F(WindowTest, AResultsAreaFullStopsTheSearchWithOneLineSaying)
     EXPECT_TRUE(Platform.Errors.empty());
 }
 
+TEST_F(WindowTest, ALongSearchCanBeCancelledKeepingTheLinesItFound)
+{
+    const std::string list = LongSearchList();
+    Memo("mResistors")->setPlainText(QString::fromStdString(list));
+    Field("rceDiv_Tol")->SetValue(1);
+    Click("rbDiv3RSP");
+    Click("btnDivCalc");
+    for (const char* name : {"btnDivCalc", "btnPSUCalc", "btnResValue"})
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    ASSERT_TRUE(Eventually([&] { return Button("btnCancel")->isVisible(); }));
+    ASSERT_TRUE(Eventually([&] { return Memo("mResults")->blockCount() > 3; })) << "no line showed while searching";
+    Click("btnCancel");
+    ASSERT_TRUE(Eventually([&] { return Button("btnDivCalc")->isEnabled(); }));
+    EXPECT_TRUE(Button("btnPSUCalc")->isEnabled());
+    EXPECT_FALSE(Button("btnCancel")->isVisible());
+    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(QStringLiteral("Search cancelled after ")))
+        << Form->statusBar()->currentMessage().toStdString();
+
+    std::vector<std::string> shown = Lines("mResults");
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.back(), "Search cancelled. The lines above are those found before it stopped.");
+    shown.pop_back();
+    TResistorTable table;
+    std::vector<std::string> report;
+    ListValuesConsidered(list, table, {".", ","}, report);
+    TDivInputs inputs;
+    inputs.TolPercent = 1;
+    inputs.Arrangement = TArrangement::R3SP;
+    TFirstLinesSink unwatched(shown.size());
+    EXPECT_THROW(CalculateDivider(inputs, table, {".", ","}, unwatched), TFirstLinesSink::Enough);
+    EXPECT_EQ(shown, unwatched.Lines);
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+TEST_F(WindowTest, ASearchThatFailsKeepsItsLinesAndShowsTheErrorOnce)
+{
+    Memo("mResistors")->setPlainText(QStringLiteral("begin\n100,1\n-100,1\nend\n"));
+    Field("rceDiv_Ratio")->SetValue(0.3333);
+    Click("rbDiv3RSP");
+    Calculate("btnDivCalc");
+    ASSERT_EQ(Lines("mResults").size(), 3u);
+    EXPECT_EQ(Lines("mResults")[2].substr(0, 16), "Ratio = 0.3333 (");
+    EXPECT_EQ(Platform.Errors, std::vector<QString>{QStringLiteral("Floating point division by zero.")});
+    EXPECT_TRUE(Button("btnResValue")->isEnabled());
+}
+
+TEST_F(WindowTest, AQuickSearchNeverShowsProgress)
+{
+    Calculate("btnDivCalc");
+    QTest::qWait(400);
+    EXPECT_FALSE(Find<QWidget>("SearchStatus")->isVisible());
+    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(QStringLiteral("Search finished in ")))
+        << Form->statusBar()->currentMessage().toStdString();
+}
+
 TEST_F(WindowTest, ACommaLocaleReadsAndPrintsWithTheComma)
 {
     const TSeparators comma{",", "."};
@@ -180,7 +263,7 @@ TEST_F(WindowTest, ACommaLocaleReadsAndPrintsWithTheComma)
     ratio->setFocus(Qt::TabFocusReason);
     ratio->selectAll();
     QTest::keyClicks(ratio, "0,3");
-    Click("btnDivCalc");
+    Calculate("btnDivCalc");
 
     TResistorTable table;
     std::vector<std::string> report;

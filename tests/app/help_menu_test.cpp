@@ -68,7 +68,7 @@ TEST_F(AboutBox, ChosenTwiceShowsOneBoxAndLeavesTheWindowUsable)
     EXPECT_EQ(Form->findChildren<THelpForm*>().size(), 1);
     EXPECT_FALSE(Box()->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    Click("btnDivCalc");
+    Calculate("btnDivCalc");
     EXPECT_FALSE(Lines("mResults").empty());
 }
 

@@ -79,6 +79,13 @@ protected:
     // Clicks as the user would: the button's own click, with all its signals.
     void Click(const std::string& name) const { Button(name)->click(); }
 
+    // Clicks a Calculate button and waits for its search to end, as the buttons say.
+    void Calculate(const std::string& name) const
+    {
+        Click(name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Button(name)->isEnabled(); }, 120000)) << name << " never ended";
+    }
+
     // Picks an entry of a drop-down list with the mouse, as the user does.
     void Choose(const std::string& listName, int index) const
     {

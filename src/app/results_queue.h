@@ -1,0 +1,63 @@
+#pragma once
+
+#include <exception>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/line_block_sink.h"
+#include "library/number_format.h"
+
+class QPlainTextEdit;
+
+namespace zarvell {
+
+// The results area holds at most this many lines from one Calculate: beyond that the
+// text editor grows slow and large (a million lines take seconds and most of a gigabyte).
+inline constexpr int MaxResultLines = 100000;
+
+// Thrown by the queue to end a search that would give more lines than the results area
+// holds; the line saying so is already queued.
+class TResultsFull final : public std::exception {
+public:
+    [[nodiscard]] const char* what() const noexcept override { return "results area full"; }
+};
+
+// What the search handed in since the last look: whether it cleared the results first,
+// then whole lines, each followed by '\n'.
+struct TQueuedResults {
+    bool Cleared = false;
+    std::string Lines;
+};
+
+// Carries a search's results from the searching thread to the window. The search writes
+// lines (one by one or in blocks); the window takes whatever has gathered a few times a
+// second and appends it in one go, never one widget update per line.
+class TResultsQueue final : public TLineBlockSink {
+public:
+    explicit TResultsQueue(const TSeparators& separators);
+
+    void ClearResults() override;
+    void AddResult(std::string line) override;
+    void AddResults(std::string_view lines) override;
+
+    // Any thread: hands over and forgets what has gathered.
+    [[nodiscard]] TQueuedResults Take();
+
+private:
+    // Queues the first `count` lines of `lines`, then ends the search if that filled the area.
+    void Queue(std::string_view lines, int count);
+    [[noreturn]] void Overflow();
+
+    TSeparators separators_;
+    std::mutex mutex_;
+    TQueuedResults pending_;
+    // Lines since the last clear; written by the searching thread only.
+    int lines_ = 0;
+};
+
+// Appends what was taken from the queue to the results area, clearing it first if the
+// search did.
+void AppendResults(QPlainTextEdit& memo, TQueuedResults results);
+
+}  // namespace zarvell

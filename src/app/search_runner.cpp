@@ -1,0 +1,90 @@
+#include "app/search_runner.h"
+
+#include <exception>
+#include <utility>
+
+#include <QPlainTextEdit>
+
+namespace zarvell {
+namespace {
+
+// How often the window looks for new lines and progress while a search runs.
+constexpr int ShowIntervalMs = 50;
+
+constexpr char CancelledNotice[] = "Search cancelled. The lines above are those found before it stopped.";
+
+}  // namespace
+
+TSearchRunner::TSearchRunner(QPlainTextEdit& results, const TSeparators& separators, QObject* parent)
+    : QObject(parent), results_(results), queue_(separators)
+{
+    showTimer_.setInterval(ShowIntervalMs);
+    connect(&showTimer_, &QTimer::timeout, this, &TSearchRunner::ShowNewResults);
+}
+
+TSearchRunner::~TSearchRunner()
+{
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+}
+
+void TSearchRunner::Start(TSearchJob job)
+{
+    if (running_)
+        return;
+    running_ = true;
+    progress_ = 0.0;
+    error_.clear();
+    failed_ = false;
+    stopped_ = false;
+    showTimer_.start();
+    worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { Search(job, std::move(stop)); });
+}
+
+void TSearchRunner::Cancel()
+{
+    if (running_)
+        worker_.request_stop();
+}
+
+// On the worker thread. Whatever ends the search, the window hears of it once.
+void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
+{
+    TSearchOptions options;
+    options.Stop = stop;
+    options.Progress = [this](double fraction) { progress_ = fraction; };
+    try {
+        job(queue_, options);
+        stopped_ = stop.stop_requested();
+    } catch (const TResultsFull&) {
+    } catch (const std::exception& error) {
+        failed_ = true;
+        error_ = error.what();
+    }
+    QMetaObject::invokeMethod(this, &TSearchRunner::Complete, Qt::QueuedConnection);
+}
+
+void TSearchRunner::ShowNewResults()
+{
+    AppendResults(results_, queue_.Take());
+    Q_EMIT ProgressChanged(progress_);
+}
+
+void TSearchRunner::Complete()
+{
+    worker_.join();
+    showTimer_.stop();
+    ShowNewResults();
+    running_ = false;
+    if (failed_) {
+        Q_EMIT Finished(TSearchEnd::Failed, QString::fromStdString(error_));
+        return;
+    }
+    if (stopped_)
+        results_.appendPlainText(QString::fromLatin1(CancelledNotice));
+    Q_EMIT Finished(stopped_ ? TSearchEnd::Cancelled : TSearchEnd::Completed, QString());
+}
+
+}  // namespace zarvell

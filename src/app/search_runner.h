@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <QObject>
+#include <QTimer>
+
+#include "app/results_queue.h"
+#include "engine/search_options.h"
+
+class QPlainTextEdit;
+
+namespace zarvell {
+
+// One calculator's search, ready to run: it writes its results to the sink and honours
+// the options' stop token and progress callback.
+using TSearchJob = std::function<void(TResultSink& sink, const TSearchOptions& options)>;
+
+enum class TSearchEnd { Completed, Cancelled, Failed };
+
+// Runs one search at a time on a worker thread, so the window stays responsive. The lines
+// reach the results area in order a few times a second; progress is reported as it
+// comes. A cancelled search keeps the lines found so far and ends with a line saying it
+// was cancelled. Destroying the runner cancels a running search and waits for it.
+class TSearchRunner final : public QObject {
+    Q_OBJECT
+
+public:
+    TSearchRunner(QPlainTextEdit& results, const TSeparators& separators, QObject* parent = nullptr);
+    ~TSearchRunner() override;
+    TSearchRunner(const TSearchRunner&) = delete;
+    TSearchRunner& operator=(const TSearchRunner&) = delete;
+
+    // Does nothing while a search runs.
+    void Start(TSearchJob job);
+    void Cancel();
+    [[nodiscard]] bool IsRunning() const { return running_; }
+
+Q_SIGNALS:
+    // The fraction of the search done, 0 to 1.
+    void ProgressChanged(double fraction);
+    // The last lines are in the results area; error is the failure's message when end is Failed.
+    void Finished(TSearchEnd end, const QString& error);
+
+private:
+    void Search(const TSearchJob& job, std::stop_token stop);
+    void ShowNewResults();
+    void Complete();
+
+    QPlainTextEdit& results_;
+    TResultsQueue queue_;
+    QTimer showTimer_;
+    std::atomic<double> progress_ = 0.0;
+    bool running_ = false;
+    // Written by the worker before it reports completion, read after it has been joined.
+    std::string error_;
+    bool failed_ = false;
+    bool stopped_ = false;
+    std::jthread worker_;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,98 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+
+#include "app/results_queue.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+const TSeparators Point{".", ","};
+
+const std::string FullNotice =
+    "Stopped after 100,000 lines, all the results area holds. Tighten the tolerance, fix a resistor, or run "
+    "zarvell-cli, which prints every result.";
+
+TEST(ResultsQueue, AClearAndTheLinesAfterItReachTheMemoInOrderOnce)
+{
+    QPlainTextEdit memo(QStringLiteral("old\ntext"));
+    TResultsQueue queue(Point);
+    queue.ClearResults();
+    queue.AddResult("header");
+    queue.AddResult("");
+    queue.AddResults("one\ntwo\n");
+    AppendResults(memo, queue.Take());
+    queue.AddResult("three");
+    AppendResults(memo, queue.Take());
+    AppendResults(memo, queue.Take());
+    EXPECT_EQ(MemoLines(memo), (std::vector<std::string>{"header", "", "one", "two", "three"}));
+}
+
+TEST(ResultsQueue, LinesBeforeAClearAreDropped)
+{
+    QPlainTextEdit memo;
+    TResultsQueue queue(Point);
+    queue.AddResult("from before");
+    queue.ClearResults();
+    queue.AddResult("kept");
+    AppendResults(memo, queue.Take());
+    EXPECT_EQ(MemoLines(memo), std::vector<std::string>{"kept"});
+}
+
+struct TOverflowCase {
+    const char* Name;
+    int LinesBefore;
+    std::string Block;            // handed in as one block after LinesBefore single lines
+    std::vector<std::string> Tail; // the last lines the memo shows
+};
+
+class ResultsQueueOverflow : public ::testing::TestWithParam<TOverflowCase> {};
+
+// The area takes exactly MaxResultLines lines; the next ends the search, the notice last.
+TEST_P(ResultsQueueOverflow, KeepsTheLinesThatFitThenTheNotice)
+{
+    const TOverflowCase& row = GetParam();
+    QPlainTextEdit memo;
+    TResultsQueue queue(Point);
+    queue.ClearResults();
+    for (int i = 0; i < row.LinesBefore; ++i)
+        queue.AddResult("line");
+    EXPECT_THROW(queue.AddResults(row.Block), TResultsFull);
+    AppendResults(memo, queue.Take());
+    const std::vector<std::string> lines = MemoLines(memo);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(MaxResultLines) + 1);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(row.Tail.size()), lines.end()), row.Tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneLineOrABlock, ResultsQueueOverflow,
+    ::testing::Values(TOverflowCase{"one line too many", MaxResultLines, "extra\n", {"line", FullNotice}},
+                      TOverflowCase{"a block across the limit is cut", MaxResultLines - 2, "a\nb\nc\nd\n",
+                                    {"line", "a", "b", FullNotice}},
+                      TOverflowCase{"a block beyond the whole area", 0, std::string(2 * MaxResultLines, '\n'),
+                                    {"", FullNotice}}),
+    ByRowName());
+
+TEST(ResultsQueue, ABlockThatJustFillsTheAreaGoesOnUntilTheNextLine)
+{
+    TResultsQueue queue(Point);
+    queue.ClearResults();
+    EXPECT_NO_THROW(queue.AddResults(std::string(MaxResultLines, '\n')));
+    EXPECT_THROW(queue.AddResult("one too many"), TResultsFull);
+}
+
+TEST(ResultsQueue, ANewSearchStartsCountingAgain)
+{
+    TResultsQueue queue(Point);
+    queue.ClearResults();
+    queue.AddResults(std::string(MaxResultLines, '\n'));
+    queue.ClearResults();
+    EXPECT_NO_THROW(queue.AddResults(std::string(MaxResultLines, '\n')));
+}
+
+}  // namespace
+}  // namespace zarvell::testing
