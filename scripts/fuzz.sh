@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds="${ZARVELL_FUZZ_SECONDS:-60}"
 
 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZARVELL_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DZARVELL_BUILD_FUZZ=ON -DZARVELL_SANITIZE=address,undefined
+  -DZARVELL_BUILD_GUI=OFF -DZARVELL_BUILD_BENCH=OFF -DBUILD_TESTING=OFF -DZARVELL_BUILD_FUZZ=ON -DZARVELL_SANITIZE=address,undefined
 cmake --build build-fuzz -j"$(nproc)"
 
 for target in list_parser settings_restore cli_options; do

@@ -2,10 +2,10 @@
 # Installs the Debian 12 packages Zarvell needs to build and test, when any is missing.
 set -euo pipefail
 
-# The window's tests run on Qt's offscreen platform and measure a fixed-pitch font.
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
-[ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] && packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+# clang and its sanitizer runtime build the fuzz targets. The window's tests run on Qt's
+# offscreen platform and measure a fixed-pitch font.
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev clang-16 libclang-rt-16-dev)
+[ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] || packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do
