@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "library/list_text.h"
@@ -30,6 +31,14 @@ std::string WithCrLf(const std::string& text)
     return out;
 }
 
+// QSaveFile renames its temporary file over whatever the name points to, so a device or
+// other special file (for root even /dev/full) would be replaced by a plain file.
+bool IsSpecialFile(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.exists() && !target.isFile() && !target.isDir();
+}
+
 }  // namespace
 
 QString ReadListFile(const QString& path)
@@ -51,9 +60,14 @@ QString ReadListFile(const QString& path)
 
 void WriteListFile(const QString& path, const QString& text)
 {
+    if (IsSpecialFile(path))
+        Fail("Cannot create file ", path);
     const QByteArray bytes = QByteArray::fromStdString(WithCrLf(NormalizeLineBreaks(text.toStdString())));
+    // Unbuffered, so a short write (a full disk) shows in write(): QSaveFile's commit() does
+    // not notice a failure while flushing its buffer, and would put the cut file in place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit())
         Fail("Cannot create file ", path);
 }
 

@@ -1,10 +1,17 @@
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "library/builtin_list.h"
 #include "row_name.h"
 #include "window_fixture.h"
 
@@ -180,13 +187,76 @@ TEST_F(ListFiles, CancellingTheOpenDialogChangesNothing)
     EXPECT_TRUE(Platform.Errors.empty());
 }
 
-TEST_F(ListFiles, AFileThatCannotBeCreatedIsReported)
+struct TUnwritableCase {
+    const char* Name;
+    const char* Target;  // in the test's folder
+};
+
+class Unwritable : public ListFiles, public ::testing::WithParamInterface<TUnwritableCase> {};
+
+// A fifo stands for any device: the save must not replace it by a plain file.
+TEST_P(Unwritable, IsReportedAndLeavesThePathAsItWas)
 {
-    const QString path = PathOf("no such folder/list.reslist");
+    WriteBytes(PathOf("a file"), "old\r\n");
+    ASSERT_EQ(mkfifo(PathOf("a fifo").toLocal8Bit().constData(), 0600), 0);
+    const QString path = PathOf(GetParam().Target);
+    const bool existed = QFileInfo::exists(path);
+    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
     SaveAs(path);
     ASSERT_EQ(Platform.Errors.size(), 1u);
     EXPECT_EQ(Platform.Errors.front(), "Cannot create file " + path + ".");
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QFileInfo::exists(path), existed);
+    EXPECT_EQ(ReadBytes(PathOf("a file")), "old\r\n");
+    EXPECT_EQ(QFileInfo(PathOf("a fifo")).isFile(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, Unwritable,
+    ::testing::Values(TUnwritableCase{"a folder that does not exist", "no such folder/list.reslist"},
+                      TUnwritableCase{"a plain file taken for a folder", "a file/list.reslist"},
+                      TUnwritableCase{"a fifo", "a fifo"}),
+    ByRowName());
+
+// Writes beyond a few bytes fail while it lives, as on a full disk (also for root).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(ListFiles, AFullDiskKeepsTheOldFileWholeAndLeavesNoTemporaryFile)
+{
+    const QString path = PathOf("stock.reslist");
+    const QByteArray old = "begin\r\n100,1\r\nend\r\n";
+    WriteBytes(path, old);
+    Memo("mResistors")->setPlainText(QString::fromStdString(std::string(BuiltinResistorList())));
+    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
+    {
+        const TFileSizeLimit full(4096);
+        SaveAs(path);
+    }
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors.front(), "Cannot create file " + path + ".");
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("stock.reslist")});
 }
 
 }  // namespace
