@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -228,6 +229,18 @@ TEST_F(WindowTest, ALongSearchCanBeCancelledKeepingTheLinesItFound)
     TFirstLinesSink unwatched(shown.size());
     EXPECT_THROW(CalculateDivider(inputs, table, {".", ","}, unwatched), TFirstLinesSink::Enough);
     EXPECT_EQ(shown, unwatched.Lines);
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+TEST_F(WindowTest, ClosingTheWindowDuringASearchStopsItAndSavesTheInputs)
+{
+    Memo("mResistors")->setPlainText(QString::fromStdString(LongSearchList()));
+    Click("rbDiv3RSP");
+    Click("btnDivCalc");
+    ASSERT_FALSE(Button("btnDivCalc")->isEnabled());
+    EXPECT_TRUE(Form->close());
+    Form.reset();
+    EXPECT_TRUE(QFileInfo::exists(SettingsPath()));
     EXPECT_TRUE(Platform.Errors.empty());
 }
 
