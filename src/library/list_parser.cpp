@@ -28,11 +28,26 @@ std::array<std::string_view, 2> FirstTwoWords(std::string_view line)
     return words;
 }
 
+// The word as the error message quotes it. A NUL byte would end the message wherever it is
+// read as a C string (the error box, stderr), losing the rest of it, so it is shown as
+// U+2400 SYMBOL FOR NULL.
+std::string QuotedWord(std::string_view word)
+{
+    std::string quoted = "'";
+    for (const char c : word) {
+        if (c == '\0')
+            quoted += "\xE2\x90\x80";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
 double ConvertWord(std::string_view word, std::string_view decimalSeparator)
 {
     const auto value = ParseNumber(word, decimalSeparator);
     if (!value)
-        throw ZarvellError("'" + std::string(word) + "' is not a valid floating point value");
+        throw ZarvellError(QuotedWord(word) + " is not a valid floating point value");
     return *value;
 }
 

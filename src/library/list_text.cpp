@@ -65,6 +65,8 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos)
     return code >= minimum && code <= 0x10FFFF && !surrogate ? length : 0;
 }
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::vector<std::string_view> SplitLines(std::string_view text)
@@ -105,6 +107,10 @@ std::string NormalizeLineBreaks(std::string_view text)
 
 std::string DecodeText(std::string_view bytes)
 {
+    // Notepad starts UTF-8 files with a byte-order mark; left in, it would hide the first
+    // line's "begin" and with it a whole range.
+    if (bytes.starts_with(Utf8ByteOrderMark))
+        bytes.remove_prefix(Utf8ByteOrderMark.size());
     std::string out;
     out.reserve(bytes.size());
     std::size_t pos = 0;

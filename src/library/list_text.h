@@ -14,7 +14,7 @@ namespace zarvell {
 [[nodiscard]] std::string NormalizeLineBreaks(std::string_view text);
 
 // File bytes as UTF-8 text: valid UTF-8 is kept, and each byte that is not part of a
-// valid UTF-8 sequence is read as Windows-1252.
+// valid UTF-8 sequence is read as Windows-1252. A leading UTF-8 byte-order mark is dropped.
 [[nodiscard]] std::string DecodeText(std::string_view bytes);
 
 }  // namespace zarvell

@@ -1,5 +1,6 @@
 #include "library/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -57,10 +58,33 @@ std::optional<std::string> Canonical(std::string_view word, std::string_view dec
     return out;
 }
 
-bool ExponentIsNegative(const std::string& canonical)
+// Whether a number outside the range of a double lies below 1 in magnitude (too small for
+// a double) rather than above it (too large). The exponent's sign alone does not tell:
+// "0.000...01" has none and "1000...00e-10" has a negative one. The place of the first
+// significant digit plus the exponent does.
+bool IsBelowOne(std::string_view canonical)
 {
     const std::size_t e = canonical.find('e');
-    return e != std::string::npos && e + 1 < canonical.size() && canonical[e + 1] == '-';
+    const std::string_view mantissa = canonical.substr(0, e);
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return true;
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    long long magnitude = first < point ? static_cast<long long>(point - first) - 1
+                                        : -static_cast<long long>(first - point);
+    if (e != std::string_view::npos) {
+        std::size_t pos = e + 1;
+        const bool negative = canonical[pos] == '-';
+        if (canonical[pos] == '-' || canonical[pos] == '+')
+            ++pos;
+        // Saturated well beyond any place a word of digits can reach, so it cannot overflow.
+        constexpr long long Saturation = 1'000'000'000'000'000;
+        long long exponent = 0;
+        for (; pos < canonical.size(); ++pos)
+            exponent = std::min(exponent * 10 + (canonical[pos] - '0'), Saturation);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude < 0;
 }
 
 }  // namespace
@@ -75,8 +99,8 @@ std::optional<double> ParseNumber(std::string_view word, std::string_view decima
     const char* last = first + canonical->size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc::result_out_of_range) {
-        // Too small for a double (the exponent is negative) reads as zero; too large is no number.
-        if (!ExponentIsNegative(*canonical))
+        // Too small for a double reads as zero; too large is no number.
+        if (!IsBelowOne(*canonical))
             return std::nullopt;
         return canonical->front() == '-' ? -0.0 : 0.0;
     }

@@ -55,11 +55,16 @@ std::optional<TStoredValue> ReadNumber(std::string_view text)
 
 // The lines of the list section. Count says how many; a missing item is an empty line, but
 // items past the last one present are not made up, so a damaged Count builds nothing big.
+// A saved line takes several bytes of the section (its "ItemN=" key and a line break), so a
+// section whose lines would outnumber its bytes is damaged (an item far beyond the others):
+// like any value that cannot be read it is skipped, and it builds nothing big.
 std::optional<TStoredValue> ReadListText(const TIniFile& ini)
 {
     std::optional<int> count;
     std::map<int, std::string> items;
+    std::size_t sectionBytes = 0;
     for (auto& [key, value] : ini.ReadSection(ListSectionName())) {
+        sectionBytes += key.size() + value.size() + 2;
         if (SameText(key, "Count") && !count)
             count = ParseInteger(value).value_or(0);
         else if (key.size() > 4 && SameText(key.substr(0, 4), "Item"))
@@ -68,10 +73,13 @@ std::optional<TStoredValue> ReadListText(const TIniFile& ini)
     }
     if (!count || *count <= 0)
         return std::nullopt;
-    const int present = items.empty() ? 0 : items.rbegin()->first + 1;
+    const std::size_t present = items.empty() ? 0 : static_cast<std::size_t>(items.rbegin()->first) + 1;
+    const std::size_t lines = std::min(static_cast<std::size_t>(*count), present);
+    if (lines > sectionBytes)
+        return std::nullopt;
     std::string text;
-    for (int i = 0; i < std::min(*count, present); ++i) {
-        const auto item = items.find(i);
+    for (std::size_t i = 0; i < lines; ++i) {
+        const auto item = items.find(static_cast<int>(i));
         text += (item == items.end() ? std::string() : item->second) + "\n";
     }
     return TListText{text};

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "library/file_io.h"
 #include "library/zarvell_error.h"
+#include "settings/stored_values.h"
+#include "support/row_names.h"
 
 namespace zarvell {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::PrintTo;
 
 class FileIo : public ::testing::Test {
 protected:
@@ -77,6 +82,89 @@ TEST_F(FileIo, ReadsEmptyFilesAndRefusesMissingOnesAndFolders)
     EXPECT_EQ(ReadWholeFile((dir_ / "missing").string()), std::nullopt);
     EXPECT_EQ(ReadWholeFile(dir_.string()), std::nullopt);
 }
+
+// A settings file as the window writes it, with the list's lines in a section of their own.
+std::string SettingsText(const std::string& ratio, const std::string& list)
+{
+    TIniFile ini;
+    ini.WriteString("Misc", "FormVersion", "1");
+    ini.WriteString("Misc", "rceDiv_Ratio_Value", ratio);
+    for (const TStoredProperty& property : StoredProperties)
+        if (property.Kind == TPropertyKind::TextLines)
+            WriteStoredValue(ini, property, TListText{list});
+    return ini.Text();
+}
+
+// Something that makes a write fail while it is in force. Each works as root too: root
+// ignores a folder's permissions, so the write into a read-only folder drops to another
+// user's rights while it runs; the file size limit holds for root as well.
+struct TWriteBlock {
+    const char* Name;
+    // Returns why the block cannot be set up here, or an empty string once it is in force.
+    std::string (*Set)(const fs::path& dir);
+    void (*Lift)(const fs::path& dir);
+};
+
+constexpr uid_t Nobody = 65534;
+
+const TWriteBlock WriteBlocks[] = {
+    {"ReadOnlyFolder",
+     [](const fs::path& dir) -> std::string {
+         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+         if (::geteuid() == 0 && ::seteuid(Nobody) != 0)
+             return "running as root, and cannot take another user's rights to honour the folder's permissions";
+         return "";
+     },
+     [](const fs::path& dir) {
+         if (::getuid() == 0)
+             (void)::seteuid(0);
+         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+     }},
+    // A disk that fills up midway: writes beyond 64 bytes fail, as on a full disk.
+    {"DiskFullMidway",
+     [](const fs::path&) -> std::string {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit limit{};
+         ::getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = 64;
+         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : "cannot limit the file size";
+     },
+     [](const fs::path&) {
+         rlimit limit{};
+         ::getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = limit.rlim_max;
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+         std::signal(SIGXFSZ, SIG_DFL);
+     }},
+};
+
+class BlockedWrite : public FileIo, public ::testing::WithParamInterface<TWriteBlock> {};
+
+TEST_P(BlockedWrite, ReportsTheFileAndKeepsTheOldSettingsWhole)
+{
+    const std::string path = (dir_ / "KTL_Zarvell.ini").string();
+    const std::string old_text = SettingsText("0.5", "begin\n1000,1\nend\n");
+    WriteFileAtomically(path, old_text);
+    const std::string reason = GetParam().Set(dir_);
+    std::string error;
+    if (reason.empty()) {
+        try {
+            WriteFileAtomically(path, SettingsText("0.25", "begin\n" + std::string(4096, '7') + ",1\nend\n"));
+        } catch (const ZarvellError& e) {
+            error = e.what();
+        }
+    }
+    GetParam().Lift(dir_);
+    if (!reason.empty())
+        GTEST_SKIP() << reason;
+    EXPECT_EQ(error, "Unable to write to " + path);
+    EXPECT_EQ(ReadWholeFile(path), old_text);
+    EXPECT_EQ(FilesInDir(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, BlockedWrite, ::testing::ValuesIn(WriteBlocks),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace zarvell

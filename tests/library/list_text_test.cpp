@@ -32,5 +32,12 @@ TEST(DecodeText, KeepsUtf8AndReadsOtherBytesAsWindows1252)
     EXPECT_EQ(DecodeText(std::string_view("a\0b", 3)), std::string("a\0b", 3));
 }
 
+TEST(DecodeText, DropsAByteOrderMarkOnlyAtTheStart)
+{
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "begin\n"), "begin\n");
+    EXPECT_EQ(DecodeText("a\xEF\xBB\xBF"), "a\uFEFF");
+    EXPECT_EQ(DecodeText("\xEF\xBB"), "\u00EF\u00BB");
+}
+
 }  // namespace
 }  // namespace zarvell

@@ -172,6 +172,15 @@ TEST(StoredValues, ListReadingFillsGapsAndBoundsCount)
     EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=x\nItem0=a\n"), std::nullopt);
 }
 
+TEST(StoredValues, ListWithAnItemFarBeyondTheOthersIsNotRead)
+{
+    const auto list = [](const char* section) { return Restored(TIniFile::Parse(section), "mResistors"); };
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=20\nItem0=a\nItem19=b\n"),
+              TStoredValue(TListText{"a\n" + std::string(18, '\n') + "b\n"}));
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=2000000000\nItem0=a\nItem1999999999=b\n"), std::nullopt);
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=2147483647\nItem0=a\nItem2147483647=b\n"), std::nullopt);
+}
+
 TEST(StoredValues, RestoreNeedsFormVersionOne)
 {
     EXPECT_FALSE(HasRestorableSettings(TIniFile::Parse("")));
