@@ -3,11 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "library/list_text.h"
+
 namespace zarvell {
 
-// The largest list file the resistor memo takes. The largest table a list can give
-// (100,001 entries) is a few megabytes of text.
-inline constexpr qint64 MemoCapacity = qint64{64} * 1024 * 1024;
+// The largest list file the resistor memo takes.
+inline constexpr qint64 MemoCapacity = static_cast<qint64>(ListFileCapacity);
 
 // A resistor list file's text as the memo holds it: every line end (CR LF, CR or LF)
 // becomes "\n"; UTF-8, with Windows-1252 for bytes that are not UTF-8, as zarvell-cli

@@ -29,9 +29,11 @@ std::string ReadListText(const TCliCommand& command)
 {
     if (!command.ListFile)
         return command.ListText.value_or(std::string(BuiltinResistorList()));
-    const auto bytes = ReadWholeFile(*command.ListFile);
+    const auto bytes = ReadWholeFile(*command.ListFile, ListFileCapacity);
     if (!bytes)
         throw ZarvellError("Cannot open file " + *command.ListFile);
+    if (bytes->size() > ListFileCapacity)
+        throw ZarvellError("The list file " + *command.ListFile + " is larger than 64 MiB, more than any resistor list");
     return NormalizeLineBreaks(DecodeText(*bytes));
 }
 

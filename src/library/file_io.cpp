@@ -1,10 +1,10 @@
 #include "library/file_io.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,7 +62,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     }
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes)
 {
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
@@ -70,7 +70,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    std::array<char, 65536> chunk{};
+    while (bytes.size() <= maxBytes && file.read(chunk.data(), chunk.size()).gcount() > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         return std::nullopt;
     return bytes;

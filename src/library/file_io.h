@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,10 @@ namespace zarvell {
 // Throws ZarvellError("Unable to write to <path>") on any failure.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// The whole file, or nothing when it cannot be read.
-[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
+// The whole file, or nothing when it cannot be read. A file longer than maxBytes is read
+// only a little past it, so the caller can refuse it without reading on: a device such as
+// /dev/zero never ends.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path,
+                                                       std::size_t maxBytes = std::string().max_size());
 
 }  // namespace zarvell

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zarvell {
+
+// The largest list file the window and zarvell-cli read. The largest table a list can give
+// (100,001 entries) is a few megabytes of text; beyond this a file is not a list (or is a
+// device that never ends).
+inline constexpr std::size_t ListFileCapacity = std::size_t{64} * 1024 * 1024;
 
 // The lines of a text as a memo holds them: CR LF, a lone CR and a lone LF each end a
 // line, and a break at the very end of the text does not start another line.

@@ -200,6 +200,20 @@ TEST(CliBigList, FiftyMegabytesAreReadToTheLastLine)
     EXPECT_EQ(outcome.Err, "");
 }
 
+// A device that never ends, and a file just past the limit, are refused after reading
+// only a little past it.
+TEST(CliBigList, AFileBeyondSixtyFourMebibytesIsRefused)
+{
+    const TScratch scratch;
+    const std::string justOver = scratch.File("over.reslist", std::string(ListFileCapacity + 1, ';'));
+    for (const std::string& path : {std::string("/dev/zero"), justOver}) {
+        const TCliOutcome outcome = scratch.Run("considered --list " + path);
+        EXPECT_EQ(outcome.Status, 1) << path;
+        EXPECT_EQ(outcome.Out, "");
+        EXPECT_EQ(outcome.Err, "The list file " + path + " is larger than 64 MiB, more than any resistor list.\n");
+    }
+}
+
 TEST(CliBigList, MoreDistinctValuesThanTheTableHoldsStopBeforeTheSearch)
 {
     std::string list = "begin\n";

@@ -83,6 +83,18 @@ TEST_F(FileIo, ReadsEmptyFilesAndRefusesMissingOnesAndFolders)
     EXPECT_EQ(ReadWholeFile(dir_.string()), std::nullopt);
 }
 
+TEST_F(FileIo, ReadingWithALimitStopsSoonAfterIt)
+{
+    const std::string small = (dir_ / "small").string();
+    WriteFileAtomically(small, "0123456789");
+    EXPECT_EQ(ReadWholeFile(small, 10), "0123456789");
+    EXPECT_GT(ReadWholeFile(small, 9).value().size(), 9u);
+    const std::optional<std::string> endless = ReadWholeFile("/dev/zero", 100000);
+    ASSERT_TRUE(endless.has_value());
+    EXPECT_GT(endless->size(), 100000u);
+    EXPECT_LT(endless->size(), 200000u);
+}
+
 // A settings file as the window writes it, with the list's lines in a section of their own.
 std::string SettingsText(const std::string& ratio, const std::string& list)
 {
