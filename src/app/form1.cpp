@@ -1,7 +1,6 @@
 #include "app/form1.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <QFileInfo>
@@ -163,26 +162,17 @@ void TForm1::BuildMenu()
 
 void TForm1::btnDivCalcClick()
 {
-    Calculate([inputs = tsDiv->Inputs(), separators = separators_](const TResistorTable& table, TResultSink& sink,
-                                                                 const TSearchOptions& options) {
-        CalculateDivider(inputs, table, separators, sink, options);
-    });
+    Calculate(CalculateDivider, tsDiv->Inputs());
 }
 
 void TForm1::btnPSUCalcClick()
 {
-    Calculate([inputs = TabSheet1->Inputs(), separators = separators_](const TResistorTable& table, TResultSink& sink,
-                                                                 const TSearchOptions& options) {
-        CalculatePsuDivider(inputs, table, separators, sink, options);
-    });
+    Calculate(CalculatePsuDivider, TabSheet1->Inputs());
 }
 
 void TForm1::btnResValueClick()
 {
-    Calculate([inputs = tsResValue->Inputs(), separators = separators_](const TResistorTable& table, TResultSink& sink,
-                                                                 const TSearchOptions& options) {
-        CalculateResistorValue(inputs, table, separators, sink, options);
-    });
+    Calculate(CalculateResistorValue, tsResValue->Inputs());
 }
 
 // The dialog remembers the name it returned even when the file then cannot be read; the
@@ -246,8 +236,9 @@ void TForm1::About1Click()
 }
 
 // A list error ends the Calculate before the results are touched. The search gets its
-// own copy of the table, so nothing the window does meanwhile can change it.
-void TForm1::Calculate(TSearch search)
+// own copies of the inputs and the table, so nothing the window does meanwhile can change it.
+template <class TInputs>
+void TForm1::Calculate(TCalculator<TInputs> calculator, const TInputs& inputs)
 {
     try {
         ListValuesConsidered();
@@ -258,8 +249,9 @@ void TForm1::Calculate(TSearch search)
     SetSearching(true);
     statusBar()->clearMessage();
     SearchClock.start();
-    Runner->Start([search = std::move(search), table = ResistorTable](TResultSink& sink, const TSearchOptions& options) {
-        search(table, sink, options);
+    Runner->Start([calculator, inputs, table = ResistorTable, separators = separators_](
+                      TResultSink& sink, const TSearchOptions& options) {
+        calculator(inputs, table, separators, sink, options);
     });
 }
 

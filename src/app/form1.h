@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include <QElapsedTimer>
@@ -41,8 +40,10 @@ public:
     ~TForm1() override;
 
 private:
-    // A calculator with its inputs bound: everything but the table and where the lines go.
-    using TSearch = std::function<void(const TResistorTable& table, TResultSink& sink, const TSearchOptions& options)>;
+    // One of the three calculators of the core, for its tab's inputs.
+    template <class TInputs>
+    using TCalculator = void (*)(const TInputs& inputs, const TResistorTable& table, const TSeparators& separators,
+                                 TResultSink& sink, const TSearchOptions& options);
 
     void BuildTabs();
     void FormCreate();
@@ -59,7 +60,8 @@ private:
     void mnuContactClick();
     void About1Click();
 
-    void Calculate(TSearch search);
+    template <class TInputs>
+    void Calculate(TCalculator<TInputs> calculator, const TInputs& inputs);
     void SetSearching(bool searching);
     void SearchFinished(TSearchEnd end, const QString& error);
     void ListValuesConsidered();
