@@ -6,15 +6,12 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
+#include "support/cli_outcome.h"
 
 namespace zarvell {
 namespace {
 
-struct TCliOutcome {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
+using testing::TCliOutcome;
 
 class CliRun : public ::testing::Test {
 protected:
@@ -186,18 +183,8 @@ class CliBinary : public ::testing::Test {
 protected:
     static TCliOutcome Run(const std::string& args)
     {
-        const std::filesystem::path dir(::testing::TempDir());
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::string out = (dir / (name + ".out")).string(), err = (dir / (name + ".err")).string();
-        const int raw = std::system(("LC_ALL=C " ZARVELL_CLI " " + args + " >" + out + " 2>" + err).c_str());
-        return {WEXITSTATUS(raw), Slurp(out), Slurp(err)};
-    }
-
-    static std::string Slurp(const std::string& path)
-    {
-        std::ostringstream text;
-        text << std::ifstream(path).rdbuf();
-        return text.str();
+        return testing::RunCliBinary(args, (std::filesystem::path(::testing::TempDir()) / name).string());
     }
 };
 
