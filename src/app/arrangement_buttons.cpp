@@ -3,18 +3,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/stored_widgets.h"
+
 namespace zarvell {
 
-ArrangementButtons::ArrangementButtons(std::initializer_list<TButtonDef> buttons, QWidget* parent) : QWidget(parent)
+ArrangementButtons::ArrangementButtons(std::span<const TStoredProperty> buttons, QWidget* parent) : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    for (const TButtonDef& def : buttons) {
-        const std::string_view caption = ArrangementCaption(def.Arrangement);
+    for (const TStoredProperty& stored : buttons) {
+        const std::string_view caption = ArrangementCaption(stored.Arrangement);
         auto* button = new QRadioButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), this);
-        button->setObjectName(QString::fromLatin1(def.Name));
+        button->setObjectName(ObjectName(stored));
         column->addWidget(button);
-        buttons_.emplace_back(def.Arrangement, button);
+        buttons_.emplace_back(stored.Arrangement, button);
     }
     column->addStretch();
     buttons_.front().second->setChecked(true);
@@ -36,6 +38,20 @@ bool ArrangementButtons::IsSelected(TArrangement arrangement) const
         if (candidate == arrangement)
             return button->isChecked();
     return false;
+}
+
+// An exclusive radio button cannot be cleared on its own; for a moment it is not exclusive.
+void ArrangementButtons::Select(std::optional<TArrangement> arrangement)
+{
+    for (const auto& [candidate, button] : buttons_) {
+        if (candidate == arrangement) {
+            button->setChecked(true);
+        } else if (!arrangement && button->isChecked()) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
 }
 
 void ArrangementButtons::ButtonToggled(bool checked)

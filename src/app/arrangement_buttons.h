@@ -1,13 +1,14 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include <QWidget>
 
 #include "engine/arrangement.h"
+#include "settings/stored_properties.h"
 
 class QRadioButton;
 
@@ -20,17 +21,15 @@ class ArrangementButtons final : public QWidget {
     Q_OBJECT
 
 public:
-    struct TButtonDef {
-        TArrangement Arrangement;
-        const char* Name;
-    };
-
-    // The first button starts selected.
-    ArrangementButtons(std::initializer_list<TButtonDef> buttons, QWidget* parent = nullptr);
+    // One button per stored radio button, in order; the first starts selected.
+    explicit ArrangementButtons(std::span<const TStoredProperty> buttons, QWidget* parent = nullptr);
 
     // The first selected button's arrangement in the column's order, or nothing.
     [[nodiscard]] std::optional<TArrangement> Selected() const;
     [[nodiscard]] bool IsSelected(TArrangement arrangement) const;
+
+    // Selects the arrangement's button, or clears the column for nothing.
+    void Select(std::optional<TArrangement> arrangement);
 
 Q_SIGNALS:
     void arrangementSelected();

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "calc/divider.h"
+#include "settings/stored_properties.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -25,35 +26,35 @@ public:
     explicit DividerPage(const TSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] TDivInputs Inputs() const;
-    [[nodiscard]] QPushButton* CalculateButton() const { return btnDivCalc; }
+    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
 
     // Redraws the diagram and enables the fields the boxes and the arrangement call for.
-    void UpdateDivControls();
+    void UpdateControls();
 
 private:
+    // An impedance window's controls: "Don 't care" over "Min resistance:" and "Max resistance:".
+    struct ImpedanceControls {
+        QCheckBox* DontCare = nullptr;
+        CalcEdit* Min = nullptr;
+        CalcEdit* Max = nullptr;
+    };
+
     [[nodiscard]] QLayout* MakeGroups(const TSeparators& separators);
     [[nodiscard]] QGroupBox* MakeStrip();
-    void cbDiv_IRClick();
-    void ShowDivDiagram(TArrangement arrangement);
-    void EnableDivR3(bool enable);
-    // "Don 't care" over "Min resistance:" and "Max resistance:"; the controls are named
-    // after tag ("IR" or "OR").
-    [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const QString& tag,
+    [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const TStoredProperty& dontCare,
+                                                const TStoredProperty& min, const TStoredProperty& max,
                                                 const TImpedanceWindow& initial, const TSeparators& separators,
-                                                QCheckBox*& dontCare, CalcEdit*& min, CalcEdit*& max);
+                                                ImpedanceControls& controls);
+    static void EnableImpedanceFields(const ImpedanceControls& controls);
 
-    DiagramView* Div_Image;
-    ArrangementButtons* DivArrangements;
-    QCheckBox* cbDiv_IR = nullptr;
-    CalcEdit* rceDiv_MinIR = nullptr;
-    CalcEdit* rceDiv_MaxIR = nullptr;
-    QCheckBox* cbDiv_OR = nullptr;
-    CalcEdit* rceDiv_MinOR = nullptr;
-    CalcEdit* rceDiv_MaxOR = nullptr;
-    FixedValuesGroup* DivFixed;
-    QPushButton* btnDivCalc;
-    CalcEdit* rceDiv_Ratio;
-    CalcEdit* rceDiv_Tol;
+    DiagramView* diagram_;
+    ArrangementButtons* arrangements_;
+    ImpedanceControls inputImpedance_;
+    ImpedanceControls outputImpedance_;
+    FixedValuesGroup* fixedValues_;
+    QPushButton* calculateButton_;
+    CalcEdit* ratioField_;
+    CalcEdit* tolField_;
 };
 
 }  // namespace zarvell

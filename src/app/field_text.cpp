@@ -89,4 +89,19 @@ bool IsTypableText(const QString& text, const TFieldSpec& spec, const QString& d
     return fractionEnd == text.size() && fractionEnd - fractionStart <= spec.Decimals;
 }
 
+const TCalcEditKind& EditKindOf(NumericRule rule)
+{
+    switch (rule) {
+    case NumericRule::Ratio:
+        return RatioEdit;
+    case NumericRule::Voltage:
+        return VoltageEdit;
+    case NumericRule::FixedTol:
+        return FixedTolEdit;
+    case NumericRule::Plain:
+        break;
+    }
+    return PlainEdit;
+}
+
 }  // namespace zarvell

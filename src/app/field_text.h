@@ -19,6 +19,9 @@ inline constexpr TCalcEditKind RatioEdit{RatioField, 6};
 inline constexpr TCalcEditKind VoltageEdit{VoltageField, 4};
 inline constexpr TCalcEditKind FixedTolEdit{FixedTolField, 2};
 
+// The field kind that holds a number by the rule.
+[[nodiscard]] const TCalcEditKind& EditKindOf(NumericRule rule);
+
 // At most this many characters can be typed into a numeric field.
 inline constexpr int FieldMaxLength = 8;
 

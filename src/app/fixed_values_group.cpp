@@ -5,26 +5,23 @@
 #include <QLabel>
 
 #include "app/calc_edit.h"
+#include "app/stored_widgets.h"
 #include "app/unit_label.h"
 
 namespace zarvell {
 
-FixedValuesGroup::FixedValuesGroup(const QString& tabTag, const TSeparators& separators, QWidget* parent)
+FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const TSeparators& separators, QWidget* parent)
     : QGroupBox(QStringLiteral("Fixed Values"), parent)
 {
     auto* grid = new QGridLayout(this);
     const TFixedRow initial;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const QString row = QStringLiteral("R%1").arg(i + 1);
-        const QString stem = tabTag + QLatin1Char('_') + row;
         TRow& controls = rows_[i];
-        controls.Value = new CalcEdit(QStringLiteral("rce") + stem, PlainEdit, initial.Value, separators, this);
-        controls.Tol = new CalcEdit(QStringLiteral("rce") + stem + QStringLiteral("_T"), FixedTolEdit,
-                                    initial.TolPercent, separators, this);
-        controls.Fixed = new QCheckBox(QStringLiteral("Fixed"), this);
-        controls.Fixed->setObjectName(QStringLiteral("cb") + stem + QStringLiteral("_F"));
+        controls.Value = MakeStoredField(stored[i].Value, initial.Value, separators, this);
+        controls.Tol = MakeStoredField(stored[i].Tol, initial.TolPercent, separators, this);
+        controls.Fixed = MakeStoredCheckBox(stored[i].Fixed, QStringLiteral("Fixed"), initial.Fixed, this);
         const int line = static_cast<int>(i);
-        grid->addWidget(new QLabel(row, this), line, 0);
+        grid->addWidget(new QLabel(QStringLiteral("R%1").arg(i + 1), this), line, 0);
         grid->addWidget(controls.Value, line, 1);
         grid->addWidget(MakeUnitLabel(QStringLiteral("R"), this), line, 2);
         grid->addWidget(controls.Tol, line, 3);

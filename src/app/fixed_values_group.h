@@ -7,6 +7,7 @@
 
 #include "engine/search_slots.h"
 #include "library/number_format.h"
+#include "settings/stored_properties.h"
 
 class QCheckBox;
 
@@ -15,13 +16,12 @@ namespace zarvell {
 class CalcEdit;
 
 // A calculator tab's "Fixed Values" group: rows R1, R2 and R3, each a value in ohms, a
-// tolerance in per cent (0 to 100) and a "Fixed" box. The controls are named after the
-// tab's tag, for example rceDiv_R1, rceDiv_R1_T and cbDiv_R1_F for "Div".
+// tolerance in per cent (0 to 100) and a "Fixed" box, named after the tab's stored rows.
 class FixedValuesGroup final : public QGroupBox {
     Q_OBJECT
 
 public:
-    FixedValuesGroup(const QString& tabTag, const TSeparators& separators, QWidget* parent = nullptr);
+    FixedValuesGroup(const StoredFixedRows& stored, const TSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] TFixedValues Values() const;
 

@@ -22,6 +22,7 @@
 #include "app/platform.h"
 #include "app/psu_page.h"
 #include "app/search_status.h"
+#include "app/stored_widgets.h"
 #include "app/value_page.h"
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
@@ -60,18 +61,18 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     : QMainWindow(parent),
       platform_(platform),
       separators_(separators),
-      PageControl1(new QTabWidget(this)),
-      tsDiv(new DividerPage(separators, PageControl1)),
-      TabSheet1(new PsuPage(separators, PageControl1)),
-      tsResValue(new ValuePage(separators, PageControl1)),
-      tsResistors(new ListPage(QStringLiteral("tsResistors"), QStringLiteral("mResistors"), false, PageControl1)),
-      tsResConsidered(new ListPage(QStringLiteral("tsResConsidered"), QStringLiteral("mResUsed"), true, PageControl1)),
-      mResistors(tsResistors->Memo()),
-      mResUsed(tsResConsidered->Memo()),
-      mResults(MakeMemo(QStringLiteral("mResults"), false, this)),
-      Status(new SearchStatus(this)),
-      Runner(new TSearchRunner(*mResults, separators, this)),
-      FormStorage1(new FormStorage(*this, settingsPath, [this](const QString& message) {
+      tabs_(new QTabWidget(this)),
+      dividerPage_(new DividerPage(separators, tabs_)),
+      psuPage_(new PsuPage(separators, tabs_)),
+      valuePage_(new ValuePage(separators, tabs_)),
+      listPage_(new ListPage(QStringLiteral("tsResistors"), ObjectName(WindowControls.ResistorList), false, tabs_)),
+      consideredPage_(new ListPage(QStringLiteral("tsResConsidered"), QStringLiteral("mResUsed"), true, tabs_)),
+      listMemo_(listPage_->Memo()),
+      consideredMemo_(consideredPage_->Memo()),
+      resultsView_(MakeMemo(QStringLiteral("mResults"), false, this)),
+      searchStatus_(new SearchStatus(this)),
+      searchRunner_(new TSearchRunner(*resultsView_, separators, this)),
+      formStorage_(new FormStorage(*this, settingsPath, [this](const QString& message) {
           ShowErrorBox(message.toStdString());
       }))
 {
@@ -82,157 +83,157 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(PageControl1);
-    layout->addWidget(mResults, 1);
+    layout->addWidget(tabs_);
+    layout->addWidget(resultsView_, 1);
     setCentralWidget(central);
     BuildMenu();
-    statusBar()->addPermanentWidget(Status, 1);
+    statusBar()->addPermanentWidget(searchStatus_, 1);
     resize(779, 780);
     move(232, 99);
 
-    connect(tsDiv->CalculateButton(), &QPushButton::clicked, this, &TForm1::btnDivCalcClick);
-    connect(TabSheet1->CalculateButton(), &QPushButton::clicked, this, &TForm1::btnPSUCalcClick);
-    connect(tsResValue->CalculateButton(), &QPushButton::clicked, this, &TForm1::btnResValueClick);
-    connect(Status->CancelButton(), &QPushButton::clicked, Runner, &TSearchRunner::Cancel);
-    connect(Runner, &TSearchRunner::ProgressChanged, Status, &SearchStatus::ShowProgress);
-    connect(Runner, &TSearchRunner::Finished, this, &TForm1::SearchFinished);
+    connect(dividerPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateDividerTab);
+    connect(psuPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculatePsuTab);
+    connect(valuePage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateValueTab);
+    connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &TSearchRunner::Cancel);
+    connect(searchRunner_, &TSearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
+    connect(searchRunner_, &TSearchRunner::Finished, this, &TForm1::SearchFinished);
 
-    FormCreate();
-    HelpForm = new THelpForm(this);
+    StartOnDividerTab();
+    aboutBox_ = new THelpForm(this);
 }
 
 TForm1::~TForm1()
 {
-    FormStorage1->SaveWhileDestroying();
+    formStorage_->SaveWhileDestroying();
 }
 
-// The five tabs, "Resistor Value" active as designed until FormCreate picks the Divider.
+// The five tabs, "Resistor Value" active as designed until StartOnDividerTab picks the Divider.
 void TForm1::BuildTabs()
 {
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(tsDiv, QStringLiteral("Divider"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("PSU Divider"));
-    PageControl1->addTab(tsResValue, QStringLiteral("Resistor Value"));
-    PageControl1->addTab(tsResistors, QStringLiteral("Resistors"));
-    PageControl1->addTab(tsResConsidered, QStringLiteral("ValuesConsidered"));
-    PageControl1->setCurrentWidget(tsResValue);
+    tabs_->setObjectName(ObjectName(WindowControls.Tabs));
+    tabs_->addTab(dividerPage_, QStringLiteral("Divider"));
+    tabs_->addTab(psuPage_, QStringLiteral("PSU Divider"));
+    tabs_->addTab(valuePage_, QStringLiteral("Resistor Value"));
+    tabs_->addTab(listPage_, QStringLiteral("Resistors"));
+    tabs_->addTab(consideredPage_, QStringLiteral("ValuesConsidered"));
+    tabs_->setCurrentWidget(valuePage_);
     // The tabs keep their height when the window is resized; the results take the rest.
-    PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const std::string_view builtin = BuiltinResistorList();
-    mResistors->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));
+    listMemo_->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));
 }
 
-void TForm1::FormCreate()
+void TForm1::StartOnDividerTab()
 {
-    PageControl1->setCurrentWidget(tsResistors);
-    PageControl1->setCurrentWidget(tsDiv);
-    ResistorTable.ClearResistorTable();
-    tsDiv->UpdateDivControls();
+    tabs_->setCurrentWidget(listPage_);
+    tabs_->setCurrentWidget(dividerPage_);
+    resistorTable_.ClearResistorTable();
+    dividerPage_->UpdateControls();
 }
 
 void TForm1::BuildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    File1->setObjectName(QStringLiteral("File1"));
-    QAction* Open1 = AddItem(File1, "Open1", QStringLiteral("&Open"));
-    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    File1->addSeparator();
-    QAction* SaveAs1 = AddItem(File1, "SaveAs1", QStringLiteral("Save &As..."));
-    File1->addSeparator();
-    QAction* Exit1 = AddItem(File1, "Exit1", QStringLiteral("E&xit"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("File1"));
+    QAction* openAction = AddItem(fileMenu, "Open1", QStringLiteral("&Open"));
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    fileMenu->addSeparator();
+    QAction* saveAsAction = AddItem(fileMenu, "SaveAs1", QStringLiteral("Save &As..."));
+    fileMenu->addSeparator();
+    QAction* exitAction = AddItem(fileMenu, "Exit1", QStringLiteral("E&xit"));
 
-    QMenu* Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    QAction* mnuWebSite = AddItem(Help1, "mnuWebSite", QStringLiteral("Marrowfield &Home Page"));
-    QAction* mnuSupport = AddItem(Help1, "mnuSupport", QStringLiteral("Product &Support Page"));
-    Help1->addSeparator();
-    QAction* mnuContact = AddItem(Help1, "mnuContact", QStringLiteral("&Contact Author"));
-    Help1->addSeparator();
-    QAction* About1 = AddItem(Help1, "About1", QStringLiteral("&About..."));
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("Help1"));
+    QAction* homePageAction = AddItem(helpMenu, "mnuWebSite", QStringLiteral("Marrowfield &Home Page"));
+    QAction* supportAction = AddItem(helpMenu, "mnuSupport", QStringLiteral("Product &Support Page"));
+    helpMenu->addSeparator();
+    QAction* contactAction = AddItem(helpMenu, "mnuContact", QStringLiteral("&Contact Author"));
+    helpMenu->addSeparator();
+    QAction* aboutAction = AddItem(helpMenu, "About1", QStringLiteral("&About..."));
 
-    connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
-    connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(mnuWebSite, &QAction::triggered, this, &TForm1::mnuWebSiteClick);
-    connect(mnuSupport, &QAction::triggered, this, &TForm1::mnuSupportClick);
-    connect(mnuContact, &QAction::triggered, this, &TForm1::mnuContactClick);
-    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(openAction, &QAction::triggered, this, &TForm1::OpenList);
+    connect(saveAsAction, &QAction::triggered, this, &TForm1::SaveListAs);
+    connect(exitAction, &QAction::triggered, this, &TForm1::Exit);
+    connect(homePageAction, &QAction::triggered, this, &TForm1::OpenHomePage);
+    connect(supportAction, &QAction::triggered, this, &TForm1::OpenSupportPage);
+    connect(contactAction, &QAction::triggered, this, &TForm1::ContactAuthor);
+    connect(aboutAction, &QAction::triggered, this, &TForm1::ShowAbout);
 }
 
-void TForm1::btnDivCalcClick()
+void TForm1::CalculateDividerTab()
 {
-    Calculate(CalculateDivider, tsDiv->Inputs());
+    Calculate(CalculateDivider, dividerPage_->Inputs());
 }
 
-void TForm1::btnPSUCalcClick()
+void TForm1::CalculatePsuTab()
 {
-    Calculate(CalculatePsuDivider, TabSheet1->Inputs());
+    Calculate(CalculatePsuDivider, psuPage_->Inputs());
 }
 
-void TForm1::btnResValueClick()
+void TForm1::CalculateValueTab()
 {
-    Calculate(CalculateResistorValue, tsResValue->Inputs());
+    Calculate(CalculateResistorValue, valuePage_->Inputs());
 }
 
 // The dialog remembers the name it returned even when the file then cannot be read; the
 // memo, the caption and the save dialog's name change only once the whole file is in.
-void TForm1::Open1Click()
+void TForm1::OpenList()
 {
-    const auto path = platform_.ChooseListToOpen(this, OpenDialogFile);
+    const auto path = platform_.ChooseListToOpen(this, openDialogFile_);
     if (!path)
         return;
-    OpenDialogFile = *path;
+    openDialogFile_ = *path;
     try {
-        mResistors->setPlainText(ReadListFile(*path));
+        listMemo_->setPlainText(ReadListFile(*path));
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
         return;
     }
     setWindowTitle(*path);
-    SaveDialogFile = *path;
+    saveDialogFile_ = *path;
 }
 
-void TForm1::SaveAs1Click()
+void TForm1::SaveListAs()
 {
-    const auto path = platform_.ChooseListToSave(this, SaveDialogFile);
+    const auto path = platform_.ChooseListToSave(this, saveDialogFile_);
     if (!path)
         return;
-    SaveDialogFile = *path;
+    saveDialogFile_ = *path;
     if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != TOverwriteAnswer::Ok)
         return;
     try {
-        WriteListFile(*path, MemoText(*mResistors));
+        WriteListFile(*path, MemoText(*listMemo_));
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
     }
 }
 
-void TForm1::Exit1Click()
+void TForm1::Exit()
 {
     close();
 }
 
-void TForm1::mnuWebSiteClick()
+void TForm1::OpenHomePage()
 {
     platform_.OpenUrl(HelpLinkUrl(THelpLink::HomePage));
 }
 
-void TForm1::mnuSupportClick()
+void TForm1::OpenSupportPage()
 {
     platform_.OpenUrl(HelpLinkUrl(THelpLink::SupportPage));
 }
 
-void TForm1::mnuContactClick()
+void TForm1::ContactAuthor()
 {
     platform_.OpenUrl(HelpLinkUrl(THelpLink::ContactAuthor));
 }
 
-void TForm1::About1Click()
+void TForm1::ShowAbout()
 {
-    HelpForm->show();
-    HelpForm->raise();
-    HelpForm->activateWindow();
+    aboutBox_->show();
+    aboutBox_->raise();
+    aboutBox_->activateWindow();
 }
 
 // A list error ends the Calculate before the results are touched. The search gets its
@@ -248,8 +249,8 @@ void TForm1::Calculate(TCalculator<TInputs> calculator, const TInputs& inputs)
     }
     SetSearching(true);
     statusBar()->clearMessage();
-    SearchClock.start();
-    Runner->Start([calculator, inputs, table = ResistorTable, separators = separators_](
+    searchClock_.start();
+    searchRunner_->Start([calculator, inputs, table = resistorTable_, separators = separators_](
                       TResultSink& sink, const TSearchOptions& options) {
         calculator(inputs, table, separators, sink, options);
     });
@@ -259,31 +260,31 @@ void TForm1::Calculate(TCalculator<TInputs> calculator, const TInputs& inputs)
 void TForm1::SearchFinished(TSearchEnd end, const QString& error)
 {
     SetSearching(false);
-    statusBar()->showMessage(SearchEndMessage(end, SearchClock.elapsed()));
+    statusBar()->showMessage(SearchEndMessage(end, searchClock_.elapsed()));
     if (end == TSearchEnd::Failed)
         ShowErrorBox(error.toStdString());
 }
 
 void TForm1::SetSearching(bool searching)
 {
-    for (QPushButton* button : {tsDiv->CalculateButton(), TabSheet1->CalculateButton(), tsResValue->CalculateButton()})
+    for (QPushButton* button : {dividerPage_->CalculateButton(), psuPage_->CalculateButton(), valuePage_->CalculateButton()})
         button->setEnabled(!searching);
     if (searching)
-        Status->SearchStarted();
+        searchStatus_->SearchStarted();
     else
-        Status->SearchEnded();
+        searchStatus_->SearchEnded();
 }
 
 void TForm1::ListValuesConsidered()
 {
     std::vector<std::string> report;
     try {
-        zarvell::ListValuesConsidered(MemoText(*mResistors).toStdString(), ResistorTable, separators_, report);
+        zarvell::ListValuesConsidered(MemoText(*listMemo_).toStdString(), resistorTable_, separators_, report);
     } catch (...) {
-        SetMemoLines(*mResUsed, report);
+        SetMemoLines(*consideredMemo_, report);
         throw;
     }
-    SetMemoLines(*mResUsed, report);
+    SetMemoLines(*consideredMemo_, report);
 }
 
 void TForm1::ShowErrorBox(std::string_view message)

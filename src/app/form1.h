@@ -46,19 +46,19 @@ private:
                                  TResultSink& sink, const TSearchOptions& options);
 
     void BuildTabs();
-    void FormCreate();
+    void StartOnDividerTab();
     void BuildMenu();
 
-    void btnDivCalcClick();
-    void btnPSUCalcClick();
-    void btnResValueClick();
-    void Open1Click();
-    void SaveAs1Click();
-    void Exit1Click();
-    void mnuWebSiteClick();
-    void mnuSupportClick();
-    void mnuContactClick();
-    void About1Click();
+    void CalculateDividerTab();
+    void CalculatePsuTab();
+    void CalculateValueTab();
+    void OpenList();
+    void SaveListAs();
+    void Exit();
+    void OpenHomePage();
+    void OpenSupportPage();
+    void ContactAuthor();
+    void ShowAbout();
 
     template <class TInputs>
     void Calculate(TCalculator<TInputs> calculator, const TInputs& inputs);
@@ -69,24 +69,24 @@ private:
 
     TPlatform& platform_;
     TSeparators separators_;
-    TResistorTable ResistorTable;
-    QTabWidget* PageControl1;
-    DividerPage* tsDiv;
-    PsuPage* TabSheet1;
-    ValuePage* tsResValue;
-    ListPage* tsResistors;
-    ListPage* tsResConsidered;
-    QPlainTextEdit* mResistors;
-    QPlainTextEdit* mResUsed;
-    QPlainTextEdit* mResults;
-    SearchStatus* Status;
-    TSearchRunner* Runner;
-    QElapsedTimer SearchClock;
-    THelpForm* HelpForm = nullptr;
-    FormStorage* FormStorage1;
+    TResistorTable resistorTable_;
+    QTabWidget* tabs_;
+    DividerPage* dividerPage_;
+    PsuPage* psuPage_;
+    ValuePage* valuePage_;
+    ListPage* listPage_;
+    ListPage* consideredPage_;
+    QPlainTextEdit* listMemo_;
+    QPlainTextEdit* consideredMemo_;
+    QPlainTextEdit* resultsView_;
+    SearchStatus* searchStatus_;
+    TSearchRunner* searchRunner_;
+    QElapsedTimer searchClock_;
+    THelpForm* aboutBox_ = nullptr;
+    FormStorage* formStorage_;
     // The file names the two list dialogs offer next.
-    QString OpenDialogFile;
-    QString SaveDialogFile;
+    QString openDialogFile_;
+    QString saveDialogFile_;
 };
 
 }  // namespace zarvell

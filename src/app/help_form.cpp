@@ -24,37 +24,32 @@ QLabel* MakeLabel(const char* name, const QString& text, double pixelHeight, QWi
 
 THelpForm::THelpForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Label1(MakeLabel("Label1", QStringLiteral("Zarvell"), 32, this)),
-      Label2(MakeLabel("Label2", QStringLiteral("by Marrowfield"), 16, this)),
-      Label3(MakeLabel("Label3", QStringLiteral("v1.20 8 Jan 2007"), 16, this)),
-      btnExit(new QPushButton(QStringLiteral("Exit"), this))
+      productLabel_(MakeLabel("Label1", QStringLiteral("Zarvell"), 32, this)),
+      makerLabel_(MakeLabel("Label2", QStringLiteral("by Marrowfield"), 16, this)),
+      versionLabel_(MakeLabel("Label3", QStringLiteral("v1.20 8 Jan 2007"), 16, this)),
+      exitButton_(new QPushButton(QStringLiteral("Exit"), this))
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("About..."));
     setModal(false);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
+    exitButton_->setObjectName(QStringLiteral("btnExit"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 12);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(Label3);
+    layout->addWidget(productLabel_);
+    layout->addWidget(makerLabel_);
+    layout->addWidget(versionLabel_);
     layout->addStretch();
-    layout->addWidget(btnExit, 0, Qt::AlignHCenter);
+    layout->addWidget(exitButton_, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint().expandedTo(QSize(259, 169)));
 
-    connect(btnExit, &QPushButton::clicked, this, &THelpForm::btnExitClick);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void THelpForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawAboutLogo(painter, rect());
-}
-
-void THelpForm::btnExitClick()
-{
-    hide();
 }
 
 }  // namespace zarvell

@@ -20,12 +20,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void btnExitClick();
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* btnExit;
+    QLabel* productLabel_;
+    QLabel* makerLabel_;
+    QLabel* versionLabel_;
+    QPushButton* exitButton_;
 };
 
 }  // namespace zarvell

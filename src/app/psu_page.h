@@ -27,34 +27,31 @@ public:
     explicit PsuPage(const TSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] TPsuInputs Inputs() const;
-    [[nodiscard]] QPushButton* CalculateButton() const { return btnPSUCalc; }
+    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields the arrangement and the
     // "Fixed" boxes call for. Until the first of those changes the tab keeps its designed
     // state, with every field enabled.
-    void UpdatePsuControls();
+    void UpdateControls();
 
 private:
     [[nodiscard]] QLayout* MakeGroups();
     [[nodiscard]] QGroupBox* MakeStrip();
-    void rbPSU2RClick();
-    void cobPSUChipsSelect();
-    void ShowPsuDiagram(TArrangement arrangement);
-    void EnablePsuR3(bool enable);
+    void FillReferenceFromDevice();
 
-    DiagramView* PSU_Image;
-    ArrangementButtons* PsuArrangements;
-    CalcEdit* rcePSU_IV_Max;
-    CalcEdit* rcePSU_IV_Min;
-    CalcEdit* rcePSU_I;
-    CalcEdit* rcePSU_RV_Max;
-    CalcEdit* rcePSU_RV_Min;
-    CalcEdit* rcePSU_RI_Max;
-    CalcEdit* rcePSU_RI_Min;
-    FixedValuesGroup* PsuFixed;
-    QPushButton* btnPSUCalc;
-    QCheckBox* cbPSU_ShowPond;
-    QComboBox* cobPSUChips;
+    DiagramView* diagram_;
+    ArrangementButtons* arrangements_;
+    CalcEdit* voutMaxField_;
+    CalcEdit* voutMinField_;
+    CalcEdit* idivMaxField_;
+    CalcEdit* vrefMaxField_;
+    CalcEdit* vrefMinField_;
+    CalcEdit* irefMaxField_;
+    CalcEdit* irefMinField_;
+    FixedValuesGroup* fixedValues_;
+    QPushButton* calculateButton_;
+    QCheckBox* showPonderingsBox_;
+    QComboBox* knownDevices_;
 };
 
 }  // namespace zarvell

@@ -18,23 +18,23 @@ constexpr int ProgressSteps = 1000;
 
 SearchStatus::SearchStatus(QWidget* parent)
     : QWidget(parent),
-      lblSearching(new QLabel(QStringLiteral("Searching..."), this)),
-      pbSearch(new QProgressBar(this)),
-      btnCancel(new QPushButton(QStringLiteral("Cancel"), this))
+      searchingLabel_(new QLabel(QStringLiteral("Searching..."), this)),
+      progressBar_(new QProgressBar(this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("SearchStatus"));
-    pbSearch->setObjectName(QStringLiteral("pbSearch"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    btnCancel->setToolTip(QStringLiteral("Stop the search, keeping the lines found so far (Esc)"));
-    pbSearch->setRange(0, ProgressSteps);
-    pbSearch->setFormat(QStringLiteral("%p%"));
+    progressBar_->setObjectName(QStringLiteral("pbSearch"));
+    cancelButton_->setObjectName(QStringLiteral("btnCancel"));
+    cancelButton_->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancelButton_->setToolTip(QStringLiteral("Stop the search, keeping the lines found so far (Esc)"));
+    progressBar_->setRange(0, ProgressSteps);
+    progressBar_->setFormat(QStringLiteral("%p%"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lblSearching);
-    layout->addWidget(pbSearch, 1);
-    layout->addWidget(btnCancel);
+    layout->addWidget(searchingLabel_);
+    layout->addWidget(progressBar_, 1);
+    layout->addWidget(cancelButton_);
 
     showDelay_.setSingleShot(true);
     showDelay_.setInterval(ShowDelayMs);
@@ -44,7 +44,7 @@ SearchStatus::SearchStatus(QWidget* parent)
 
 void SearchStatus::SearchStarted()
 {
-    pbSearch->setValue(0);
+    progressBar_->setValue(0);
     showDelay_.start();
 }
 
@@ -56,7 +56,7 @@ void SearchStatus::SearchEnded()
 
 void SearchStatus::ShowProgress(double fraction)
 {
-    pbSearch->setValue(static_cast<int>(std::lround(fraction * ProgressSteps)));
+    progressBar_->setValue(static_cast<int>(std::lround(fraction * ProgressSteps)));
 }
 
 }  // namespace zarvell

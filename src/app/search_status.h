@@ -20,13 +20,13 @@ public:
     void SearchStarted();
     void SearchEnded();
     void ShowProgress(double fraction);
-    [[nodiscard]] QPushButton* CancelButton() const { return btnCancel; }
+    [[nodiscard]] QPushButton* CancelButton() const { return cancelButton_; }
 
 private:
     QTimer showDelay_;
-    QLabel* lblSearching;
-    QProgressBar* pbSearch;
-    QPushButton* btnCancel;
+    QLabel* searchingLabel_;
+    QProgressBar* progressBar_;
+    QPushButton* cancelButton_;
 };
 
 }  // namespace zarvell

@@ -6,7 +6,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "app/arrangement_buttons.h"
 #include "app/calc_edit.h"
+#include "app/stored_widgets.h"
+#include "settings/stored_inputs.h"
 
 namespace zarvell {
 namespace {
@@ -14,21 +17,19 @@ namespace {
 template <class TControl>
 TControl* Control(const QWidget& form, const TStoredProperty& property)
 {
-    const auto name = QString::fromUtf8(property.Component.data(), static_cast<qsizetype>(property.Component.size()));
-    return form.findChild<TControl*>(name);
+    return form.findChild<TControl*>(ObjectName(property));
 }
 
-void SetChecked(QAbstractButton& button, bool checked)
+void SetChecked(QWidget& form, const TStoredProperty& property, bool checked)
 {
-    auto* radio = qobject_cast<QRadioButton*>(&button);
-    if (radio == nullptr || checked || !radio->isChecked()) {
-        button.setChecked(checked);
+    if (property.Control != StoredControlKind::RadioButton) {
+        if (auto* box = Control<QAbstractButton>(form, property))
+            box->setChecked(checked);
         return;
     }
-    // An exclusive radio button cannot be cleared on its own; for a moment it is not exclusive.
-    radio->setAutoExclusive(false);
-    radio->setChecked(false);
-    radio->setAutoExclusive(true);
+    const auto* radio = Control<QRadioButton>(form, property);
+    if (auto* column = radio == nullptr ? nullptr : qobject_cast<ArrangementButtons*>(radio->parentWidget()))
+        column->Select(RestoredSelection(column->Selected(), property.Arrangement, checked));
 }
 
 void SetPage(QTabWidget& tabs, const std::string& name)
@@ -49,8 +50,7 @@ void SetItem(QComboBox& list, int index)
 void ApplyStoredValue(QWidget& form, const TStoredProperty& property, const TStoredValue& value)
 {
     if (const bool* checked = std::get_if<bool>(&value)) {
-        if (auto* button = Control<QAbstractButton>(form, property))
-            SetChecked(*button, *checked);
+        SetChecked(form, property, *checked);
     } else if (const double* number = std::get_if<double>(&value)) {
         if (auto* field = Control<CalcEdit>(form, property))
             field->SetValue(*number);

@@ -8,8 +8,8 @@ class QWidget;
 namespace zarvell {
 
 // Applies a restored value as a user's change would: a check box or radio button whose
-// state changes fires its handlers; a radio button set to False only clears itself.
-// A value the control cannot take is skipped.
+// state changes fires its handlers; a radio button follows the same rule as zarvell-cli
+// (RestoredSelection). A value the control cannot take is skipped.
 void ApplyStoredValue(QWidget& form, const TStoredProperty& property, const TStoredValue& value);
 
 [[nodiscard]] TStoredValue StoredValueOf(const QWidget& form, const TStoredProperty& property);

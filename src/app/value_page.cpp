@@ -8,6 +8,7 @@
 #include "app/calculator_tab_layout.h"
 #include "app/diagram_view.h"
 #include "app/fixed_values_group.h"
+#include "app/stored_widgets.h"
 
 namespace zarvell {
 namespace {
@@ -19,54 +20,41 @@ const TRVInputs Initial;
 
 ValuePage::ValuePage(const TSeparators& separators, QWidget* parent)
     : QWidget(parent),
-      RV_Image(new DiagramView(QStringLiteral("RV_Image"), TArrangement::R2P, this)),
-      RVArrangements(new ArrangementButtons({{TArrangement::R2P, "rbRV_2RP"},
-                                             {TArrangement::R2S, "rbRV_2RS"},
-                                             {TArrangement::R3P, "rbRV_3RP"}},
-                                            this)),
-      RVFixed(new FixedValuesGroup(QStringLiteral("RV"), separators, this)),
-      btnResValue(MakeCalculateButton(QStringLiteral("btnResValue"), this)),
-      rceResValue(new CalcEdit(QStringLiteral("rceResValue"), RatioEdit, Initial.Value, separators, this)),
-      rceResValTol(new CalcEdit(QStringLiteral("rceResValTol"), PlainEdit, Initial.TolPercent, separators, this))
+      diagram_(new DiagramView(QStringLiteral("RV_Image"), TArrangement::R2P, this)),
+      arrangements_(new ArrangementButtons(ResistorValueControls.Arrangements, this)),
+      fixedValues_(new FixedValuesGroup(ResistorValueControls.Fixed, separators, this)),
+      calculateButton_(MakeCalculateButton(QStringLiteral("btnResValue"), this)),
+      valueField_(MakeStoredField(ResistorValueControls.Value, Initial.Value, separators, this)),
+      tolField_(MakeStoredField(ResistorValueControls.Tol, Initial.TolPercent, separators, this))
 {
     setObjectName(QStringLiteral("tsResValue"));
     auto* groups = new QVBoxLayout;
-    groups->addWidget(RVFixed, 0, Qt::AlignLeft);
+    groups->addWidget(fixedValues_, 0, Qt::AlignLeft);
 
     const TCalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Resistor Value"), this);
-    strip.Row->addWidget(btnResValue);
-    AddStripField(strip.Row, QStringLiteral("Value:"), rceResValue);
-    AddStripField(strip.Row, QStringLiteral("Tolerance %:"), rceResValTol);
+    strip.Row->addWidget(calculateButton_);
+    AddStripField(strip.Row, QStringLiteral("Value:"), valueField_);
+    AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
     strip.Row->addStretch();
-    LayOutCalculatorTab(this, QStringLiteral("Simple Resistor Value Specification"), RV_Image, RVArrangements, groups,
+    LayOutCalculatorTab(this, QStringLiteral("Simple Resistor Value Specification"), diagram_, arrangements_, groups,
                         strip.Box);
 
-    connect(RVArrangements, &ArrangementButtons::arrangementSelected, this, &ValuePage::rbRV_ResClick);
-    connect(RVFixed, &FixedValuesGroup::fixedToggled, this, &ValuePage::rbRV_ResClick);
+    connect(arrangements_, &ArrangementButtons::arrangementSelected, this, &ValuePage::UpdateControls);
+    connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &ValuePage::UpdateControls);
 }
 
 TRVInputs ValuePage::Inputs() const
 {
-    return {rceResValue->Value(), rceResValTol->Value(), RVArrangements->Selected(), RVFixed->Values()};
+    return {valueField_->Value(), tolField_->Value(), arrangements_->Selected(), fixedValues_->Values()};
 }
 
-void ValuePage::UpdateRVControls()
+void ValuePage::UpdateControls()
 {
-    if (const auto arrangement = RVArrangements->Selected())
-        RV_Image->ShowDiagram(*arrangement);
-    EnableRVR3(RVArrangements->IsSelected(TArrangement::R3P));
-    RVFixed->EnableRowByFixedBox(0);
-    RVFixed->EnableRowByFixedBox(1);
-}
-
-void ValuePage::rbRV_ResClick()
-{
-    UpdateRVControls();
-}
-
-void ValuePage::EnableRVR3(bool enable)
-{
-    RVFixed->EnableR3(enable);
+    if (const auto arrangement = arrangements_->Selected())
+        diagram_->ShowDiagram(*arrangement);
+    fixedValues_->EnableR3(arrangements_->IsSelected(TArrangement::R3P));
+    fixedValues_->EnableRowByFixedBox(0);
+    fixedValues_->EnableRowByFixedBox(1);
 }
 
 }  // namespace zarvell

@@ -22,23 +22,20 @@ public:
     explicit ValuePage(const TSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] TRVInputs Inputs() const;
-    [[nodiscard]] QPushButton* CalculateButton() const { return btnResValue; }
+    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields; the R3 row only for "3R P".
     // Until the first change of the arrangement or a "Fixed" box the tab keeps its
     // designed state, with every field enabled.
-    void UpdateRVControls();
+    void UpdateControls();
 
 private:
-    void rbRV_ResClick();
-    void EnableRVR3(bool enable);
-
-    DiagramView* RV_Image;
-    ArrangementButtons* RVArrangements;
-    FixedValuesGroup* RVFixed;
-    QPushButton* btnResValue;
-    CalcEdit* rceResValue;
-    CalcEdit* rceResValTol;
+    DiagramView* diagram_;
+    ArrangementButtons* arrangements_;
+    FixedValuesGroup* fixedValues_;
+    QPushButton* calculateButton_;
+    CalcEdit* valueField_;
+    CalcEdit* tolField_;
 };
 
 }  // namespace zarvell

@@ -9,6 +9,21 @@
 
 namespace zarvell {
 
+const TFieldSpec& FieldSpecOf(NumericRule rule)
+{
+    switch (rule) {
+    case NumericRule::Ratio:
+        return RatioField;
+    case NumericRule::Voltage:
+        return VoltageField;
+    case NumericRule::FixedTol:
+        return FixedTolField;
+    case NumericRule::Plain:
+        break;
+    }
+    return PlainField;
+}
+
 double HeldValue(double x, const TFieldSpec& spec)
 {
     const std::string text = TypedDigits(x, spec.Decimals);

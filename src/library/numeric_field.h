@@ -19,6 +19,11 @@ inline constexpr TFieldSpec RatioField{6};
 inline constexpr TFieldSpec VoltageField{4};
 inline constexpr TFieldSpec FixedTolField{3, 0.0, 100.0};
 
+// Which of the field specs above a stored field follows.
+enum class NumericRule { Plain, Ratio, Voltage, FixedTol };
+
+[[nodiscard]] const TFieldSpec& FieldSpecOf(NumericRule rule);
+
 // The number a field holds when x is put into it: rounded to the field's decimals and
 // brought into its range.
 [[nodiscard]] double HeldValue(double x, const TFieldSpec& spec);

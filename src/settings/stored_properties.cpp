@@ -1,69 +1,141 @@
 #include "settings/stored_properties.h"
 
-namespace zarvell {
+#include "settings/stored_inputs.h"
 
-const std::array<TStoredProperty, 61> StoredProperties = {{
-    {"cbDiv_IR", "Checked", TPropertyKind::Truth},
-    {"cbDiv_OR", "Checked", TPropertyKind::Truth},
-    {"rceDiv_MaxIR", "Value", TPropertyKind::Number},
-    {"rceDiv_MaxOR", "Value", TPropertyKind::Number},
-    {"rceDiv_MinIR", "Value", TPropertyKind::Number},
-    {"rceDiv_MinOR", "Value", TPropertyKind::Number},
-    {"rceDiv_Ratio", "Value", TPropertyKind::Number},
-    {"rceDiv_Tol", "Value", TPropertyKind::Number},
-    {"rbDiv2R", "Checked", TPropertyKind::Truth},
-    {"rbDiv3R2SS", "Checked", TPropertyKind::Truth},
-    {"rbDiv3RPS", "Checked", TPropertyKind::Truth},
-    {"rbDiv3RS2S", "Checked", TPropertyKind::Truth},
-    {"rbDiv3RSP", "Checked", TPropertyKind::Truth},
-    {"cbDiv_R1_F", "Checked", TPropertyKind::Truth},
-    {"cbDiv_R2_F", "Checked", TPropertyKind::Truth},
-    {"cbDiv_R3_F", "Checked", TPropertyKind::Truth},
-    {"rceDiv_R1", "Value", TPropertyKind::Number},
-    {"rceDiv_R1_T", "Value", TPropertyKind::Number},
-    {"rceDiv_R2", "Value", TPropertyKind::Number},
-    {"rceDiv_R2_T", "Value", TPropertyKind::Number},
-    {"rceDiv_R3", "Value", TPropertyKind::Number},
-    {"rceDiv_R3_T", "Value", TPropertyKind::Number},
-    {"mResistors", "Lines", TPropertyKind::TextLines},
-    {"cbPSU_R1_F", "Checked", TPropertyKind::Truth},
-    {"cbPSU_R2_F", "Checked", TPropertyKind::Truth},
-    {"cbPSU_R3_F", "Checked", TPropertyKind::Truth},
-    {"rbPSU2R", "Checked", TPropertyKind::Truth},
-    {"rbPSU3R2SS", "Checked", TPropertyKind::Truth},
-    {"rbPSU3RPS", "Checked", TPropertyKind::Truth},
-    {"rbPSU3RS2S", "Checked", TPropertyKind::Truth},
-    {"rbPSU3RSP", "Checked", TPropertyKind::Truth},
-    {"rcePSU_I", "Value", TPropertyKind::Number},
-    {"rcePSU_R1", "Value", TPropertyKind::Number},
-    {"rcePSU_R1_T", "Value", TPropertyKind::Number},
-    {"rcePSU_R2", "Value", TPropertyKind::Number},
-    {"rcePSU_R2_T", "Value", TPropertyKind::Number},
-    {"rcePSU_R3", "Value", TPropertyKind::Number},
-    {"rcePSU_R3_T", "Value", TPropertyKind::Number},
-    {"rcePSU_IV_Max", "Value", TPropertyKind::Number},
-    {"rcePSU_IV_Min", "Value", TPropertyKind::Number},
-    {"rcePSU_RI_Max", "Value", TPropertyKind::Number},
-    {"rcePSU_RI_Min", "Value", TPropertyKind::Number},
-    {"rcePSU_RV_Max", "Value", TPropertyKind::Number},
-    {"rcePSU_RV_Min", "Value", TPropertyKind::Number},
-    {"PageControl1", "ActivePage", TPropertyKind::TabPage},
-    {"cobPSUChips", "ItemIndex", TPropertyKind::Integer},
-    {"cbPSU_ShowPond", "Checked", TPropertyKind::Truth},
-    {"rceResValTol", "Value", TPropertyKind::Number},
-    {"rceResValue", "Value", TPropertyKind::Number},
-    {"rbRV_2RP", "Checked", TPropertyKind::Truth},
-    {"rbRV_2RS", "Checked", TPropertyKind::Truth},
-    {"rbRV_3RP", "Checked", TPropertyKind::Truth},
-    {"cbRV_R1_F", "Checked", TPropertyKind::Truth},
-    {"cbRV_R2_F", "Checked", TPropertyKind::Truth},
-    {"cbRV_R3_F", "Checked", TPropertyKind::Truth},
-    {"rceRV_R1", "Value", TPropertyKind::Number},
-    {"rceRV_R1_T", "Value", TPropertyKind::Number},
-    {"rceRV_R2", "Value", TPropertyKind::Number},
-    {"rceRV_R2_T", "Value", TPropertyKind::Number},
-    {"rceRV_R3", "Value", TPropertyKind::Number},
-    {"rceRV_R3_T", "Value", TPropertyKind::Number},
+namespace zarvell {
+namespace {
+
+using TruthTarget = bool& (*)(TStoredInputs&);
+using NumberTarget = double& (*)(TStoredInputs&);
+using SelectionTarget = std::optional<TArrangement>& (*)(TStoredInputs&);
+
+constexpr TStoredProperty Field(std::string_view name, NumericRule rule, NumberTarget target)
+{
+    return {name, "Value", TPropertyKind::Number, StoredControlKind::NumericField, rule, {}, {.Number = target}};
+}
+
+constexpr TStoredProperty CheckBox(std::string_view name, TruthTarget target)
+{
+    return {name, "Checked", TPropertyKind::Truth, StoredControlKind::CheckBox, {}, {}, {.Truth = target}};
+}
+
+constexpr TStoredProperty Radio(std::string_view name, TArrangement arrangement, SelectionTarget target)
+{
+    return {name, "Checked", TPropertyKind::Truth, StoredControlKind::RadioButton, {}, arrangement,
+            {.Selection = target}};
+}
+
+// Row (0 for R1) of the "Fixed Values" group of the tab whose inputs Tab picks.
+template <auto Tab, std::size_t Row>
+constexpr StoredFixedRow FixedRow(std::string_view fixed, std::string_view value, std::string_view tol)
+{
+    return {CheckBox(fixed, [](TStoredInputs& in) -> bool& { return (in.*Tab).Fixed[Row].Fixed; }),
+            Field(value, NumericRule::Plain, [](TStoredInputs& in) -> double& { return (in.*Tab).Fixed[Row].Value; }),
+            Field(tol, NumericRule::FixedTol,
+                  [](TStoredInputs& in) -> double& { return (in.*Tab).Fixed[Row].TolPercent; })};
+}
+
+constexpr SelectionTarget DividerSelection = [](TStoredInputs& in) -> std::optional<TArrangement>& {
+    return in.Divider.Arrangement;
+};
+constexpr SelectionTarget PsuSelection = [](TStoredInputs& in) -> std::optional<TArrangement>& {
+    return in.Psu.Arrangement;
+};
+constexpr SelectionTarget ValueSelection = [](TStoredInputs& in) -> std::optional<TArrangement>& {
+    return in.Value.Arrangement;
+};
+
+}  // namespace
+
+constexpr StoredDividerControls DividerControls{
+    .Ratio = Field("rceDiv_Ratio", NumericRule::Ratio, [](TStoredInputs& in) -> double& { return in.Divider.Ratio; }),
+    .Tol = Field("rceDiv_Tol", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Divider.TolPercent; }),
+    .InputDontCare = CheckBox("cbDiv_IR",
+                              [](TStoredInputs& in) -> bool& { return in.Divider.InputImpedance.DontCare; }),
+    .InputMin = Field("rceDiv_MinIR", NumericRule::Plain,
+                      [](TStoredInputs& in) -> double& { return in.Divider.InputImpedance.Min; }),
+    .InputMax = Field("rceDiv_MaxIR", NumericRule::Plain,
+                      [](TStoredInputs& in) -> double& { return in.Divider.InputImpedance.Max; }),
+    .OutputDontCare = CheckBox("cbDiv_OR",
+                               [](TStoredInputs& in) -> bool& { return in.Divider.OutputImpedance.DontCare; }),
+    .OutputMin = Field("rceDiv_MinOR", NumericRule::Plain,
+                       [](TStoredInputs& in) -> double& { return in.Divider.OutputImpedance.Min; }),
+    .OutputMax = Field("rceDiv_MaxOR", NumericRule::Plain,
+                       [](TStoredInputs& in) -> double& { return in.Divider.OutputImpedance.Max; }),
+    .Arrangements = {Radio("rbDiv2R", TArrangement::R2, DividerSelection),
+                     Radio("rbDiv3RSP", TArrangement::R3SP, DividerSelection),
+                     Radio("rbDiv3RPS", TArrangement::R3PS, DividerSelection),
+                     Radio("rbDiv3R2SS", TArrangement::R3_2SS, DividerSelection),
+                     Radio("rbDiv3RS2S", TArrangement::R3S2S, DividerSelection)},
+    .Fixed = {FixedRow<&TStoredInputs::Divider, 0>("cbDiv_R1_F", "rceDiv_R1", "rceDiv_R1_T"),
+              FixedRow<&TStoredInputs::Divider, 1>("cbDiv_R2_F", "rceDiv_R2", "rceDiv_R2_T"),
+              FixedRow<&TStoredInputs::Divider, 2>("cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T")},
+};
+
+constexpr StoredPsuControls PsuControls{
+    .VoutMax = Field("rcePSU_IV_Max", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VoutMax; }),
+    .VoutMin = Field("rcePSU_IV_Min", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VoutMin; }),
+    .IdivMax = Field("rcePSU_I", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Psu.IdivMaxUA; }),
+    .VrefMax = Field("rcePSU_RV_Max", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VrefMax; }),
+    .VrefMin = Field("rcePSU_RV_Min", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VrefMin; }),
+    .IrefMax = Field("rcePSU_RI_Max", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Psu.IrefMaxUA; }),
+    .IrefMin = Field("rcePSU_RI_Min", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Psu.IrefMinUA; }),
+    .ShowPonderings = CheckBox("cbPSU_ShowPond", [](TStoredInputs& in) -> bool& { return in.Psu.ShowPonderings; }),
+    .KnownDevice = {"cobPSUChips", "ItemIndex", TPropertyKind::Integer, StoredControlKind::ComboBox},
+    .Arrangements = {Radio("rbPSU2R", TArrangement::R2, PsuSelection),
+                     Radio("rbPSU3RSP", TArrangement::R3SP, PsuSelection),
+                     Radio("rbPSU3RPS", TArrangement::R3PS, PsuSelection),
+                     Radio("rbPSU3R2SS", TArrangement::R3_2SS, PsuSelection),
+                     Radio("rbPSU3RS2S", TArrangement::R3S2S, PsuSelection)},
+    .Fixed = {FixedRow<&TStoredInputs::Psu, 0>("cbPSU_R1_F", "rcePSU_R1", "rcePSU_R1_T"),
+              FixedRow<&TStoredInputs::Psu, 1>("cbPSU_R2_F", "rcePSU_R2", "rcePSU_R2_T"),
+              FixedRow<&TStoredInputs::Psu, 2>("cbPSU_R3_F", "rcePSU_R3", "rcePSU_R3_T")},
+};
+
+constexpr StoredResistorValueControls ResistorValueControls{
+    .Value = Field("rceResValue", NumericRule::Ratio, [](TStoredInputs& in) -> double& { return in.Value.Value; }),
+    .Tol = Field("rceResValTol", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Value.TolPercent; }),
+    .Arrangements = {Radio("rbRV_2RP", TArrangement::R2P, ValueSelection),
+                     Radio("rbRV_2RS", TArrangement::R2S, ValueSelection),
+                     Radio("rbRV_3RP", TArrangement::R3P, ValueSelection)},
+    .Fixed = {FixedRow<&TStoredInputs::Value, 0>("cbRV_R1_F", "rceRV_R1", "rceRV_R1_T"),
+              FixedRow<&TStoredInputs::Value, 1>("cbRV_R2_F", "rceRV_R2", "rceRV_R2_T"),
+              FixedRow<&TStoredInputs::Value, 2>("cbRV_R3_F", "rceRV_R3", "rceRV_R3_T")},
+};
+
+constexpr StoredWindowControls WindowControls{
+    .Tabs = {"PageControl1", "ActivePage", TPropertyKind::TabPage, StoredControlKind::TabPages},
+    .ResistorList = {"mResistors", "Lines", TPropertyKind::TextLines, StoredControlKind::Memo, {}, {},
+                     {.Text = [](TStoredInputs& in) -> std::optional<std::string>& { return in.ListText; }}},
+};
+
+namespace {
+
+constexpr const StoredDividerControls& Div = DividerControls;
+constexpr const StoredPsuControls& Psu = PsuControls;
+constexpr const StoredResistorValueControls& RV = ResistorValueControls;
+
+}  // namespace
+
+// The settings file's order: the order the controls were first stored in, kept so that
+// files compare line by line across versions.
+constexpr std::array<TStoredProperty, 61> StoredProperties = {{
+    Div.InputDontCare, Div.OutputDontCare, Div.InputMax, Div.OutputMax, Div.InputMin, Div.OutputMin,
+    Div.Ratio, Div.Tol,
+    Div.Arrangements[0], Div.Arrangements[3], Div.Arrangements[2], Div.Arrangements[4], Div.Arrangements[1],
+    Div.Fixed[0].Fixed, Div.Fixed[1].Fixed, Div.Fixed[2].Fixed,
+    Div.Fixed[0].Value, Div.Fixed[0].Tol, Div.Fixed[1].Value, Div.Fixed[1].Tol, Div.Fixed[2].Value, Div.Fixed[2].Tol,
+    WindowControls.ResistorList,
+    Psu.Fixed[0].Fixed, Psu.Fixed[1].Fixed, Psu.Fixed[2].Fixed,
+    Psu.Arrangements[0], Psu.Arrangements[3], Psu.Arrangements[2], Psu.Arrangements[4], Psu.Arrangements[1],
+    Psu.IdivMax,
+    Psu.Fixed[0].Value, Psu.Fixed[0].Tol, Psu.Fixed[1].Value, Psu.Fixed[1].Tol, Psu.Fixed[2].Value, Psu.Fixed[2].Tol,
+    Psu.VoutMax, Psu.VoutMin, Psu.IrefMax, Psu.IrefMin, Psu.VrefMax, Psu.VrefMin,
+    WindowControls.Tabs, Psu.KnownDevice, Psu.ShowPonderings,
+    RV.Tol, RV.Value,
+    RV.Arrangements[0], RV.Arrangements[1], RV.Arrangements[2],
+    RV.Fixed[0].Fixed, RV.Fixed[1].Fixed, RV.Fixed[2].Fixed,
+    RV.Fixed[0].Value, RV.Fixed[0].Tol, RV.Fixed[1].Value, RV.Fixed[1].Tol, RV.Fixed[2].Value, RV.Fixed[2].Tol,
 }};
 
 }  // namespace zarvell

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/arrangement.h"
+#include "library/numeric_field.h"
+
+// The one table of the controls whose state is kept between runs: per control its name
+// (the window's object name and the first part of its settings key), its kind, the rule
+// its number follows and the input it fills. The window builds and restores its controls
+// from it; zarvell-cli's --settings reader applies a settings file through it.
 namespace zarvell {
+
+struct TStoredInputs;
 
 // How a stored property is written to and read from the settings file.
 enum class TPropertyKind {
@@ -15,20 +25,76 @@ enum class TPropertyKind {
     TextLines,   // the resistor list, in a section of its own
 };
 
+enum class StoredControlKind { NumericField, CheckBox, RadioButton, ComboBox, Memo, TabPages };
+
+// The input a stored control fills, as a function picking it out of the inputs; a radio
+// button fills its column's selection, and the combo box and the tab pages fill none.
+struct StoredTarget {
+    bool& (*Truth)(TStoredInputs&) = nullptr;
+    double& (*Number)(TStoredInputs&) = nullptr;
+    std::optional<TArrangement>& (*Selection)(TStoredInputs&) = nullptr;
+    std::optional<std::string>& (*Text)(TStoredInputs&) = nullptr;
+};
+
 struct TStoredProperty {
     std::string_view Component;
     std::string_view Property;
     TPropertyKind Kind;
+    StoredControlKind Control = StoredControlKind::NumericField;
+    NumericRule Rule = NumericRule::Plain;        // a numeric field's
+    TArrangement Arrangement = TArrangement::R2;  // the arrangement a radio button selects
+    StoredTarget Target{};
 
     // The key in the settings file: component and property joined by "_".
     [[nodiscard]] std::string Key() const { return std::string(Component) + "_" + std::string(Property); }
 };
 
+// A "Fixed Values" row: the box, the value in ohms and the tolerance in per cent.
+struct StoredFixedRow {
+    TStoredProperty Fixed;
+    TStoredProperty Value;
+    TStoredProperty Tol;
+};
+using StoredFixedRows = std::array<StoredFixedRow, 3>;
+
+// The arrangement radio buttons are listed in their column's order.
+struct StoredDividerControls {
+    TStoredProperty Ratio, Tol;
+    TStoredProperty InputDontCare, InputMin, InputMax;
+    TStoredProperty OutputDontCare, OutputMin, OutputMax;
+    std::array<TStoredProperty, 5> Arrangements;
+    StoredFixedRows Fixed;
+};
+
+struct StoredPsuControls {
+    TStoredProperty VoutMax, VoutMin, IdivMax;
+    TStoredProperty VrefMax, VrefMin, IrefMax, IrefMin;
+    TStoredProperty ShowPonderings, KnownDevice;
+    std::array<TStoredProperty, 5> Arrangements;
+    StoredFixedRows Fixed;
+};
+
+struct StoredResistorValueControls {
+    TStoredProperty Value, Tol;
+    std::array<TStoredProperty, 3> Arrangements;
+    StoredFixedRows Fixed;
+};
+
+struct StoredWindowControls {
+    TStoredProperty Tabs;
+    TStoredProperty ResistorList;
+};
+
+extern const StoredDividerControls DividerControls;
+extern const StoredPsuControls PsuControls;
+extern const StoredResistorValueControls ResistorValueControls;
+extern const StoredWindowControls WindowControls;
+
 inline constexpr std::string_view SettingsFileName = "KTL_Zarvell.ini";
 inline constexpr std::string_view SettingsSection = "Misc";
 inline constexpr int SettingsVersion = 1;
 
-// The properties kept between runs, in the order they are restored and saved.
+// Every stored control, in the order they are restored and saved.
 extern const std::array<TStoredProperty, 61> StoredProperties;
 
 }  // namespace zarvell

@@ -1,0 +1,28 @@
+#include "app/stored_widgets.h"
+
+#include <QCheckBox>
+
+#include "app/calc_edit.h"
+
+namespace zarvell {
+
+QString ObjectName(const TStoredProperty& property)
+{
+    return QString::fromUtf8(property.Component.data(), static_cast<qsizetype>(property.Component.size()));
+}
+
+CalcEdit* MakeStoredField(const TStoredProperty& property, double initial, const TSeparators& separators,
+                          QWidget* parent)
+{
+    return new CalcEdit(ObjectName(property), EditKindOf(property.Rule), initial, separators, parent);
+}
+
+QCheckBox* MakeStoredCheckBox(const TStoredProperty& property, const QString& caption, bool initial, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(ObjectName(property));
+    box->setChecked(initial);
+    return box;
+}
+
+}  // namespace zarvell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/divider.h"
+#include "calc/psu_divider.h"
+#include "calc/resistor_value.h"
+
+namespace zarvell {
+
+// Every input of the three calculator tabs and the resistor list, as the stored controls
+// hold them.
+struct TStoredInputs {
+    TDivInputs Divider;
+    TPsuInputs Psu;
+    TRVInputs Value;
+    std::optional<std::string> ListText;
+};
+
+// A column of arrangement radio buttons after one of them is restored: set to True it
+// selects its arrangement; set to False it clears itself and leaves any other selection.
+[[nodiscard]] std::optional<TArrangement> RestoredSelection(std::optional<TArrangement> current,
+                                                            TArrangement button, bool checked);
+
+}  // namespace zarvell

@@ -1,0 +1,113 @@
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QTabWidget>
+
+#include "app/divider_page.h"
+#include "app/psu_page.h"
+#include "app/stored_controls.h"
+#include "app/value_page.h"
+#include "cli/cli_run.h"
+#include "settings/stored_properties.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+// Every stored control goes through the settings file: the window closes with each one
+// changed, and zarvell-cli's reader and the next window must both find what it showed.
+class StoredRoundTrip : public WindowTest {
+protected:
+    // Numbers with more decimals than any field keeps, each box toggled, each column left
+    // on the last of its buttons in the file's order, another device, tab and list.
+    void ChangeEveryControl() const
+    {
+        int row = 0;
+        for (const TStoredProperty& property : StoredProperties)
+            ChangeControl(property, ++row);
+    }
+
+    [[nodiscard]] TStoredInputs PagesInputs() const
+    {
+        return {Find<DividerPage>("tsDiv")->Inputs(), Find<PsuPage>("TabSheet1")->Inputs(),
+                Find<ValuePage>("tsResValue")->Inputs(), MemoText(*Memo("mResistors")).toStdString() + "\n"};
+    }
+
+    [[nodiscard]] std::vector<TStoredValue> StoredValues() const
+    {
+        std::vector<TStoredValue> values;
+        for (const TStoredProperty& property : StoredProperties)
+            values.push_back(StoredValueOf(*Form, property));
+        return values;
+    }
+
+private:
+    void ChangeControl(const TStoredProperty& property, int row) const
+    {
+        const std::string name(property.Component);
+        switch (property.Control) {
+        case StoredControlKind::NumericField:
+            Field(name)->SetValue(property.Rule == NumericRule::FixedTol ? 10.0 + row + 0.123456789
+                                                                         : 1000.0 * row + 0.123456789);
+            break;
+        case StoredControlKind::CheckBox:
+            Button(name)->setChecked(!Button(name)->isChecked());
+            break;
+        case StoredControlKind::RadioButton:
+            Click(name);
+            break;
+        case StoredControlKind::ComboBox:
+            Find<QComboBox>(name)->setCurrentIndex(2);
+            break;
+        case StoredControlKind::TabPages:
+            Find<QTabWidget>(name)->setCurrentIndex(2);
+            break;
+        case StoredControlKind::Memo:
+            Memo(name)->setPlainText(QStringLiteral("begin\n4700,1\n 10000 , 5\nend"));
+            break;
+        }
+    }
+};
+
+TEST_F(StoredRoundTrip, CliReadsBackEveryInputThePagesShowed)
+{
+    ChangeEveryControl();
+    const TStoredInputs shown = PagesInputs();
+    Form->close();
+    const TStoredInputs read = ReadSettingsInputs(SettingsPath().toStdString());
+
+    const TStoredInputs start;
+    for (const TStoredProperty& property : StoredProperties) {
+        SCOPED_TRACE(property.Key());
+        const StoredTarget& target = property.Target;
+        if (target.Number != nullptr) {
+            EXPECT_EQ(target.Number(read), target.Number(shown));
+            EXPECT_NE(target.Number(read), target.Number(start));
+        } else if (target.Truth != nullptr) {
+            EXPECT_EQ(target.Truth(read), target.Truth(shown));
+            EXPECT_NE(target.Truth(read), target.Truth(start));
+        } else if (target.Selection != nullptr) {
+            EXPECT_EQ(target.Selection(read), target.Selection(shown));
+            EXPECT_NE(target.Selection(read), target.Selection(start));
+        } else if (target.Text != nullptr) {
+            EXPECT_EQ(target.Text(read), target.Text(shown));
+        }
+    }
+}
+
+TEST_F(StoredRoundTrip, NextWindowRestoresEveryStoredControl)
+{
+    ChangeEveryControl();
+    const std::vector<TStoredValue> closedWith = StoredValues();
+    Form->close();
+    Form.reset();
+    OpenWindow({".", ","});
+
+    const std::vector<TStoredValue> restored = StoredValues();
+    for (std::size_t i = 0; i < StoredProperties.size(); ++i)
+        EXPECT_TRUE(restored[i] == closedWith[i]) << StoredProperties[i].Key();
+}
+
+}  // namespace
+}  // namespace zarvell::testing
