@@ -20,7 +20,8 @@ namespace {
 class StoredRoundTrip : public WindowTest {
 protected:
     // Numbers with more decimals than any field keeps, each box toggled, each column left
-    // on the last of its buttons in the file's order, another device, tab and list.
+    // on the last of its buttons in the file's order, another device, tab and list (ending
+    // in a line break, as a list file does).
     void ChangeEveryControl() const
     {
         int row = 0;
@@ -31,7 +32,7 @@ protected:
     [[nodiscard]] TStoredInputs PagesInputs() const
     {
         return {Find<DividerPage>("tsDiv")->Inputs(), Find<PsuPage>("TabSheet1")->Inputs(),
-                Find<ValuePage>("tsResValue")->Inputs(), MemoText(*Memo("mResistors")).toStdString() + "\n"};
+                Find<ValuePage>("tsResValue")->Inputs(), MemoText(*Memo("mResistors")).toStdString()};
     }
 
     [[nodiscard]] std::vector<TStoredValue> StoredValues() const
@@ -64,7 +65,7 @@ private:
             Find<QTabWidget>(name)->setCurrentIndex(2);
             break;
         case StoredControlKind::Memo:
-            Memo(name)->setPlainText(QStringLiteral("begin\n4700,1\n 10000 , 5\nend"));
+            Memo(name)->setPlainText(QStringLiteral("begin\n4700,1\n 10000 , 5\nend\n"));
             break;
         }
     }
@@ -73,11 +74,11 @@ private:
 TEST_F(StoredRoundTrip, CliReadsBackEveryInputThePagesShowed)
 {
     ChangeEveryControl();
-    const TStoredInputs shown = PagesInputs();
+    TStoredInputs shown = PagesInputs();
     Form->close();
-    const TStoredInputs read = ReadSettingsInputs(SettingsPath().toStdString());
+    TStoredInputs read = ReadSettingsInputs(SettingsPath().toStdString());
 
-    const TStoredInputs start;
+    TStoredInputs start;
     for (const TStoredProperty& property : StoredProperties) {
         SCOPED_TRACE(property.Key());
         const StoredTarget& target = property.Target;
