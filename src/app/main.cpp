@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(zarvell::AppIcon());
 
     zarvell::TQtPlatform platform;
-    zarvell::TForm1 Form1(platform, zarvell::SystemSeparators(), zarvell::SettingsFilePath());
-    Form1.show();
+    zarvell::TForm1 window(platform, zarvell::SystemSeparators(), zarvell::SettingsFilePath());
+    window.show();
     return application.exec();
 }
