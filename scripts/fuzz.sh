@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer
-# on) and runs each for a bounded time. Fails on any crash, leak or sanitizer report.
+# on) and runs each from its seed corpus for ZARVELL_FUZZ_SECONDS seconds (60 by default).
+# Fails on any crash, leak or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${ZARVELL_FUZZ_SECONDS:-60}"
 
-CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZARVELL_BUILD_GUI=OFF -DZARVELL_BUILD_BENCH=OFF -DBUILD_TESTING=OFF -DZARVELL_BUILD_FUZZ=ON -DZARVELL_SANITIZE=address,undefined
-cmake --build build-fuzz -j"$(nproc)"
+scripts/install-deps.sh fuzz
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$(nproc)"
 
 for target in list_parser settings_restore cli_options; do
   found=$(mktemp -d)

@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Zarvell needs to build and test, when any is missing.
+# Installs the Debian 12 packages that the named purposes need, when any is missing:
+#   window   build the window and zarvell-cli (scripts/run.sh)
+#   test     build everything and run every test (scripts/test.sh)
+#   fuzz     build and run the fuzz targets (scripts/fuzz.sh, part of scripts/test.sh --all)
+# With no purpose named it installs for all three.
 set -euo pipefail
 
-# clang and its sanitizer runtime build the fuzz targets. The window's tests run on Qt's
-# offscreen platform and measure a fixed-pitch font.
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev clang-16 libclang-rt-16-dev)
-[ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] || packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+core=(cmake ninja-build g++ pkg-config nlohmann-json3-dev)
+window=(qt6-base-dev qt6-base-dev-tools libgl-dev)
+# The window's tests run on Qt's offscreen platform and measure a fixed-pitch font.
+test=("${window[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# clang and its sanitizer runtime build the fuzz targets.
+fuzz=(clang-16 libclang-rt-16-dev)
+
+purposes=("$@")
+[ ${#purposes[@]} -gt 0 ] || purposes=(window test fuzz)
+packages=("${core[@]}")
+for purpose in "${purposes[@]}"; do
+  case "$purpose" in
+    window) packages+=("${window[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    *) echo "install-deps.sh: unknown purpose '$purpose' (window, test or fuzz)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -10,7 +10,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVELL_BUILD_GUI=ON >/dev/null
-cmake --build build -j"$(nproc)" --target zarvell
+scripts/install-deps.sh window
+cmake --preset window >/dev/null
+cmake --build --preset window -j"$(nproc)"
 exec build/src/app/zarvell "$@"

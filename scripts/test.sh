@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Builds Zarvell and runs every test: the full build, the sanitizer build and the fuzz targets.
+# Builds Zarvell and runs every test.
+#   scripts/test.sh         the full build and every ctest test (about 5 minutes on 2 cores)
+#   scripts/test.sh --all   then the deep checks CI runs too: the core, zarvell-cli and their
+#                           tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
+#                           the fuzz targets (scripts/fuzz.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVELL_BUILD_GUI=ON
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+case "${1:-}" in
+  "") deep=false ;;
+  --all) deep=true ;;
+  *) echo "usage: scripts/test.sh [--all]" >&2; exit 2 ;;
+esac
+jobs=$(nproc)
 
-# The core, zarvell-cli and their tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer: any report fails the run.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVELL_BUILD_GUI=OFF \
-  -DZARVELL_BUILD_BENCH=OFF -DZARVELL_SANITIZE=address,undefined
-cmake --build build-sanitize -j"$(nproc)"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+if $deep; then scripts/install-deps.sh test fuzz; else scripts/install-deps.sh test; fi
+cmake --preset default
+cmake --build --preset default -j"$jobs"
+ctest --preset default -j"$jobs"
+$deep || exit 0
 
-# Each fuzz target for a bounded time (ZARVELL_FUZZ_SECONDS, 60 by default).
+cmake --preset sanitize
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs"
 scripts/fuzz.sh

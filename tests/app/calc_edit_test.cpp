@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/calc_edit.h"
-#include "row_name.h"
+#include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

@@ -14,8 +14,8 @@
 #include "calc/divider.h"
 #include "library/builtin_list.h"
 #include "library/values_considered.h"
-#include "row_name.h"
 #include "support/collecting_sink.h"
+#include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {
@@ -259,6 +259,8 @@ TEST_F(WindowTest, ASearchThatFailsKeepsItsLinesAndShowsTheErrorOnce)
 TEST_F(WindowTest, AQuickSearchNeverShowsProgress)
 {
     Calculate("btnDivCalc");
+    // A search shows its progress once it has run for a third of a second. This one has
+    // ended well before that; the wait runs past that moment to show the progress stays hidden.
     QTest::qWait(400);
     EXPECT_FALSE(Find<QWidget>("SearchStatus")->isVisible());
     EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(QStringLiteral("Search finished in ")))

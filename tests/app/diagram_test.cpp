@@ -8,7 +8,7 @@
 #include <QRectF>
 
 #include "app/arrangement_diagram.h"
-#include "row_name.h"
+#include "support/row_names.h"
 
 namespace zarvell::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include "app/error_box.h"
 #include "app/overwrite_question.h"
 #include "app/qt_platform.h"
-#include "row_name.h"
 #include "fake_platform.h"
+#include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "app/diagram_view.h"
-#include "row_name.h"
+#include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

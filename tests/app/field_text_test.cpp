@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/field_text.h"
-#include "row_name.h"
+#include "support/row_names.h"
 
 namespace zarvell::testing {
 namespace {

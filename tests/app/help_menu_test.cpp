@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/help_form.h"
-#include "row_name.h"
+#include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include "library/builtin_list.h"
-#include "row_name.h"
+#include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

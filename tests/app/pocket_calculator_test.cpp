@@ -12,7 +12,7 @@
 #include "app/calc_edit.h"
 #include "app/pocket_arithmetic.h"
 #include "app/pocket_calculator.h"
-#include "row_name.h"
+#include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

@@ -77,7 +77,7 @@ struct TFieldStart {
     const char* Shown;
 };
 
-class InitialField : public WindowTest, public ::testing::WithParamInterface<TFieldStart> {};
+class InitialField : public SharedWindowTest, public ::testing::WithParamInterface<TFieldStart> {};
 
 TEST_P(InitialField, HoldsItsInitialValue)
 {
@@ -113,7 +113,7 @@ struct TBoxStart {
     bool Checked;
 };
 
-class InitialBox : public WindowTest, public ::testing::WithParamInterface<TBoxStart> {};
+class InitialBox : public SharedWindowTest, public ::testing::WithParamInterface<TBoxStart> {};
 
 TEST_P(InitialBox, HasItsCaptionAndState)
 {
@@ -144,7 +144,7 @@ struct TEnabledStart {
     bool Enabled;
 };
 
-class InitialEnabling : public WindowTest, public ::testing::WithParamInterface<TEnabledStart> {};
+class InitialEnabling : public SharedWindowTest, public ::testing::WithParamInterface<TEnabledStart> {};
 
 TEST_P(InitialEnabling, MatchesTheTabsStartUpState)
 {
@@ -191,7 +191,7 @@ struct TMenuItem {
     const char* Caption;
 };
 
-class MenuItem : public WindowTest, public ::testing::WithParamInterface<TMenuItem> {};
+class MenuItem : public SharedWindowTest, public ::testing::WithParamInterface<TMenuItem> {};
 
 TEST_P(MenuItem, HasItsCaptionWithAccessKey)
 {

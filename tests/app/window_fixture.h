@@ -20,7 +20,7 @@
 #include "app/form1.h"
 #include "app/memo.h"
 #include "fake_platform.h"
-#include "row_name.h"
+#include "support/row_names.h"
 
 // Test failures print Qt strings as text.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -49,9 +49,32 @@ inline std::vector<std::string> MemoLines(const QPlainTextEdit& memo)
     return lines;
 }
 
+// The window's controls by their object names, for a fixture that holds a window.
+class WindowControls {
+public:
+    virtual ~WindowControls() = default;
+
+protected:
+    [[nodiscard]] virtual TForm1& Window() const = 0;
+
+    template <class T>
+    T* Find(const std::string& name) const
+    {
+        T* found = Window().findChild<T*>(QString::fromStdString(name));
+        if (!found)
+            throw std::runtime_error("the window has no " + name);
+        return found;
+    }
+
+    CalcEdit* Field(const std::string& name) const { return Find<CalcEdit>(name); }
+    QAbstractButton* Button(const std::string& name) const { return Find<QAbstractButton>(name); }
+    QPlainTextEdit* Memo(const std::string& name) const { return Find<QPlainTextEdit>(name); }
+    QAction* Action(const std::string& name) const { return Find<QAction>(name); }
+};
+
 // The real main window with its dialogs answered by a TFakePlatform, shown on the test
 // platform, with "." decimals and "," thousands unless a test says otherwise.
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, protected WindowControls {
 protected:
     void SetUp() override { OpenWindow({".", ","}); }
 
@@ -62,19 +85,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
 
-    template <class T>
-    T* Find(const std::string& name) const
-    {
-        T* found = Form->findChild<T*>(QString::fromStdString(name));
-        if (!found)
-            throw std::runtime_error("the window has no " + name);
-        return found;
-    }
-
-    CalcEdit* Field(const std::string& name) const { return Find<CalcEdit>(name); }
-    QAbstractButton* Button(const std::string& name) const { return Find<QAbstractButton>(name); }
-    QPlainTextEdit* Memo(const std::string& name) const { return Find<QPlainTextEdit>(name); }
-    QAction* Action(const std::string& name) const { return Find<QAction>(name); }
+    [[nodiscard]] TForm1& Window() const override { return *Form; }
 
     // Clicks as the user would: the button's own click, with all its signals.
     void Click(const std::string& name) const { Button(name)->click(); }
@@ -106,6 +117,33 @@ protected:
     QTemporaryDir SettingsDir;
     TFakePlatform Platform;
     std::unique_ptr<TForm1> Form;
+};
+
+// One window, opened as on a first run, shared by every row of a table that only looks at
+// it: opened before the first row, closed after the last. A row must not change it.
+class SharedWindowTest : public ::testing::Test, protected WindowControls {
+protected:
+    static void SetUpTestSuite() { opened_ = std::make_unique<OpenedWindow>(); }
+    static void TearDownTestSuite() { opened_.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(opened_->Exposed); }
+
+    [[nodiscard]] TForm1& Window() const override { return opened_->Form; }
+
+private:
+    struct OpenedWindow {
+        OpenedWindow()
+        {
+            Form.show();
+            Exposed = QTest::qWaitForWindowExposed(&Form);
+        }
+
+        QTemporaryDir SettingsDir;
+        TFakePlatform Platform;
+        TForm1 Form{Platform, TSeparators{".", ","}, SettingsDir.filePath(QStringLiteral("KTL_Zarvell.ini"))};
+        bool Exposed = false;
+    };
+    static inline std::unique_ptr<OpenedWindow> opened_;
 };
 
 }  // namespace zarvell::testing

@@ -60,8 +60,7 @@ const TFormatCase FormatCases[] = {
     {"ManyDecimals", "%1.12f", 1.0 / 3.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Numbers, LineFormat, ::testing::ValuesIn(FormatCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Numbers, LineFormat, ::testing::ValuesIn(FormatCases), testing::ByRowName());
 
 TEST(LineFormatRandom, PrintsWhatFormatLinePrintsForNumbersOfEverySize)
 {

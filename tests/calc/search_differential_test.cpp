@@ -148,8 +148,7 @@ const TDifferentialRow DifferentialRows[] = {
     {"ValueLongerLists3RP", TCalculator::Value, TArrangement::R3P, 100, 45},
 };
 
-INSTANTIATE_TEST_SUITE_P(RandomCases, SearchDifferential, ::testing::ValuesIn(DifferentialRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(RandomCases, SearchDifferential, ::testing::ValuesIn(DifferentialRows), testing::ByRowName());
 
 }  // namespace
 }  // namespace zarvell

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,14 @@ public:
         const std::filesystem::path path = dir_ / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
+    }
+
+    // A file of the given size that takes no room on the disk: one hole, read as NUL bytes.
+    std::string SparseFile(const std::string& name, std::uintmax_t size) const
+    {
+        const std::string path = File(name, "");
+        std::filesystem::resize_file(path, size);
+        return path;
     }
 
     // Runs the built program with arguments as a shell would split them.
@@ -162,8 +171,7 @@ TEST_P(BadList, CliPrintsTheReportAndTheMessage)
     EXPECT_EQ(outcome.Err, row.Error.empty() ? "" : std::string(row.Error) + ".\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BadList, ::testing::ValuesIn(ListRows()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rows, BadList, ::testing::ValuesIn(ListRows()), testing::ByRowName());
 
 TEST(CliBigList, FiftyMegabytesAreReadToTheLastLine)
 {
@@ -186,7 +194,7 @@ TEST(CliBigList, FiftyMegabytesAreReadToTheLastLine)
 TEST(CliBigList, AFileBeyondSixtyFourMebibytesIsRefused)
 {
     const TScratch scratch;
-    const std::string justOver = scratch.File("over.reslist", std::string(ListFileCapacity + 1, ';'));
+    const std::string justOver = scratch.SparseFile("over.reslist", ListFileCapacity + 1);
     for (const std::string& path : {std::string("/dev/zero"), justOver}) {
         const TCliOutcome outcome = scratch.Run("considered --list " + path);
         EXPECT_EQ(outcome.Status, 1) << path;
@@ -321,8 +329,7 @@ TEST_P(ArithmeticFailure, CliPrintsTheLinesThenTheMessage)
     EXPECT_EQ(outcome.Err, row.Error.empty() ? "" : row.Error + ".\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrangements, ArithmeticFailure, ::testing::ValuesIn(ArithmeticRows),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Arrangements, ArithmeticFailure, ::testing::ValuesIn(ArithmeticRows), testing::ByRowName());
 
 // Option values that are no numbers, empty, or out of range: a usage error.
 
@@ -364,8 +371,7 @@ TEST_P(BadOption, ExitsTwoWithTheMessageAndTheUsage)
     EXPECT_EQ(outcome.Err, "zarvell-cli: " + GetParam().Message + "\n\n" + std::string(CliUsage()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, BadOption, ::testing::ValuesIn(UsageRows()),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Options, BadOption, ::testing::ValuesIn(UsageRows()), testing::ByRowName());
 
 // Damaged settings files (--settings FILE).
 
@@ -431,8 +437,7 @@ TEST_P(DamagedSettings, RestoreWhatIsWholeAndNeverCrash)
     EXPECT_EQ(outcome.Err, row.Error.empty() ? "" : std::string(row.Error) + ".\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings, ::testing::ValuesIn(SettingsRows()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings, ::testing::ValuesIn(SettingsRows()), testing::ByRowName());
 
 }  // namespace
 }  // namespace zarvell

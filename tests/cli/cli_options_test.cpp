@@ -123,8 +123,7 @@ const TUsageCase UsageCases[] = {
     {"ConsideredSearchesNothing", {"considered", "--search", "fast"}, "unknown option '--search'"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Options, CliUsageError, ::testing::ValuesIn(UsageCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Options, CliUsageError, ::testing::ValuesIn(UsageCases), testing::ByRowName());
 
 }  // namespace
 }  // namespace zarvell

@@ -101,8 +101,7 @@ const TShapeCase ShapeCases[] = {
     {"ThreeParallelSecond", TArrangement::R3P, true, false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, PrunedArmShape, ::testing::ValuesIn(ShapeCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Forms, PrunedArmShape, ::testing::ValuesIn(ShapeCases), testing::ByRowName());
 
 TEST(ArmShape, PositionNearIsAtAnEndWhenNoMemberReachesTheValue)
 {

@@ -41,8 +41,7 @@ const TWindowCase WindowCases[] = {
     {"Unbounded", -1, 1e300, -Infinity, Infinity},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ranges, ArmWindowEdges, ::testing::ValuesIn(WindowCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, ArmWindowEdges, ::testing::ValuesIn(WindowCases), testing::ByRowName());
 
 TEST(ArmWindow, IsEmptyForAReversedRange)
 {

@@ -49,8 +49,7 @@ const TCombineCase CombineCases[] = {
     {"ParallelWithInvalid", false, {5, 0.01, false}, {0, 0.05, true}, Invalid},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, Combine, ::testing::ValuesIn(CombineCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rules, Combine, ::testing::ValuesIn(CombineCases), testing::ByRowName());
 
 TEST(Combine, EqualTolerancesAreCopiedExactly)
 {
@@ -87,8 +86,7 @@ const TFailureCase FailureCases[] = {
     {"ParallelValueAndItsNegative", false, {100, 0.01, true}, {-100, 0.01, true}, TFloatFault::DivideByZero},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, CombineFailure, ::testing::ValuesIn(FailureCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rules, CombineFailure, ::testing::ValuesIn(FailureCases), testing::ByRowName());
 
 TEST(Combine, SeriesValueAndItsNegativeAtOneToleranceIsZero)
 {

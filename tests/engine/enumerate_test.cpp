@@ -91,8 +91,7 @@ const TTripleCase TripleCases[] = {
     {"AllFixed", true, true, true, {"10,20,30"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Flags, EnumTriplesOrder, ::testing::ValuesIn(TripleCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Flags, EnumTriplesOrder, ::testing::ValuesIn(TripleCases), testing::ByRowName());
 
 TEST(EnumTriples, AllFixedRunsOnceEvenWithEmptyTable)
 {

@@ -41,8 +41,7 @@ const TPrunableCase PrunableCases[] = {
     {"NotValid", {1000, 0.01, false}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Resistors, PrunableResistor, ::testing::ValuesIn(PrunableCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Resistors, PrunableResistor, ::testing::ValuesIn(PrunableCases), testing::ByRowName());
 
 TEST(CanPrune, LooksAtTheFixedResistorsTheArrangementUses)
 {

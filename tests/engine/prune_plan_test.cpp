@@ -60,8 +60,7 @@ const TPlanCase PlanCases[] = {
     {"ValueThreeParallelR3Fixed", TArrangement::R3P, false, false, true, 1, Whole, ThreeParallel, {0}, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Arrangements, PruneSlot, ::testing::ValuesIn(PlanCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Arrangements, PruneSlot, ::testing::ValuesIn(PlanCases), testing::ByRowName());
 
 }  // namespace
 }  // namespace zarvell

@@ -175,8 +175,7 @@ TEST_P(BlockedWrite, ReportsTheFileAndKeepsTheOldSettingsWhole)
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, BlockedWrite, ::testing::ValuesIn(WriteBlocks),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Blocks, BlockedWrite, ::testing::ValuesIn(WriteBlocks), testing::ByRowName());
 
 }  // namespace
 }  // namespace zarvell

@@ -91,8 +91,7 @@ const TParseCase ParseCases[] = {
     {"EmptyTextGivesNothing", "", {}, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, ListParse, ::testing::ValuesIn(ParseCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lines, ListParse, ::testing::ValuesIn(ParseCases), testing::ByRowName());
 
 TEST(ListParse, CommaDecimalSeparatorStillSeparatesWords)
 {

@@ -51,8 +51,7 @@ const TFormatCase FormatCases[] = {
     {"InfinityPrintsNa", "%6.2f", std::numeric_limits<double>::infinity(), "   n/a", "   n/a"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Directives, FormatDirective, ::testing::ValuesIn(FormatCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Directives, FormatDirective, ::testing::ValuesIn(FormatCases), testing::ByRowName());
 
 TEST(FormatLine, TakesArgumentsInOrderAndPrintsPercentSigns)
 {

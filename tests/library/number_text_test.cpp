@@ -49,8 +49,7 @@ TEST_P(NumberMagnitude, TooSmallIsZeroAndTooLargeIsNoNumber)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, NumberMagnitude, ::testing::ValuesIn(MagnitudeCases()),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Words, NumberMagnitude, ::testing::ValuesIn(MagnitudeCases()), testing::ByRowName());
 
 }  // namespace
 }  // namespace zarvell

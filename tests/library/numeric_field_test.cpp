@@ -36,7 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TFieldTextCase{"BelowTheRangeReadsItsBottom", "-5", FixedTolField, ".", 0.0},
                       TFieldTextCase{"CommaWhereItIsTheDecimalSeparator", "1,5", PlainField, ",", 1.5},
                       TFieldTextCase{"CommaWhereItIsNotReadsZero", "1,5", PlainField, ".", 0.0},
-                      TFieldTextCase{"GroupedTextIsNoNumber", "1,000", PlainField, ".", 0.0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+                      TFieldTextCase{"GroupedTextIsNoNumber", "1,000", PlainField, ".", 0.0}), testing::ByRowName());
 
 }  // namespace zarvell::testing

@@ -87,8 +87,7 @@ const TQuoteCase QuoteCases[] = {
     {"Empty", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Values, IniQuoting, ::testing::ValuesIn(QuoteCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, IniQuoting, ::testing::ValuesIn(QuoteCases), testing::ByRowName());
 
 TEST(IniFile, ReadSectionGivesEntriesInFileOrder)
 {

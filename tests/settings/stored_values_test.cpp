@@ -121,8 +121,7 @@ const TReadCase ReadCases[] = {
     {"TabNull", "PageControl1", "(null)", TTabName{"(null)"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueReading, ::testing::ValuesIn(ReadCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueReading, ::testing::ValuesIn(ReadCases), testing::ByRowName());
 
 TEST(StoredValues, EveryKindRoundTrips)
 {
@@ -215,8 +214,7 @@ const TNumberCase NumberCases[] = {
     {"ScientificWithFraction", 2.5e20, "2.5E20"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Values, SettingsNumber, ::testing::ValuesIn(NumberCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, SettingsNumber, ::testing::ValuesIn(NumberCases), testing::ByRowName());
 
 }  // namespace
 }  // namespace zarvell
