@@ -6,6 +6,8 @@ set -euo pipefail
 # offscreen platform and measure a fixed-pitch font.
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev clang-16 libclang-rt-16-dev)
 [ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] || packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+# The package test builds the .deb (dpkg-dev, file) and the metadata tests validate it.
+packages+=(dpkg-dev file groff-base desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do

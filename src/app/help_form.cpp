@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_logo.h"
+#include "library/version.h"
 
 namespace zarvell {
 namespace {
@@ -26,7 +27,7 @@ THelpForm::THelpForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Label1(MakeLabel("Label1", QStringLiteral("Zarvell"), 32, this)),
       Label2(MakeLabel("Label2", QStringLiteral("by Marrowfield"), 16, this)),
-      Label3(MakeLabel("Label3", QStringLiteral("v1.20 8 Jan 2007"), 16, this)),
+      Label3(MakeLabel("Label3", QString::fromLatin1(AboutVersionLine), 16, this)),
       btnExit(new QPushButton(QStringLiteral("Exit"), this))
 {
     setObjectName(QStringLiteral("HelpForm"));

@@ -7,6 +7,7 @@
 #include "library/builtin_list.h"
 #include "library/file_io.h"
 #include "library/list_text.h"
+#include "library/version.h"
 #include "library/values_considered.h"
 
 namespace zarvell {
@@ -103,6 +104,10 @@ int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostre
 {
     if (command.Action == TCliAction::Help) {
         out << CliUsage();
+        return ExitRan;
+    }
+    if (command.Action == TCliAction::Version) {
+        out << "zarvell-cli " << ZarvellVersion << '\n';
         return ExitRan;
     }
     try {

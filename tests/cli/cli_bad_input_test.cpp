@@ -355,13 +355,13 @@ std::vector<TUsageRow> UsageRows()
 
 class BadOption : public ::testing::TestWithParam<TUsageRow> {};
 
-TEST_P(BadOption, ExitsTwoWithTheMessageAndTheUsage)
+TEST_P(BadOption, ExitsTwoWithTheMessageAndWhereToLook)
 {
     const TScratch scratch;
     const TCliOutcome outcome = scratch.Run(GetParam().Args);
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_EQ(outcome.Out, "");
-    EXPECT_EQ(outcome.Err, "zarvell-cli: " + GetParam().Message + "\n\n" + std::string(CliUsage()));
+    EXPECT_EQ(outcome.Err, "zarvell-cli: " + GetParam().Message + "\nTry 'zarvell-cli --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, BadOption, ::testing::ValuesIn(UsageRows()),
