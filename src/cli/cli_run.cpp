@@ -100,6 +100,14 @@ TStoredInputs ReadSettingsInputs(const std::string& path)
     return inputs;
 }
 
+std::string UsageErrorText(std::string_view problem)
+{
+    std::string text = "zarvell-cli: ";
+    for (const char c : problem)
+        text += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    return text + "\nTry 'zarvell-cli --help'.\n";
+}
+
 int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostream& out, std::ostream& err)
 {
     if (command.Action == TCliAction::Help) {

@@ -350,6 +350,7 @@ std::vector<TUsageRow> UsageRows()
         {"FixSlotZero", "divider --fix R0=1:1", "--fix names R1, R2 or R3, not 'R0'"},
         {"EmptyArrangement", "divider --arrangement ''", "unknown arrangement ''"},
         {"SettingsWithoutFile", "divider --settings", "--settings needs a value"},
+        {"LineBreaksInTheValueStayOnOneLine", "divider --ratio 'a\nb\rc'", "'a\\nb\\rc' is not a number for --ratio"},
     };
 }
 
