@@ -9,7 +9,9 @@ set -euo pipefail
 core=(cmake ninja-build g++ pkg-config nlohmann-json3-dev)
 window=(qt6-base-dev qt6-base-dev-tools libgl-dev)
 # The window's tests run on Qt's offscreen platform and measure a fixed-pitch font.
-test=("${window[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# The package test builds the .deb (dpkg-dev, file) and the metadata tests validate it.
+test=("${window[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  dpkg-dev file groff-base desktop-file-utils appstream)
 # clang and its sanitizer runtime build the fuzz targets.
 fuzz=(clang-16 libclang-rt-16-dev)
 

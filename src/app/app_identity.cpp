@@ -1,18 +1,18 @@
 #include "app/app_identity.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace zarvell {
-namespace {
 
-// Drawn on a 64 × 64 grid and scaled to the pixmap.
-QPixmap IconPixmap(int side)
+// Drawn on a 64 × 64 grid and scaled to the image, as the SVG icon is.
+QImage AppIconImage(int side)
 {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(side / 64.0, side / 64.0);
     painter.setPen(Qt::NoPen);
@@ -29,16 +29,14 @@ QPixmap IconPixmap(int side)
         painter.setBrush(bands[i]);
         painter.drawRect(QRectF(bandX[i], 22, 3, 20));
     }
-    return pixmap;
+    return image;
 }
-
-}  // namespace
 
 QIcon AppIcon()
 {
     QIcon icon;
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(IconPixmap(side));
+        icon.addPixmap(QPixmap::fromImage(AppIconImage(side)));
     return icon;
 }
 

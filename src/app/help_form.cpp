@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_logo.h"
+#include "library/version.h"
 
 namespace zarvell {
 namespace {
@@ -26,7 +27,7 @@ THelpForm::THelpForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       productLabel_(MakeLabel("Label1", QStringLiteral("Zarvell"), 32, this)),
       makerLabel_(MakeLabel("Label2", QStringLiteral("by Marrowfield"), 16, this)),
-      versionLabel_(MakeLabel("Label3", QStringLiteral("v1.20 8 Jan 2007"), 16, this)),
+      versionLabel_(MakeLabel("Label3", QString::fromLatin1(AboutVersionLine), 16, this)),
       exitButton_(new QPushButton(QStringLiteral("Exit"), this))
 {
     setObjectName(QStringLiteral("HelpForm"));

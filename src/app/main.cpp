@@ -5,11 +5,13 @@
 #include "app/form_storage.h"
 #include "app/qt_platform.h"
 #include "app/system_separators.h"
+#include "library/version.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvell"));
+    QApplication::setApplicationVersion(QString::fromLatin1(zarvell::ZarvellVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zarvell::DesktopId));
     QApplication::setWindowIcon(zarvell::AppIcon());
 

@@ -23,7 +23,7 @@ constexpr std::string_view Usage =
     "                         [--show-ponderings]\n"
     "  zarvell-cli considered [--list FILE] [--settings FILE]   the values-considered report\n"
     "  zarvell-cli builtin-list                the built-in resistor list, to start a list file from\n"
-    "  zarvell-cli --help\n"
+    "  zarvell-cli --help | --version\n"
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
     "        [--search literal|fast]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
@@ -232,19 +232,48 @@ std::vector<TOptionDef> OptionsOf(TCliAction action)
     }
 }
 
+constexpr std::array<std::pair<std::string_view, TCliAction>, 5> Commands = {{
+    {"divider", TCliAction::Divider},
+    {"value", TCliAction::Value},
+    {"psu", TCliAction::Psu},
+    {"considered", TCliAction::Considered},
+    {"builtin-list", TCliAction::BuiltinList},
+}};
+
+constexpr std::array<std::pair<std::string_view, TCliAction>, 3> GeneralOptions = {{
+    {"--help", TCliAction::Help},
+    {"-h", TCliAction::Help},
+    {"--version", TCliAction::Version},
+}};
+
 TCliAction ReadAction(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, TCliAction>, 5> actions = {{
-        {"divider", TCliAction::Divider},
-        {"value", TCliAction::Value},
-        {"psu", TCliAction::Psu},
-        {"considered", TCliAction::Considered},
-        {"builtin-list", TCliAction::BuiltinList},
-    }};
-    for (const auto& [action_name, action] : actions)
-        if (action_name == name)
+    for (const auto& [commandName, action] : Commands)
+        if (commandName == name)
             return action;
     throw TUsageError("unknown command '" + std::string(name) + "'");
+}
+
+// The first of --help, -h and --version anywhere on the line wins over everything else.
+std::optional<TCliAction> GeneralAction(std::span<const std::string_view> args)
+{
+    for (const std::string_view arg : args)
+        for (const auto& [option, action] : GeneralOptions)
+            if (arg == option)
+                return action;
+    return std::nullopt;
+}
+
+std::vector<std::string> ArrangementNames(TCliAction action)
+{
+    std::vector<std::string> names;
+    const bool divider = action != TCliAction::Value;
+    for (std::size_t i = 0; i < ArrangementCount; ++i) {
+        const auto arrangement = static_cast<TArrangement>(i);
+        if (IsDividerArrangement(arrangement) == divider)
+            names.push_back(Squeezed(ArrangementCaption(arrangement)));
+    }
+    return names;
 }
 
 // Device values go in first, so that explicit reference options override them.
@@ -281,8 +310,10 @@ TCliCommand ParseCliOptions(std::span<const std::string_view> args, const TStore
     state.Command.Psu = start.Psu;
     state.Command.Value = start.Value;
     state.Command.ListText = start.ListText;
-    if (std::ranges::any_of(args, [](std::string_view a) { return a == "--help" || a == "-h"; }))
+    if (const auto general = GeneralAction(args)) {
+        state.Command.Action = *general;
         return state.Command;
+    }
     if (args.empty())
         throw TUsageError("no command given");
     state.Command.Action = ReadAction(args[0]);
@@ -309,5 +340,30 @@ TCliCommand ParseCliOptions(std::span<const std::string_view> args, const TStore
 }
 
 std::string_view CliUsage() { return Usage; }
+
+std::vector<CliCommandWords> CliWords()
+{
+    std::vector<CliCommandWords> words;
+    for (const auto& [name, action] : Commands) {
+        CliCommandWords command{name, {}, {}, {}};
+        for (const TOptionDef& option : OptionsOf(action)) {
+            command.Options.push_back(option.Name);
+            if (!option.TakesValue)
+                command.Flags.push_back(option.Name);
+        }
+        if (std::ranges::find(command.Options, "--arrangement") != command.Options.end())
+            command.Arrangements = ArrangementNames(action);
+        words.push_back(std::move(command));
+    }
+    return words;
+}
+
+std::vector<std::string_view> CliGeneralOptions()
+{
+    std::vector<std::string_view> options;
+    for (const auto& [option, action] : GeneralOptions)
+        options.push_back(option);
+    return options;
+}
 
 }  // namespace zarvell

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
@@ -16,7 +17,7 @@
 // the same input structs the window fills, with the window's initial values as defaults.
 namespace zarvell {
 
-enum class TCliAction { Help, Divider, Value, Psu, Considered, BuiltinList };
+enum class TCliAction { Help, Version, Divider, Value, Psu, Considered, BuiltinList };
 
 struct TCliCommand {
     TCliAction Action = TCliAction::Help;
@@ -41,5 +42,20 @@ public:
 [[nodiscard]] TCliCommand ParseCliOptions(std::span<const std::string_view> args, const TStoredInputs& start = {});
 
 [[nodiscard]] std::string_view CliUsage();
+
+// The words a command line is made of, as the parser knows them, for shell completion
+// and the manual to be checked against: one entry per command, with the options it
+// takes (Flags: those of them that take no value) and the arrangements its
+// --arrangement accepts, spelled without blanks.
+struct CliCommandWords {
+    std::string_view Name;
+    std::vector<std::string_view> Options;
+    std::vector<std::string_view> Flags;
+    std::vector<std::string> Arrangements;
+};
+[[nodiscard]] std::vector<CliCommandWords> CliWords();
+
+// The options that stand for the whole command line: --help, -h and --version.
+[[nodiscard]] std::vector<std::string_view> CliGeneralOptions();
 
 }  // namespace zarvell

@@ -7,6 +7,7 @@
 #include "library/builtin_list.h"
 #include "library/file_io.h"
 #include "library/list_text.h"
+#include "library/version.h"
 #include "library/values_considered.h"
 
 namespace zarvell {
@@ -99,10 +100,22 @@ TStoredInputs ReadSettingsInputs(const std::string& path)
     return inputs;
 }
 
+std::string UsageErrorText(std::string_view problem)
+{
+    std::string text = "zarvell-cli: ";
+    for (const char c : problem)
+        text += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    return text + "\nTry 'zarvell-cli --help'.\n";
+}
+
 int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostream& out, std::ostream& err)
 {
     if (command.Action == TCliAction::Help) {
         out << CliUsage();
+        return ExitRan;
+    }
+    if (command.Action == TCliAction::Version) {
+        out << "zarvell-cli " << ZarvellVersion << '\n';
         return ExitRan;
     }
     try {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "cli/cli_options.h"
 #include "library/number_format.h"
@@ -15,6 +17,10 @@ inline constexpr int ExitUsage = 2;
 // The inputs a settings file leaves the window with (none from a file older than the
 // first version). Throws ZarvellError("Cannot open file <path>") when it cannot be read.
 [[nodiscard]] TStoredInputs ReadSettingsInputs(const std::string& path);
+
+// What a usage error prints: the problem on one line (a line break in a word quoted from
+// the command line shown as \n or \r), then where to look for help.
+[[nodiscard]] std::string UsageErrorText(std::string_view problem);
 
 // Runs a parsed command: result lines to out, as they are found; an error message to err
 // as the error box would show it. Returns the exit status.

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
         if (command.SettingsFile)
             command = zarvell::ParseCliOptions(args, zarvell::ReadSettingsInputs(*command.SettingsFile));
     } catch (const zarvell::TUsageError& error) {
-        std::cerr << "zarvell-cli: " << error.what() << "\n\n" << zarvell::CliUsage();
+        std::cerr << zarvell::UsageErrorText(error.what());
         return zarvell::ExitUsage;
     } catch (const zarvell::ZarvellError& error) {
         std::cerr << zarvell::WithFullStop(error.what()) << '\n';

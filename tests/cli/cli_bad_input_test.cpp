@@ -357,18 +357,19 @@ std::vector<TUsageRow> UsageRows()
         {"FixSlotZero", "divider --fix R0=1:1", "--fix names R1, R2 or R3, not 'R0'"},
         {"EmptyArrangement", "divider --arrangement ''", "unknown arrangement ''"},
         {"SettingsWithoutFile", "divider --settings", "--settings needs a value"},
+        {"LineBreaksInTheValueStayOnOneLine", "divider --ratio 'a\nb\rc'", "'a\\nb\\rc' is not a number for --ratio"},
     };
 }
 
 class BadOption : public ::testing::TestWithParam<TUsageRow> {};
 
-TEST_P(BadOption, ExitsTwoWithTheMessageAndTheUsage)
+TEST_P(BadOption, ExitsTwoWithTheMessageAndWhereToLook)
 {
     const TScratch scratch;
     const TCliOutcome outcome = scratch.Run(GetParam().Args);
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_EQ(outcome.Out, "");
-    EXPECT_EQ(outcome.Err, "zarvell-cli: " + GetParam().Message + "\n\n" + std::string(CliUsage()));
+    EXPECT_EQ(outcome.Err, "zarvell-cli: " + GetParam().Message + "\nTry 'zarvell-cli --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, BadOption, ::testing::ValuesIn(UsageRows()), testing::ByRowName());

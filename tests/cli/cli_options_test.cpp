@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,53 @@ TEST(CliOptions, HelpAnywhereAsksForUsage)
 {
     EXPECT_EQ(Parse({"divider", "--ratio", "x", "--help"}).Action, TCliAction::Help);
     EXPECT_EQ(Parse({"-h"}).Action, TCliAction::Help);
+}
+
+TEST(CliOptions, VersionAnywhereAsksForTheVersionAndTheFirstGeneralOptionWins)
+{
+    EXPECT_EQ(Parse({"--version"}).Action, TCliAction::Version);
+    EXPECT_EQ(Parse({"psu", "--device", "nonesuch", "--version"}).Action, TCliAction::Version);
+    EXPECT_EQ(Parse({"--version", "--help"}).Action, TCliAction::Version);
+    EXPECT_EQ(Parse({"-h", "--version"}).Action, TCliAction::Help);
+}
+
+// What the parser says of an option of a command; empty when it takes it.
+std::string Refusal(std::string_view command, std::string_view option)
+{
+    try {
+        (void)Parse({command, option, "1"});
+        return {};
+    } catch (const TUsageError& error) {
+        return error.what();
+    }
+}
+
+// Every word offered for completion is one the parser takes: an option may refuse the
+// value "1" (and a flag leaves it over as an unknown word), but is never unknown itself.
+TEST(CliWords, EveryOptionAndArrangementOfferedIsAccepted)
+{
+    for (const CliCommandWords& command : CliWords()) {
+        SCOPED_TRACE(std::string(command.Name));
+        for (const std::string_view option : command.Options)
+            EXPECT_NE(Refusal(command.Name, option), "unknown option '" + std::string(option) + "'");
+        for (const std::string& arrangement : command.Arrangements)
+            EXPECT_NO_THROW((void)Parse({command.Name, "--arrangement", arrangement})) << arrangement;
+    }
+    EXPECT_EQ(Refusal("divider", "--nonesuch"), "unknown option '--nonesuch'");
+}
+
+TEST(CliWords, ArrangementsFollowTheCommand)
+{
+    const std::vector<CliCommandWords> words = CliWords();
+    const auto of = [&](std::string_view name) {
+        return std::ranges::find(words, name, &CliCommandWords::Name)->Arrangements;
+    };
+    const std::vector<std::string> divider = {"2R", "3RSP", "3RPS", "3R2SS", "3RS2S"};
+    EXPECT_EQ(of("divider"), divider);
+    EXPECT_EQ(of("psu"), divider);
+    EXPECT_EQ(of("value"), (std::vector<std::string>{"2RP", "2RS", "3RP"}));
+    EXPECT_TRUE(of("considered").empty());
+    EXPECT_TRUE(of("builtin-list").empty());
 }
 
 struct TUsageCase {

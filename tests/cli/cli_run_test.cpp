@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
+#include "library/version.h"
 #include "support/cli_outcome.h"
 
 namespace zarvell {
@@ -188,19 +190,36 @@ protected:
     }
 };
 
-TEST_F(CliBinary, UsageErrorExitsTwoWithUsageText)
+TEST_F(CliBinary, UsageErrorExitsTwoWithOneLineAndWhereToLook)
 {
     const TCliOutcome outcome = Run("divider --ratio half");
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_EQ(outcome.Out, "");
-    EXPECT_TRUE(outcome.Err.starts_with("zarvell-cli: 'half' is not a number for --ratio\n\nUsage:")) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "zarvell-cli: 'half' is not a number for --ratio\nTry 'zarvell-cli --help'.\n");
 }
 
-TEST_F(CliBinary, HelpExitsZero)
+TEST_F(CliBinary, NoCommandIsAUsageError)
 {
-    const TCliOutcome outcome = Run("--help");
+    const TCliOutcome outcome = Run("");
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Err, "zarvell-cli: no command given\nTry 'zarvell-cli --help'.\n");
+}
+
+TEST_F(CliBinary, HelpGoesToStdoutAndExitsZero)
+{
+    const TCliOutcome outcome = Run("divider --ratio half --help");
     EXPECT_EQ(outcome.Status, 0);
-    EXPECT_TRUE(outcome.Out.starts_with("Usage:"));
+    EXPECT_EQ(outcome.Out, CliUsage());
+    EXPECT_EQ(outcome.Err, "");
+}
+
+TEST_F(CliBinary, VersionNamesTheProgramAndTheProjectVersion)
+{
+    const TCliOutcome outcome = Run("--version");
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Out, "zarvell-cli " + std::string(ZarvellVersion) + "\n");
+    EXPECT_TRUE(std::regex_match(outcome.Out, std::regex("zarvell-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << outcome.Out;
+    EXPECT_EQ(outcome.Err, "");
 }
 
 TEST_F(CliBinary, ErrorExitsOneAfterResults)

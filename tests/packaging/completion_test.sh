@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# zarvell-cli's bash completion: what it offers at each point of a command line, and that
+# zarvell-cli takes every device and arrangement it offers, quoted as it is inserted.
+# Arguments: the generated completion script and the zarvell-cli to check against.
+set -uo pipefail
+completion=$1
+cli=$2
+# shellcheck source=/dev/null
+source "$completion"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# The offers for a command line whose last word is the one being completed, sorted, one
+# a line. "=" stands alone, as bash splits "--option=value".
+offers()
+{
+  COMP_WORDS=(zarvell-cli "$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _zarvell_cli
+  ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort
+}
+
+# expect NAME "EXPECTED|OFFERS" WORD...
+expect()
+{
+  local name=$1 expected
+  expected=$(tr '|' '\n' <<<"$2" | sed '/^$/d' | LC_ALL=C sort)
+  shift 2
+  local actual
+  actual=$(offers "$@")
+  if [ "$actual" != "$expected" ]; then
+    echo "FAIL $name: for '$*' expected [${expected//$'\n'/|}], got [${actual//$'\n'/|}]"
+    failures=$((failures + 1))
+  fi
+}
+
+touch "$scratch/stock.reslist"
+expect "commands and general options" "divider|value|psu|considered|builtin-list|--help|-h|--version" ""
+expect "a command by its first letters" "psu" "p"
+expect "options of considered" "--list|--settings|--help" "considered" "--"
+expect "builtin-list takes no option but --help" "--help" "builtin-list" ""
+expect "value arrangements" "2RP|2RS|3RP" "value" "--arrangement" ""
+expect "divider arrangements by prefix" "3RS2S|3RSP" "divider" "--arrangement" "3RS"
+expect "psu arrangements after =" "2R|3RSP|3RPS|3R2SS|3RS2S" "psu" "--arrangement" "=" ""
+expect "psu arrangements right at =" "2R|3RSP|3RPS|3R2SS|3RS2S" "psu" "--arrangement" "="
+expect "search paths" "literal|fast" "divider" "--search" ""
+expect "nothing while a number is typed" "" "divider" "--ratio" ""
+expect "a flag takes no value" "--show-ponderings" "psu" "--show-ponderings" "--sh"
+expect "devices by name" 'TL1431C\(+25C\)|TL1431M\(-40C\ ..\ +125C\)' "psu" "--device" "TL"
+expect "devices with a blank typed" 'Generic\ 2.5V' "psu" "--device" 'Generic\ 2'
+expect "list files" "$scratch/stock.reslist" "divider" "--list" "$scratch/st"
+expect "an unknown command" "" "ratio" "--"
+
+# Whatever is offered, inserted as offered, is taken by zarvell-cli.
+takes()
+{
+  local words=$1
+  if ! eval "\"\$cli\" $words --list \"\$scratch/stock.reslist\"" >/dev/null 2>"$scratch/err"; then
+    echo "FAIL zarvell-cli refuses the offered $words: $(cat "$scratch/err")"
+    failures=$((failures + 1))
+  fi
+}
+devices=0
+while IFS= read -r device; do
+  takes "psu --device $device"
+  devices=$((devices + 1))
+done < <(offers psu --device "")
+if [ "$devices" -ne "${#_zarvell_cli_devices[@]}" ] || [ "$devices" -lt 8 ]; then
+  echo "FAIL expected every known device once, got $devices offers"
+  failures=$((failures + 1))
+fi
+for command in divider psu value; do
+  while IFS= read -r arrangement; do
+    takes "$command --arrangement $arrangement"
+  done < <(offers "$command" --arrangement "")
+done
+
+[ "$failures" -eq 0 ] && echo "all completion cases pass"
+exit $((failures > 0))
