@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/collecting_sink.h"
+
+namespace zarvell::testing {
+namespace {
+
+struct TBlockCase {
+    const char* Name;
+    std::string Block;
+    std::vector<std::string> Lines;
+};
+
+class DefaultResultBlock : public ::testing::TestWithParam<TBlockCase> {};
+
+// A sink that takes lines one by one gets a block as the lines it holds, in order.
+TEST_P(DefaultResultBlock, ArrivesAsOneResultPerLine)
+{
+    TCollectingSink sink({"before"});
+    static_cast<TResultSink&>(sink).AddResults(GetParam().Block);
+    std::vector<std::string> expected{"before"};
+    expected.insert(expected.end(), GetParam().Lines.begin(), GetParam().Lines.end());
+    EXPECT_EQ(sink.Lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, DefaultResultBlock,
+    ::testing::Values(TBlockCase{"Empty", "", {}}, TBlockCase{"OneLine", "R1 = 1k\n", {"R1 = 1k"}},
+                      TBlockCase{"SeveralLines", "a\nbb\nccc\n", {"a", "bb", "ccc"}},
+                      TBlockCase{"EmptyLinesKept", "\na\n\n", {"", "a", ""}},
+                      TBlockCase{"BlanksAndSeparatorsKept", " 1,5 ; x \n\t2\n", {" 1,5 ; x ", "\t2"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace zarvell::testing
