@@ -89,13 +89,13 @@ TEST(ResultsQueue, ABlockThatJustFillsTheAreaGoesOnUntilTheNextLine)
     EXPECT_THROW(queue.AddResult("one too many"), TResultsFull);
 }
 
-struct TNoticeCase {
+struct NoticeCase {
     const char* Name;
     EndNotice Notice;
     std::string Line;
 };
 
-class ResultsQueueEndNotice : public ::testing::TestWithParam<TNoticeCase> {};
+class ResultsQueueEndNotice : public ::testing::TestWithParam<NoticeCase> {};
 
 // The notice follows the lines queued before it in the same take, also on a full area.
 TEST_P(ResultsQueueEndNotice, FollowsTheLastLinesAndDoesNotCountAsOne)
@@ -114,8 +114,8 @@ TEST_P(ResultsQueueEndNotice, FollowsTheLastLinesAndDoesNotCountAsOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Notices, ResultsQueueEndNotice,
-    ::testing::Values(TNoticeCase{"cancelled", EndNotice::Cancelled, CancelledNotice},
-                      TNoticeCase{"area full", EndNotice::AreaFull, FullNotice}),
+    ::testing::Values(NoticeCase{"cancelled", EndNotice::Cancelled, CancelledNotice},
+                      NoticeCase{"area full", EndNotice::AreaFull, FullNotice}),
     ByRowName());
 
 TEST(ResultsQueue, ANewSearchStartsCountingAgain)

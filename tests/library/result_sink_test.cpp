@@ -8,13 +8,13 @@
 namespace zarvell::testing {
 namespace {
 
-struct TBlockCase {
+struct BlockCase {
     const char* Name;
     std::string Block;
     std::vector<std::string> Lines;
 };
 
-class DefaultResultBlock : public ::testing::TestWithParam<TBlockCase> {};
+class DefaultResultBlock : public ::testing::TestWithParam<BlockCase> {};
 
 // A sink that takes lines one by one gets a block as the lines it holds, in order.
 TEST_P(DefaultResultBlock, ArrivesAsOneResultPerLine)
@@ -28,10 +28,10 @@ TEST_P(DefaultResultBlock, ArrivesAsOneResultPerLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, DefaultResultBlock,
-    ::testing::Values(TBlockCase{"Empty", "", {}}, TBlockCase{"OneLine", "R1 = 1k\n", {"R1 = 1k"}},
-                      TBlockCase{"SeveralLines", "a\nbb\nccc\n", {"a", "bb", "ccc"}},
-                      TBlockCase{"EmptyLinesKept", "\na\n\n", {"", "a", ""}},
-                      TBlockCase{"BlanksAndSeparatorsKept", " 1,5 ; x \n\t2\n", {" 1,5 ; x ", "\t2"}}),
+    ::testing::Values(BlockCase{"Empty", "", {}}, BlockCase{"OneLine", "R1 = 1k\n", {"R1 = 1k"}},
+                      BlockCase{"SeveralLines", "a\nbb\nccc\n", {"a", "bb", "ccc"}},
+                      BlockCase{"EmptyLinesKept", "\na\n\n", {"", "a", ""}},
+                      BlockCase{"BlanksAndSeparatorsKept", " 1,5 ; x \n\t2\n", {" 1,5 ; x ", "\t2"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
