@@ -8,6 +8,8 @@
 namespace zarvell {
 namespace {
 
+constexpr char CancelledNotice[] = "Search cancelled. The lines above are those found before it stopped.\n";
+
 std::string FullNotice(const TSeparators& separators)
 {
     return "Stopped after " + FormatLine("%1.0n", {static_cast<double>(MaxResultLines)}, separators) +
@@ -49,7 +51,14 @@ void TResultsQueue::AddResults(std::string_view lines)
         return;
     }
     Queue(lines.substr(0, LeadingLinesLength(lines, MaxResultLines - lines_)), MaxResultLines - lines_);
-    Overflow();
+    throw TResultsFull();
+}
+
+void TResultsQueue::AddEndNotice(EndNotice notice)
+{
+    const std::string line = notice == EndNotice::Cancelled ? std::string(CancelledNotice) : FullNotice(separators_);
+    const std::lock_guard lock(mutex_);
+    pending_.Lines += line;
 }
 
 TQueuedResults TResultsQueue::Take()
@@ -63,15 +72,6 @@ void TResultsQueue::Queue(std::string_view lines, int count)
     const std::lock_guard lock(mutex_);
     pending_.Lines += lines;
     lines_ += count;
-}
-
-void TResultsQueue::Overflow()
-{
-    {
-        const std::lock_guard lock(mutex_);
-        pending_.Lines += FullNotice(separators_);
-    }
-    throw TResultsFull();
 }
 
 void AppendResults(QPlainTextEdit& memo, TQueuedResults results)

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/line_block_sink.h"
 #include "library/number_format.h"
+#include "library/result_sink.h"
 
 class QPlainTextEdit;
 
@@ -17,11 +17,14 @@ namespace zarvell {
 inline constexpr int MaxResultLines = 100000;
 
 // Thrown by the queue to end a search that would give more lines than the results area
-// holds; the line saying so is already queued.
+// holds; the lines that fit are already queued.
 class TResultsFull final : public std::exception {
 public:
     [[nodiscard]] const char* what() const noexcept override { return "results area full"; }
 };
+
+// Why a search ended before its last result, told in a last line of the results area.
+enum class EndNotice { Cancelled, AreaFull };
 
 // What the search handed in since the last look: whether it cleared the results first,
 // then whole lines, each followed by '\n'.
@@ -31,23 +34,24 @@ struct TQueuedResults {
 };
 
 // Carries a search's results from the searching thread to the window. The search writes
-// lines (one by one or in blocks); the window takes whatever has gathered a few times a
-// second and appends it in one go, never one widget update per line.
-class TResultsQueue final : public TLineBlockSink {
+// lines (one by one or in blocks) and, when it ends early, the line that says why; the
+// window takes whatever has gathered a few times a second and appends it in one go, never
+// one widget update per line.
+class TResultsQueue final : public TResultSink {
 public:
     explicit TResultsQueue(const TSeparators& separators);
 
     void ClearResults() override;
     void AddResult(std::string line) override;
     void AddResults(std::string_view lines) override;
+    // Queues the line that says why the search ended early; it does not count as a result.
+    void AddEndNotice(EndNotice notice);
 
     // Any thread: hands over and forgets what has gathered.
     [[nodiscard]] TQueuedResults Take();
 
 private:
-    // Queues the first `count` lines of `lines`, then ends the search if that filled the area.
     void Queue(std::string_view lines, int count);
-    [[noreturn]] void Overflow();
 
     TSeparators separators_;
     std::mutex mutex_;

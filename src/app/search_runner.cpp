@@ -11,8 +11,6 @@ namespace {
 // How often the window looks for new lines and progress while a search runs.
 constexpr int ShowIntervalMs = 50;
 
-constexpr char CancelledNotice[] = "Search cancelled. The lines above are those found before it stopped.";
-
 }  // namespace
 
 TSearchRunner::TSearchRunner(QPlainTextEdit& results, const TSeparators& separators, QObject* parent)
@@ -49,7 +47,8 @@ void TSearchRunner::Cancel()
         worker_.request_stop();
 }
 
-// On the worker thread. Whatever ends the search, the window hears of it once.
+// On the worker thread. Whatever ends the search, the window hears of it once; a line
+// saying why it ended early goes through the queue behind the last results.
 void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
 {
     TSearchOptions options;
@@ -58,7 +57,10 @@ void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
     try {
         job(queue_, options);
         stopped_ = stop.stop_requested();
+        if (stopped_)
+            queue_.AddEndNotice(EndNotice::Cancelled);
     } catch (const TResultsFull&) {
+        queue_.AddEndNotice(EndNotice::AreaFull);
     } catch (const std::exception& error) {
         failed_ = true;
         error_ = error.what();
@@ -82,8 +84,6 @@ void TSearchRunner::Complete()
         Q_EMIT Finished(TSearchEnd::Failed, QString::fromStdString(error_));
         return;
     }
-    if (stopped_)
-        results_.appendPlainText(QString::fromLatin1(CancelledNotice));
     Q_EMIT Finished(stopped_ ? TSearchEnd::Cancelled : TSearchEnd::Completed, QString());
 }
 

@@ -3,17 +3,17 @@
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
-#include "engine/line_block_sink.h"
 #include "library/builtin_list.h"
 #include "library/file_io.h"
 #include "library/list_text.h"
+#include "library/result_sink.h"
 #include "library/version.h"
 #include "library/values_considered.h"
 
 namespace zarvell {
 namespace {
 
-class TStreamSink : public TLineBlockSink {
+class TStreamSink : public TResultSink {
 public:
     explicit TStreamSink(std::ostream& out) : out_(out) {}
     void ClearResults() override {}

@@ -9,7 +9,7 @@
 // which either runs an enumerator (the literal search) or, from the same evaluator and
 // the calculator's tests (TSearchProblem), judges only the combinations whose values can
 // pass, on all processors, and hands their lines to the sink in the same order (the fast
-// search: run_search.h, fast_search.h).
+// search: run_search.h, fast/fast_search.h).
 namespace zarvell {
 
 // A + B. The absolute tolerances add up. An invalid input gives 1 ohm at 50 %, not valid.

@@ -1,8 +1,8 @@
 #include "engine/run_search.h"
 
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
+#include "engine/fast/plan.h"
 #include "engine/literal_search.h"
-#include "engine/prunable.h"
 
 namespace zarvell {
 

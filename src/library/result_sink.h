@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zarvell {
 
@@ -10,6 +11,12 @@ public:
     virtual ~TResultSink() = default;
     virtual void ClearResults() = 0;
     virtual void AddResult(std::string line) = 0;
+
+    // Whole result lines, each followed by '\n', in one block: the fast search hands over
+    // what it found this way. By default one AddResult per line; a shell that appends text
+    // in bulk (a terminal, a text view) takes the block at once and saves most of the cost
+    // of searches that find many lines.
+    virtual void AddResults(std::string_view lines);
 };
 
 }  // namespace zarvell

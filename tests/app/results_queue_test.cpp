@@ -17,6 +17,8 @@ const std::string FullNotice =
     "Stopped after 100,000 lines, all the results area holds. Tighten the tolerance, fix a resistor, or run "
     "zarvell-cli, which prints every result.";
 
+const std::string CancelledNotice = "Search cancelled. The lines above are those found before it stopped.";
+
 TEST(ResultsQueue, AClearAndTheLinesAfterItReachTheMemoInOrderOnce)
 {
     QPlainTextEdit memo(QStringLiteral("old\ntext"));
@@ -52,7 +54,8 @@ struct TOverflowCase {
 
 class ResultsQueueOverflow : public ::testing::TestWithParam<TOverflowCase> {};
 
-// The area takes exactly MaxResultLines lines; the next ends the search, the notice last.
+// The area takes exactly MaxResultLines lines; the next ends the search, and the notice
+// the runner then queues comes last.
 TEST_P(ResultsQueueOverflow, KeepsTheLinesThatFitThenTheNotice)
 {
     const TOverflowCase& row = GetParam();
@@ -62,6 +65,7 @@ TEST_P(ResultsQueueOverflow, KeepsTheLinesThatFitThenTheNotice)
     for (int i = 0; i < row.LinesBefore; ++i)
         queue.AddResult("line");
     EXPECT_THROW(queue.AddResults(row.Block), TResultsFull);
+    queue.AddEndNotice(EndNotice::AreaFull);
     AppendResults(memo, queue.Take());
     const std::vector<std::string> lines = MemoLines(memo);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(MaxResultLines) + 1);
@@ -84,6 +88,35 @@ TEST(ResultsQueue, ABlockThatJustFillsTheAreaGoesOnUntilTheNextLine)
     EXPECT_NO_THROW(queue.AddResults(std::string(MaxResultLines, '\n')));
     EXPECT_THROW(queue.AddResult("one too many"), TResultsFull);
 }
+
+struct NoticeCase {
+    const char* Name;
+    EndNotice Notice;
+    std::string Line;
+};
+
+class ResultsQueueEndNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+// The notice follows the lines queued before it in the same take, also on a full area.
+TEST_P(ResultsQueueEndNotice, FollowsTheLastLinesAndDoesNotCountAsOne)
+{
+    QPlainTextEdit memo;
+    TResultsQueue queue(Point);
+    queue.ClearResults();
+    queue.AddResults(std::string(MaxResultLines - 1, '\n'));
+    queue.AddResult("last");
+    queue.AddEndNotice(GetParam().Notice);
+    AppendResults(memo, queue.Take());
+    const std::vector<std::string> lines = MemoLines(memo);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(MaxResultLines) + 1);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), (std::vector<std::string>{"last", GetParam().Line}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, ResultsQueueEndNotice,
+    ::testing::Values(NoticeCase{"cancelled", EndNotice::Cancelled, CancelledNotice},
+                      NoticeCase{"area full", EndNotice::AreaFull, FullNotice}),
+    ByRowName());
 
 TEST(ResultsQueue, ANewSearchStartsCountingAgain)
 {

@@ -7,7 +7,7 @@
 
 #include "calc/random_search_case.h"
 #include "calc/search_paths.h"
-#include "engine/prunable.h"
+#include "engine/fast/plan.h"
 #include "support/collecting_sink.h"
 #include "support/row_names.h"
 

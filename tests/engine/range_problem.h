@@ -42,9 +42,9 @@ public:
         return side == TArmSide::Bottom ? Failed({other, arm}) : Failed({arm, other});
     }
 
-    bool AllowsPruning() const override { return allows_pruning_; }
+    bool AllowsPruning() const override { return allowsPruning_; }
 
-    void ForbidPruning() { allows_pruning_ = false; }
+    void ForbidPruning() { allowsPruning_ = false; }
     [[nodiscard]] long Judged() const { return judged_; }
 
 private:
@@ -62,7 +62,7 @@ private:
 
     TArrangement arrangement_;
     TRange top_, bottom_;
-    bool allows_pruning_ = true;
+    bool allowsPruning_ = true;
     mutable std::atomic<long> judged_{0};
 };
 

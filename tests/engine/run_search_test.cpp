@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/line_block_sink.h"
 #include "engine/range_problem.h"
 #include "engine/run_search.h"
 #include "support/collecting_sink.h"
@@ -132,7 +131,7 @@ TEST_P(RunSearchProgress, RisesToOne)
 INSTANTIATE_TEST_SUITE_P(Paths, RunSearchProgress, ::testing::Values(TSearchPath::Literal, TSearchPath::Fast),
                          [](const auto& info) { return info.param == TSearchPath::Literal ? "Literal" : "Fast"; });
 
-class TBlockSink : public TLineBlockSink {
+class TBlockSink : public TResultSink {
 public:
     void ClearResults() override {}
     void AddResult(std::string line) override { Text += line + "\n"; }

@@ -5,16 +5,14 @@
 #include <functional>
 #include <stop_token>
 #include <string>
-#include <vector>
 
 namespace zarvell {
 
 // Result lines found over a run of outer combinations: their text, each line followed by
-// '\n', and where each line ends; Next is the first outer combination not covered yet;
-// Error is the exception that ended the run early, if any.
+// '\n'; Next is the first outer combination not covered yet; Error is the exception that
+// ended the run early, if any.
 struct TChunkLines {
     std::string Text;
-    std::vector<std::size_t> Ends;
     std::uint64_t Next = 0;
     std::exception_ptr Error;
 };
@@ -33,5 +31,10 @@ using TChunkEmitter = std::function<void(const TChunkLines& lines)>;
 // With one thread everything happens on the calling thread.
 void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const TChunkFiller& fill,
                       const TChunkEmitter& emit, std::stop_token stop);
+
+// Runs work(i) for i from 0 to count - 1 on `threads` threads, in no particular order.
+// The first exception thrown stops the others from taking more work and is rethrown.
+// With one thread the work runs on the calling thread.
+void ParallelFor(std::uint64_t count, unsigned threads, const std::function<void(std::uint64_t)>& work);
 
 }  // namespace zarvell

@@ -1,10 +1,12 @@
-#include "engine/ordered_chunks.h"
+#include "engine/fast/ordered_chunks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace zarvell {
 namespace {
@@ -21,7 +23,7 @@ struct TChunk {
 class TChunkPipe {
 public:
     TChunkPipe(std::uint64_t count, std::uint64_t perChunk, unsigned threads)
-        : count_(count), per_chunk_(perChunk), ahead_(ChunksAheadPerThread * threads), held_(ahead_)
+        : count_(count), perChunk_(perChunk), ahead_(ChunksAheadPerThread * threads), held_(ahead_)
     {
     }
 
@@ -30,11 +32,11 @@ public:
     std::optional<TChunk> Take()
     {
         std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return over_ || next_first_ >= count_ || next_number_ < next_emit_ + ahead_; });
-        if (over_ || next_first_ >= count_)
+        room_.wait(lock, [&] { return over_ || nextFirst_ >= count_ || nextNumber_ < nextEmit_ + ahead_; });
+        if (over_ || nextFirst_ >= count_)
             return std::nullopt;
-        const TChunk chunk{next_number_++, next_first_, std::min(count_, next_first_ + per_chunk_)};
-        next_first_ = chunk.Last;
+        const TChunk chunk{nextNumber_++, nextFirst_, std::min(count_, nextFirst_ + perChunk_)};
+        nextFirst_ = chunk.Last;
         return chunk;
     }
 
@@ -64,7 +66,7 @@ public:
         std::pair<TChunkLines, bool> part{std::move(*held.Lines), held.Last};
         held.Lines.reset();
         if (part.second)
-            next_emit_ = number + 1;
+            nextEmit_ = number + 1;
         room_.notify_all();
         return part;
     }
@@ -84,7 +86,6 @@ public:
     void Recycle(TChunkLines&& lines)
     {
         lines.Text.clear();
-        lines.Ends.clear();
         lines.Error = nullptr;
         std::lock_guard lock(mutex_);
         spare_.push_back(std::move(lines));
@@ -106,12 +107,12 @@ private:
         bool Last = false;
     };
 
-    const std::uint64_t count_, per_chunk_, ahead_;
+    const std::uint64_t count_, perChunk_, ahead_;
     std::mutex mutex_;
     std::condition_variable room_, filled_;
     std::vector<THeld> held_;
     std::vector<TChunkLines> spare_;
-    std::uint64_t next_number_ = 0, next_first_ = 0, next_emit_ = 0;
+    std::uint64_t nextNumber_ = 0, nextFirst_ = 0, nextEmit_ = 0;
     bool over_ = false;
 };
 
@@ -148,7 +149,6 @@ void FillAndEmit(std::uint64_t count, const TChunkFiller& fill, const TChunkEmit
     TChunkLines lines;
     for (std::uint64_t first = 0; first < count && !stop.stop_requested(); first = lines.Next) {
         lines.Text.clear();
-        lines.Ends.clear();
         try {
             fill(first, count, lines);
         } catch (...) {
@@ -188,6 +188,34 @@ void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned thre
             pipe.Recycle(std::move(part->first));
         }
     }
+}
+
+void ParallelFor(std::uint64_t count, unsigned threads, const std::function<void(std::uint64_t)>& work)
+{
+    if (threads <= 1) {
+        for (std::uint64_t item = 0; item < count; ++item)
+            work(item);
+        return;
+    }
+    std::atomic<std::uint64_t> next{0};
+    std::exception_ptr error;
+    std::mutex errorMutex;
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned i = 0; i < threads; ++i)
+            workers.emplace_back([&] {
+                try {
+                    for (std::uint64_t item = next++; item < count; item = next++)
+                        work(item);
+                } catch (...) {
+                    const std::lock_guard lock(errorMutex);
+                    error = std::current_exception();
+                    next = count;
+                }
+            });
+    }
+    if (error)
+        std::rethrow_exception(error);
 }
 
 }  // namespace zarvell

@@ -1,11 +1,10 @@
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "engine/line_block_sink.h"
+#include "engine/fast/pruned_walk.h"
 #include "engine/progress_reporter.h"
-#include "engine/pruned_walk.h"
 
 namespace zarvell {
 namespace {
@@ -30,21 +29,6 @@ unsigned ThreadCount(const TSearchOptions& options, std::uint64_t outerCount)
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void EmitLines(const TChunkLines& lines, TResultSink& sink)
-{
-    if (auto* blocks = dynamic_cast<TLineBlockSink*>(&sink)) {
-        if (!lines.Text.empty())
-            blocks->AddResults(lines.Text);
-        return;
-    }
-    const std::string_view text = lines.Text;
-    std::size_t begin = 0;
-    for (const std::size_t end : lines.Ends) {
-        sink.AddResult(std::string(text.substr(begin, end - begin)));
-        begin = end + 1;
-    }
-}
-
 }  // namespace
 
 void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
@@ -64,7 +48,8 @@ void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> ent
             walk.Walk(first, last, PartBytes, lines, options.Stop);
         },
         [&](const TChunkLines& lines) {
-            EmitLines(lines, sink);
+            if (!lines.Text.empty())
+                sink.AddResults(lines.Text);
             progress.Report(static_cast<double>(lines.Next) / static_cast<double>(outerCount));
         },
         options.Stop);

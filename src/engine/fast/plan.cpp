@@ -1,4 +1,4 @@
-#include "engine/prune_plan.h"
+#include "engine/fast/plan.h"
 
 #include <algorithm>
 
@@ -6,6 +6,10 @@ namespace zarvell {
 namespace {
 
 bool Holds(const TArmLayout& arm, int slot) { return std::ranges::find(arm.Slots, slot) != arm.Slots.end(); }
+
+constexpr double MinPrunableValue = 1e-6;
+constexpr double MaxPrunableValue = 1e15;
+constexpr double MaxPrunableTol = 0.99;
 
 }  // namespace
 
@@ -58,6 +62,21 @@ std::uint64_t OuterCount(const TPrunePlan& plan, std::size_t entryCount)
     for (std::size_t i = 0; i < plan.Outer.size(); ++i)
         count *= entryCount;
     return count;
+}
+
+bool IsPrunable(const TResistor& resistor)
+{
+    return resistor.Valid && resistor.Value >= MinPrunableValue && resistor.Value <= MaxPrunableValue &&
+           resistor.Tol >= 0.0 && resistor.Tol <= MaxPrunableTol;
+}
+
+bool CanPrune(TArrangement arrangement, std::span<const TResistor> entries, const TSearchSlots& slots)
+{
+    const int used = UsesThreeResistors(arrangement) ? 3 : 2;
+    for (int n = 0; n < used; ++n)
+        if (IsSlotFixed(slots, n) && !IsPrunable(FixedSlot(slots, n)))
+            return false;
+    return std::ranges::all_of(entries, IsPrunable);
 }
 
 }  // namespace zarvell

@@ -6,11 +6,10 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/arm_window.h"
-#include "engine/candidate_range.h"
-#include "engine/ordered_chunks.h"
-#include "engine/prune_plan.h"
-#include "engine/sorted_entries.h"
+#include "engine/fast/acceptance_window.h"
+#include "engine/fast/candidate_lookup.h"
+#include "engine/fast/ordered_chunks.h"
+#include "engine/fast/plan.h"
 
 namespace zarvell {
 
@@ -47,9 +46,9 @@ private:
     TPrunePlan plan_;
     TSortedEntries sorted_;
     TTolRange tolerances_;
-    std::uint64_t outer_count_;
+    std::uint64_t outerCount_;
     // Outer combinations per entry of the outermost outer slot.
-    std::uint64_t leading_stride_ = 1;
+    std::uint64_t leadingStride_ = 1;
     // One window when the other arm has no free slot, one per entry when it has one; with
     // two the candidates are found from the relaxed tests for each outer combination.
     std::vector<TArmWindow> windows_;

@@ -1,21 +1,17 @@
-#include "engine/pruned_walk.h"
+#include "engine/fast/pruned_walk.h"
 
 #include <algorithm>
-
-#include "engine/arm_shape.h"
-#include "engine/parallel_for.h"
-#include "engine/position_sweep.h"
 
 namespace zarvell {
 
 TPrunedWalk::TPrunedWalk(const TSearchProblem& problem, std::span<const TResistor> entries,
                          const TSearchSlots& slots, const TPrunePlan& plan, unsigned threads, std::stop_token stop)
     : problem_(problem), entries_(entries), base_(slots), plan_(plan), sorted_(SortByValue(entries)),
-      tolerances_(PrunedArmTolerances(plan_, slots, entries)), outer_count_(OuterCount(plan_, entries.size()))
+      tolerances_(PrunedArmTolerances(plan_, slots, entries)), outerCount_(OuterCount(plan_, entries.size()))
 {
     for (int n = 0; n < 3; ++n)
         CandidateSlot(base_, n) = IsSlotFixed(base_, n) ? FixedSlot(base_, n) : entries.front();
-    leading_stride_ = plan_.Outer.empty() ? 1 : outer_count_ / entries.size();
+    leadingStride_ = plan_.Outer.empty() ? 1 : outerCount_ / entries.size();
     if (plan_.OtherArmFree.empty()) {
         windows_.push_back(WindowWith(OtherArm(base_)));
     } else if (plan_.OtherArmFree.size() == 1) {
@@ -100,8 +96,8 @@ std::uint64_t TPrunedWalk::NextOuter(std::uint64_t outer, TSearchSlots& slots, T
 {
     const TArmWindow* window = WindowOf(index);
     if (windows_.size() > 1 && plan_.OtherArmFree.front() == plan_.Outer.front() && window->Empty()) {
-        const std::uint64_t next = (outer / leading_stride_ + 1) * leading_stride_;
-        if (next < outer_count_)
+        const std::uint64_t next = (outer / leadingStride_ + 1) * leadingStride_;
+        if (next < outerCount_)
             AssignOuter(next, slots, index);
         return next;
     }
@@ -122,7 +118,7 @@ void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t part
     TSlotIndex index{};
     std::vector<std::uint32_t> picks;
     std::vector<TPositions> swept;
-    std::uint64_t sweptGroup = outer_count_;
+    std::uint64_t sweptGroup = outerCount_;
     out.Text.reserve(partBytes + partBytes / 8);
     AssignOuter(first, slots, index);
     for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.stop_requested();
@@ -139,10 +135,8 @@ void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t part
             std::ranges::sort(picks);
         for (const std::uint32_t entry : picks) {
             CandidateSlot(slots, plan_.Pruned) = entries_[entry];
-            if (problem_.Evaluate(slots, out.Text)) {
-                out.Ends.push_back(out.Text.size());
+            if (problem_.Evaluate(slots, out.Text))
                 out.Text += '\n';
-            }
         }
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/ordered_chunks.h"
+#include "engine/fast/ordered_chunks.h"
 
 namespace zarvell {
 namespace {
@@ -27,10 +27,8 @@ std::string AllLines(std::uint64_t count)
 void FillScrambled(std::uint64_t first, std::uint64_t last, TChunkLines& lines, std::uint64_t linesPerPart)
 {
     std::this_thread::sleep_for(std::chrono::microseconds((first * 7919) % 300));
-    for (lines.Next = first; lines.Next < last && lines.Next < first + linesPerPart; ++lines.Next) {
+    for (lines.Next = first; lines.Next < last && lines.Next < first + linesPerPart; ++lines.Next)
         lines.Text += LineOf(lines.Next);
-        lines.Ends.push_back(lines.Text.size() - 1);
-    }
 }
 
 struct TRunCase {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/arrangement.h"
@@ -36,5 +37,16 @@ struct TPrunePlan {
 
 // The number of assignments of the plan's outer slots from entryCount entries.
 [[nodiscard]] std::uint64_t OuterCount(const TPrunePlan& plan, std::size_t entryCount);
+
+// The entries the fast search prunes safely: valid, with a value from 1e-6 to 1e15 ohm
+// and a tolerance from 0 to 99 %. With them no combination rule or calculator test can
+// fail or leave the range of a double, worst-case values are positive, and every arm
+// grows with each member's value. Lists with zero, negative or huge values or with
+// tolerances of 100 % and more take the literal path, so that an arithmetic failure
+// happens at the same combination, after the same lines.
+[[nodiscard]] bool IsPrunable(const TResistor& resistor);
+
+// Every entry and every fixed resistor the arrangement uses is prunable.
+[[nodiscard]] bool CanPrune(TArrangement arrangement, std::span<const TResistor> entries, const TSearchSlots& slots);
 
 }  // namespace zarvell

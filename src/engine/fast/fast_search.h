@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "engine/search_options.h"
+#include "engine/search_problem.h"
+#include "library/result_sink.h"
+
+// The fast search: the lines the literal search writes, in the same order, from only the
+// combinations that can pass.
+//
+// Why no accepted combination is dropped. The innermost free slot is pruned (plan.h).
+// With the outer slots held, its arm's value never falls as the pruned resistor's value
+// grows (v, Q + v, 1 / (G + 1 / v), all rounded monotonically), and each calculator test,
+// with the other arm held, changes its outcome at most once as the arm value grows. The
+// relaxed tests judge the arm by its value alone and fail only where a test fails at both
+// ends of the tolerances the arm can have, so an accepted combination always passes them
+// (acceptance_window.h). The arm values that pass them form one window whose edges are
+// found to the last bit; the entries whose exact arm value lies inside it form one run of
+// the entries sorted by value (candidate_lookup.h). Every entry of that run is judged by
+// the calculator's own evaluator, so the fast search accepts exactly what it accepts.
+//
+// Why the order is the literal order. The outer combinations are numbered as the
+// enumerator visits them, R1 outermost; for each, the candidates are put back in table
+// order before they are judged (pruned_walk.h); the runs of outer combinations are judged
+// on several threads but reach the sink strictly in their numbers' order, on the calling
+// thread (ordered_chunks.h).
+namespace zarvell {
+
+// Walks the outer free slots in chunks on all threads; for each outer combination looks
+// up the pruned slot's entries by value, judges them exactly and emits them in table
+// order; the chunks reach sink in order, as blocks of lines, on the calling thread.
+// Expects entries and fixed slots that CanPrune accepts, at least one entry and at least
+// one free slot. A stop request ends it quietly.
+void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
+                   TResultSink& sink, const TSearchOptions& options);
+
+}  // namespace zarvell

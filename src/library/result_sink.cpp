@@ -1,0 +1,13 @@
+#include "library/result_sink.h"
+
+namespace zarvell {
+
+void TResultSink::AddResults(std::string_view lines)
+{
+    for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+        AddResult(std::string(lines.substr(0, end)));
+        lines.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace zarvell

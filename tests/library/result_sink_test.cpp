@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/row_names.h"
+#include "support/collecting_sink.h"
+
+namespace zarvell::testing {
+namespace {
+
+struct BlockCase {
+    const char* Name;
+    std::string Block;
+    std::vector<std::string> Lines;
+};
+
+class DefaultResultBlock : public ::testing::TestWithParam<BlockCase> {};
+
+// A sink that takes lines one by one gets a block as the lines it holds, in order.
+TEST_P(DefaultResultBlock, ArrivesAsOneResultPerLine)
+{
+    TCollectingSink sink({"before"});
+    static_cast<TResultSink&>(sink).AddResults(GetParam().Block);
+    std::vector<std::string> expected{"before"};
+    expected.insert(expected.end(), GetParam().Lines.begin(), GetParam().Lines.end());
+    EXPECT_EQ(sink.Lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, DefaultResultBlock,
+    ::testing::Values(BlockCase{"Empty", "", {}}, BlockCase{"OneLine", "R1 = 1k\n", {"R1 = 1k"}},
+                      BlockCase{"SeveralLines", "a\nbb\nccc\n", {"a", "bb", "ccc"}},
+                      BlockCase{"EmptyLinesKept", "\na\n\n", {"", "a", ""}},
+                      BlockCase{"BlanksAndSeparatorsKept", " 1,5 ; x \n\t2\n", {" 1,5 ; x ", "\t2"}}), testing::ByRowName());
+
+}  // namespace
+}  // namespace zarvell::testing
