@@ -4,8 +4,8 @@ set -euo pipefail
 
 # clang and its sanitizer runtime build the fuzz targets. The window's tests run on Qt's
 # offscreen platform and measure a fixed-pitch font.
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev clang-16 libclang-rt-16-dev)
-[ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] || packages+=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang-16 libclang-rt-16-dev)
+[ "${ZARVELL_BUILD_GUI:-ON}" = "OFF" ] || packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include "engine/line_block_sink.h"
 #include "engine/progress_reporter.h"
 #include "engine/pruned_walk.h"
+#include "engine/record_sink.h"
 
 namespace zarvell {
 namespace {
@@ -28,6 +29,19 @@ unsigned ThreadCount(const TSearchOptions& options, std::uint64_t outerCount)
     if (outerCount < MinOuterForThreads)
         return 1;
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Numbers the records in search order as they are handed on.
+void EmitRecords(const TChunkLines& lines, RecordSink& sink, std::uint64_t& found)
+{
+    const std::string_view text = lines.Text;
+    std::size_t begin = 0;
+    for (std::size_t n = 0; n < lines.Ends.size(); ++n) {
+        ResultRecord record = lines.Records[n];
+        record.SearchOrder = found++;
+        sink.AddRecord(record, text.substr(begin, lines.Ends[n] - begin));
+        begin = lines.Ends[n] + 1;
+    }
 }
 
 void EmitLines(const TChunkLines& lines, TResultSink& sink)
@@ -58,13 +72,18 @@ void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> ent
                                                             MaxOuterPerChunk);
     const std::uint64_t chunks = (outerCount + perChunk - 1) / perChunk;
     TProgressReporter progress(options.Progress);
+    RecordSink* const records = dynamic_cast<RecordSink*>(&sink);
+    std::uint64_t found = 0;
     RunOrderedChunks(
         outerCount, perChunk, static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks)),
         [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) {
-            walk.Walk(first, last, PartBytes, lines, options.Stop);
+            walk.Walk(first, last, PartBytes, lines, options.Stop, records != nullptr);
         },
         [&](const TChunkLines& lines) {
-            EmitLines(lines, sink);
+            if (records != nullptr)
+                EmitRecords(lines, *records, found);
+            else
+                EmitLines(lines, sink);
             progress.Report(static_cast<double>(lines.Next) / static_cast<double>(outerCount));
         },
         options.Stop);
