@@ -21,6 +21,7 @@
 #include "app/memo.h"
 #include "app/platform.h"
 #include "app/psu_page.h"
+#include "app/results_area.h"
 #include "app/search_status.h"
 #include "app/value_page.h"
 #include "calc/divider.h"
@@ -39,19 +40,12 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
     return action;
 }
 
-// The status bar's word on the last search, with how long it took.
+// The status bar's word on a search that did not complete, with how long it ran.
 QString SearchEndMessage(TSearchEnd end, qint64 milliseconds)
 {
     const QString seconds = QString::number(static_cast<double>(milliseconds) / 1000.0, 'f', 2);
-    switch (end) {
-    case TSearchEnd::Completed:
-        return QStringLiteral("Search finished in %1 s.").arg(seconds);
-    case TSearchEnd::Cancelled:
-        return QStringLiteral("Search cancelled after %1 s.").arg(seconds);
-    case TSearchEnd::Failed:
-        break;
-    }
-    return QStringLiteral("Search stopped by an error after %1 s.").arg(seconds);
+    return end == TSearchEnd::Cancelled ? QStringLiteral("Search cancelled after %1 s.").arg(seconds)
+                                        : QStringLiteral("Search stopped by an error after %1 s.").arg(seconds);
 }
 
 }  // namespace
@@ -69,6 +63,7 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
       mResistors(tsResistors->Memo()),
       mResUsed(tsResConsidered->Memo()),
       mResults(MakeMemo(QStringLiteral("mResults"), false, this)),
+      Results(new ResultsArea(mResults, platform, separators, this)),
       Status(new SearchStatus(this)),
       Runner(new TSearchRunner(*mResults, separators, this)),
       FormStorage1(new FormStorage(*this, settingsPath, [this](const QString& message) {
@@ -83,7 +78,7 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(PageControl1);
-    layout->addWidget(mResults, 1);
+    layout->addWidget(Results, 1);
     setCentralWidget(central);
     BuildMenu();
     statusBar()->addPermanentWidget(Status, 1);
@@ -96,6 +91,7 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     connect(Status->CancelButton(), &QPushButton::clicked, Runner, &TSearchRunner::Cancel);
     connect(Runner, &TSearchRunner::ProgressChanged, Status, &SearchStatus::ShowProgress);
     connect(Runner, &TSearchRunner::Finished, this, &TForm1::SearchFinished);
+    Runner->SetRecordsReceiver([this](TQueuedResults& taken) { Results->TakeResults(taken); });
 
     FormCreate();
     HelpForm = new THelpForm(this);
@@ -140,6 +136,8 @@ void TForm1::BuildMenu()
     File1->addSeparator();
     QAction* SaveAs1 = AddItem(File1, "SaveAs1", QStringLiteral("Save &As..."));
     File1->addSeparator();
+    QAction* ExportResults = AddItem(File1, "ExportResults", QStringLiteral("&Export Results..."));
+    File1->addSeparator();
     QAction* Exit1 = AddItem(File1, "Exit1", QStringLiteral("E&xit"));
 
     QMenu* Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -154,6 +152,7 @@ void TForm1::BuildMenu()
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(ExportResults, &QAction::triggered, Results, &ResultsArea::ExportResults);
     connect(mnuWebSite, &QAction::triggered, this, &TForm1::mnuWebSiteClick);
     connect(mnuSupport, &QAction::triggered, this, &TForm1::mnuSupportClick);
     connect(mnuContact, &QAction::triggered, this, &TForm1::mnuContactClick);
@@ -259,7 +258,10 @@ void TForm1::Calculate(TCalculator<TInputs> calculator, const TInputs& inputs)
 void TForm1::SearchFinished(TSearchEnd end, const QString& error)
 {
     SetSearching(false);
-    statusBar()->showMessage(SearchEndMessage(end, SearchClock.elapsed()));
+    const qint64 elapsed = SearchClock.elapsed();
+    statusBar()->showMessage(end == TSearchEnd::Completed
+                                 ? Results->CountsMessage(static_cast<double>(elapsed) / 1000.0)
+                                 : SearchEndMessage(end, elapsed));
     if (end == TSearchEnd::Failed)
         ShowErrorBox(error.toStdString());
 }

@@ -26,6 +26,7 @@ class FormStorage;
 class ListPage;
 class SearchStatus;
 class PsuPage;
+class ResultsArea;
 class TPlatform;
 class THelpForm;
 class ValuePage;
@@ -79,6 +80,7 @@ private:
     QPlainTextEdit* mResistors;
     QPlainTextEdit* mResUsed;
     QPlainTextEdit* mResults;
+    ResultsArea* Results;
     SearchStatus* Status;
     TSearchRunner* Runner;
     QElapsedTimer SearchClock;

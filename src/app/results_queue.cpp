@@ -31,8 +31,13 @@ TResultsQueue::TResultsQueue(const TSeparators& separators) : separators_(separa
 void TResultsQueue::ClearResults()
 {
     const std::lock_guard lock(mutex_);
-    pending_ = TQueuedResults{true, {}};
+    pending_ = TQueuedResults{};
+    pending_.Cleared = true;
     lines_ = 0;
+    full_ = false;
+    best_.Clear();
+    found_ = 0;
+    textFull_ = false;
 }
 
 void TResultsQueue::AddResult(std::string line)
@@ -52,10 +57,31 @@ void TResultsQueue::AddResults(std::string_view lines)
     Overflow();
 }
 
+void TResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
+{
+    ++found_;
+    const bool kept = best_.Offer(record);
+    if (lines_ >= MaxResultLines) {
+        NoticeFull();
+        if (!kept)
+            return;
+    }
+    const std::lock_guard lock(mutex_);
+    if (lines_ < MaxResultLines) {
+        pending_.Lines.append(line).push_back('\n');
+        ++lines_;
+    }
+    if (kept)
+        pending_.Records.push_back(record);
+}
+
 TQueuedResults TResultsQueue::Take()
 {
     const std::lock_guard lock(mutex_);
-    return std::exchange(pending_, {});
+    TQueuedResults taken = std::exchange(pending_, {});
+    taken.Found = found_;
+    taken.TextFull = textFull_;
+    return taken;
 }
 
 void TResultsQueue::Queue(std::string_view lines, int count)
@@ -67,11 +93,18 @@ void TResultsQueue::Queue(std::string_view lines, int count)
 
 void TResultsQueue::Overflow()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        pending_.Lines += FullNotice(separators_);
-    }
+    NoticeFull();
     throw TResultsFull();
+}
+
+void TResultsQueue::NoticeFull()
+{
+    if (full_)
+        return;
+    full_ = true;
+    textFull_ = true;
+    const std::lock_guard lock(mutex_);
+    pending_.Lines += FullNotice(separators_);
 }
 
 void AppendResults(QPlainTextEdit& memo, TQueuedResults results)

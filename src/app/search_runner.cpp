@@ -68,7 +68,10 @@ void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
 
 void TSearchRunner::ShowNewResults()
 {
-    AppendResults(results_, queue_.Take());
+    TQueuedResults taken = queue_.Take();
+    if (recordsReceiver_)
+        recordsReceiver_(taken);
+    AppendResults(results_, std::move(taken));
     Q_EMIT ProgressChanged(progress_);
 }
 

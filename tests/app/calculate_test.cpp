@@ -261,7 +261,7 @@ TEST_F(WindowTest, AQuickSearchNeverShowsProgress)
     Calculate("btnDivCalc");
     QTest::qWait(400);
     EXPECT_FALSE(Find<QWidget>("SearchStatus")->isVisible());
-    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(QStringLiteral("Search finished in ")))
+    EXPECT_TRUE(Form->statusBar()->currentMessage().contains(QStringLiteral(" combinations found in ")))
         << Form->statusBar()->currentMessage().toStdString();
 }
 
