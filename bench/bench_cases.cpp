@@ -32,6 +32,14 @@ std::vector<TBenchCase> AllRangesCases()
     };
 }
 
+std::vector<TBenchCase> RankedCases()
+{
+    const std::string& list = AllRangesListFile();
+    return {
+        {"divider-7-ranges-3RSP-5pct", {"divider", "--list", list, "--arrangement", "3RSP", "--tol", "5"}},
+    };
+}
+
 std::vector<TBenchCase> BuiltinListCases()
 {
     std::vector<TBenchCase> cases;

@@ -18,6 +18,10 @@ struct TBenchCase {
 // minutes for, and three that find hundreds of thousands of lines.
 [[nodiscard]] std::vector<TBenchCase> AllRangesCases();
 
+// Searches that find millions of combinations, to time ranked output (--best 100000
+// --format csv) against the plain text of the same search.
+[[nodiscard]] std::vector<TBenchCase> RankedCases();
+
 // Every three-resistor search over the built-in list as shipped.
 [[nodiscard]] std::vector<TBenchCase> BuiltinListCases();
 

@@ -4,8 +4,11 @@
 # to /dev/null), with the result lines (both searches must print the same bytes) and the
 # peak memory of each; then runs zarvell_bench for the fast searches in process and
 # against formatting and writing their lines alone.
+# Then, for searches that find millions of combinations, the plain search writing its text
+# to a file against the same search ranked, keeping the best 100,000 as CSV: best of
+# three each, with peak memory.
 # The literal searches over the seven ranges take up to a minute each: a full run takes
-# three to five minutes on two cores.
+# three to five minutes on two cores. ZARVELL_BENCH_RANKED_ONLY=1 runs the ranked cases alone.
 # Usage: bench/run-benchmarks.sh [build directory, default build] [zarvell_bench options]
 set -euo pipefail
 build=${1:-build}
@@ -45,6 +48,42 @@ time_fast() {
   done
 }
 
+# Best of three of the case in args, with the extra arguments given, output to the file
+# given; sets best_ms and best_kb (the largest peak memory of the three).
+time_to_file() {
+  local file=$1
+  shift
+  best_ms=999999 best_kb=0
+  for _ in 1 2 3; do
+    run_cli "${args[@]}" "$@" < /dev/null > "$file"
+    if [ "$run_ms" -lt "$best_ms" ]; then best_ms=$run_ms; fi
+    if [ "$run_kb" -gt "$best_kb" ]; then best_kb=$run_kb; fi
+  done
+}
+
+ranked_cases() {
+  printf '%-28s %10s %10s %7s %10s %10s %11s %10s\n' case "plain ms" "ranked ms" ratio "plain MB" "ranked MB" \
+    "text lines" "csv rows"
+  "$bench" --print-ranked-cases > "$work/ranked-cases"
+  while IFS=$'\t' read -r -a fields; do
+    name=${fields[0]}
+    args=("${fields[@]:1}")
+    time_to_file "$work/plain.txt"
+    plain_ms=$best_ms plain_kb=$best_kb
+    time_to_file "$work/ranked.csv" --best 100000 --format csv
+    printf '%-28s %10d %10d %7s %10s %10s %11d %10d\n' "$name" "$plain_ms" "$best_ms" \
+      "$(awk -v r="$best_ms" -v p="$plain_ms" 'BEGIN { printf "%.2fx", r / (p > 0 ? p : 1) }')" \
+      "$(awk -v k="$plain_kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
+      "$(awk -v k="$best_kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
+      "$(($(wc -l < "$work/plain.txt") - 2))" "$(($(wc -l < "$work/ranked.csv") - 1))"
+  done < "$work/ranked-cases"
+}
+
+if [ "${ZARVELL_BENCH_RANKED_ONLY:-0}" = 1 ]; then
+  ranked_cases
+  exit 0
+fi
+
 printf '%-28s %12s %9s %8s %9s %13s %13s %s\n' case "literal ms" "fast ms" ratio lines "literal MB" "fast MB" output
 "$bench" --print-cases > "$work/cases"
 while IFS=$'\t' read -r -a fields; do
@@ -68,5 +107,7 @@ while IFS=$'\t' read -r -a fields; do
     "$(awk -v k="$fast_kb" 'BEGIN { printf "%.1f", k / 1024 }')" "$same"
 done < "$work/cases"
 
+echo
+ranked_cases
 echo
 "$bench" "$@"

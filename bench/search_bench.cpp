@@ -134,11 +134,8 @@ void RegisterCases()
     }
 }
 
-void PrintCases()
+void PrintCases(const std::vector<TBenchCase>& cases)
 {
-    std::vector<TBenchCase> cases = AllRangesCases();
-    const std::vector<TBenchCase> builtin = BuiltinListCases();
-    cases.insert(cases.end(), builtin.begin(), builtin.end());
     for (const TBenchCase& c : cases) {
         std::printf("%s", c.Name.c_str());
         for (const std::string& arg : c.Args)
@@ -153,7 +150,14 @@ void PrintCases()
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::string_view(argv[1]) == "--print-cases") {
-        zarvell::bench::PrintCases();
+        std::vector<zarvell::bench::TBenchCase> cases = zarvell::bench::AllRangesCases();
+        const std::vector<zarvell::bench::TBenchCase> builtin = zarvell::bench::BuiltinListCases();
+        cases.insert(cases.end(), builtin.begin(), builtin.end());
+        zarvell::bench::PrintCases(cases);
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--print-ranked-cases") {
+        zarvell::bench::PrintCases(zarvell::bench::RankedCases());
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -21,6 +21,7 @@
 #include "app/memo.h"
 #include "app/platform.h"
 #include "app/psu_page.h"
+#include "app/results_area.h"
 #include "app/search_status.h"
 #include "app/stored_widgets.h"
 #include "app/value_page.h"
@@ -40,19 +41,12 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
     return action;
 }
 
-// The status bar's word on the last search, with how long it took.
+// The status bar's word on a search that did not complete, with how long it ran.
 QString SearchEndMessage(TSearchEnd end, qint64 milliseconds)
 {
     const QString seconds = QString::number(static_cast<double>(milliseconds) / 1000.0, 'f', 2);
-    switch (end) {
-    case TSearchEnd::Completed:
-        return QStringLiteral("Search finished in %1 s.").arg(seconds);
-    case TSearchEnd::Cancelled:
-        return QStringLiteral("Search cancelled after %1 s.").arg(seconds);
-    case TSearchEnd::Failed:
-        break;
-    }
-    return QStringLiteral("Search stopped by an error after %1 s.").arg(seconds);
+    return end == TSearchEnd::Cancelled ? QStringLiteral("Search cancelled after %1 s.").arg(seconds)
+                                        : QStringLiteral("Search stopped by an error after %1 s.").arg(seconds);
 }
 
 }  // namespace
@@ -70,6 +64,7 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
       listMemo_(listPage_->Memo()),
       consideredMemo_(consideredPage_->Memo()),
       resultsView_(MakeMemo(QStringLiteral("mResults"), false, this)),
+      resultsArea_(new ResultsArea(resultsView_, platform, separators, this)),
       searchStatus_(new SearchStatus(this)),
       searchRunner_(new TSearchRunner(*resultsView_, separators, this)),
       formStorage_(new FormStorage(*this, settingsPath, [this](const QString& message) {
@@ -84,7 +79,7 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(tabs_);
-    layout->addWidget(resultsView_, 1);
+    layout->addWidget(resultsArea_, 1);
     setCentralWidget(central);
     BuildMenu();
     statusBar()->addPermanentWidget(searchStatus_, 1);
@@ -97,6 +92,7 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &TSearchRunner::Cancel);
     connect(searchRunner_, &TSearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
     connect(searchRunner_, &TSearchRunner::Finished, this, &TForm1::SearchFinished);
+    searchRunner_->SetRecordsReceiver([this](TQueuedResults& taken) { resultsArea_->TakeResults(taken); });
 
     StartOnDividerTab();
     aboutBox_ = new THelpForm(this);
@@ -141,6 +137,8 @@ void TForm1::BuildMenu()
     fileMenu->addSeparator();
     QAction* saveAsAction = AddItem(fileMenu, "SaveAs1", QStringLiteral("Save &As..."));
     fileMenu->addSeparator();
+    QAction* exportAction = AddItem(fileMenu, "ExportResults", QStringLiteral("&Export Results..."));
+    fileMenu->addSeparator();
     QAction* exitAction = AddItem(fileMenu, "Exit1", QStringLiteral("E&xit"));
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -154,6 +152,7 @@ void TForm1::BuildMenu()
 
     connect(openAction, &QAction::triggered, this, &TForm1::OpenList);
     connect(saveAsAction, &QAction::triggered, this, &TForm1::SaveListAs);
+    connect(exportAction, &QAction::triggered, resultsArea_, &ResultsArea::ExportResults);
     connect(exitAction, &QAction::triggered, this, &TForm1::Exit);
     connect(homePageAction, &QAction::triggered, this, &TForm1::OpenHomePage);
     connect(supportAction, &QAction::triggered, this, &TForm1::OpenSupportPage);
@@ -260,7 +259,10 @@ void TForm1::Calculate(TCalculator<TInputs> calculator, const TInputs& inputs)
 void TForm1::SearchFinished(TSearchEnd end, const QString& error)
 {
     SetSearching(false);
-    statusBar()->showMessage(SearchEndMessage(end, searchClock_.elapsed()));
+    const qint64 elapsed = searchClock_.elapsed();
+    statusBar()->showMessage(end == TSearchEnd::Completed
+                                 ? resultsArea_->CountsMessage(static_cast<double>(elapsed) / 1000.0)
+                                 : SearchEndMessage(end, elapsed));
     if (end == TSearchEnd::Failed)
         ShowErrorBox(error.toStdString());
 }

@@ -26,6 +26,7 @@ class FormStorage;
 class ListPage;
 class SearchStatus;
 class PsuPage;
+class ResultsArea;
 class TPlatform;
 class THelpForm;
 class ValuePage;
@@ -79,6 +80,7 @@ private:
     QPlainTextEdit* listMemo_;
     QPlainTextEdit* consideredMemo_;
     QPlainTextEdit* resultsView_;
+    ResultsArea* resultsArea_;
     SearchStatus* searchStatus_;
     TSearchRunner* searchRunner_;
     QElapsedTimer searchClock_;

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "app/results_area.h"
 #include "app/stored_controls.h"
 #include "library/file_io.h"
 #include "library/zarvell_error.h"
@@ -86,6 +87,8 @@ void FormStorage::ApplyValues(const TIniFile& ini)
 {
     for (const TRestoredValue& value : ReadStoredValues(ini))
         ApplyStoredValue(form_, *value.Property, value.Value);
+    if (auto* results = form_.findChild<ResultsArea*>())
+        results->RestoreSettings(ini);
 }
 
 TIniFile FormStorage::Compose(bool destroying) const
@@ -95,6 +98,8 @@ TIniFile FormStorage::Compose(bool destroying) const
     ini.WriteString(SettingsSection, "Visible", destroying ? "1" : "0");
     for (const TStoredProperty& property : StoredProperties)
         WriteStoredValue(ini, property, StoredValueOf(form_, property));
+    if (const auto* results = form_.findChild<ResultsArea*>())
+        results->SaveSettings(ini);
     return ini;
 }
 

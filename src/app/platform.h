@@ -23,6 +23,12 @@ public:
     [[nodiscard]] virtual std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) = 0;
     [[nodiscard]] virtual std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) = 0;
 
+    // A save dialog for files other than lists: caption as its title, filters as
+    // QFileDialog takes them ("PNG image (*.png);;SVG image (*.svg)"), the first one
+    // selected and its extension added to a name typed without one.
+    [[nodiscard]] virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& caption,
+                                                                  const QString& filters, const QString& offered) = 0;
+
     [[nodiscard]] virtual TOverwriteAnswer AskOverwrite(QWidget* parent) = 0;
 
     // Shows text, already worded as the user reads it, in the error box and waits for OK.

@@ -1,6 +1,7 @@
 #include "app/qt_platform.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -41,6 +42,28 @@ std::optional<QString> TQtPlatform::ChooseListToOpen(QWidget* parent, const QStr
 std::optional<QString> TQtPlatform::ChooseListToSave(QWidget* parent, const QString& offered)
 {
     return ChooseListFile(parent, offered, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> TQtPlatform::ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filters,
+                                                     const QString& offered)
+{
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(filters);
+    dialog.setDefaultSuffix(QFileInfo(offered).suffix());
+    // The extension of the filter chosen goes to a name typed without one.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(filter.mid(star + 2).section(QLatin1Char(')'), 0, 0));
+    });
+    if (!offered.isEmpty())
+        dialog.selectFile(offered);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 TOverwriteAnswer TQtPlatform::AskOverwrite(QWidget* parent)

@@ -19,6 +19,8 @@ class TQtPlatform final : public TPlatform {
 public:
     [[nodiscard]] std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) override;
     [[nodiscard]] std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) override;
+    [[nodiscard]] std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& caption,
+                                                          const QString& filters, const QString& offered) override;
     [[nodiscard]] TOverwriteAnswer AskOverwrite(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;

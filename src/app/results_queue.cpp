@@ -33,8 +33,13 @@ TResultsQueue::TResultsQueue(const TSeparators& separators) : separators_(separa
 void TResultsQueue::ClearResults()
 {
     const std::lock_guard lock(mutex_);
-    pending_ = TQueuedResults{true, {}};
+    pending_ = TQueuedResults{};
+    pending_.Cleared = true;
     lines_ = 0;
+    full_ = false;
+    best_.Clear();
+    found_ = 0;
+    textFull_ = false;
 }
 
 void TResultsQueue::AddResult(std::string line)
@@ -51,20 +56,48 @@ void TResultsQueue::AddResults(std::string_view lines)
         return;
     }
     Queue(lines.substr(0, LeadingLinesLength(lines, MaxResultLines - lines_)), MaxResultLines - lines_);
+    AddEndNotice(EndNotice::AreaFull);
     throw TResultsFull();
 }
 
 void TResultsQueue::AddEndNotice(EndNotice notice)
 {
+    if (notice == EndNotice::AreaFull) {
+        if (full_)
+            return;
+        full_ = true;
+        textFull_ = true;
+    }
     const std::string line = notice == EndNotice::Cancelled ? std::string(CancelledNotice) : FullNotice(separators_);
     const std::lock_guard lock(mutex_);
     pending_.Lines += line;
 }
 
+void TResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
+{
+    ++found_;
+    const bool kept = best_.Offer(record);
+    if (lines_ >= MaxResultLines) {
+        AddEndNotice(EndNotice::AreaFull);
+        if (!kept)
+            return;
+    }
+    const std::lock_guard lock(mutex_);
+    if (lines_ < MaxResultLines) {
+        pending_.Lines.append(line).push_back('\n');
+        ++lines_;
+    }
+    if (kept)
+        pending_.Records.push_back(record);
+}
+
 TQueuedResults TResultsQueue::Take()
 {
     const std::lock_guard lock(mutex_);
-    return std::exchange(pending_, {});
+    TQueuedResults taken = std::exchange(pending_, {});
+    taken.Found = found_;
+    taken.TextFull = textFull_;
+    return taken;
 }
 
 void TResultsQueue::Queue(std::string_view lines, int count)

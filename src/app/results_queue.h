@@ -1,10 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/best_selection.h"
+#include "engine/ranking.h"
+#include "engine/record_sink.h"
 #include "library/number_format.h"
 #include "library/result_sink.h"
 
@@ -15,6 +21,9 @@ namespace zarvell {
 // The results area holds at most this many lines from one Calculate: beyond that the
 // text editor grows slow and large (a million lines take seconds and most of a gigabyte).
 inline constexpr int MaxResultLines = 100000;
+
+// The table keeps the best this many records of a search, however many it finds.
+inline constexpr std::size_t MaxTableRecords = 100000;
 
 // Thrown by the queue to end a search that would give more lines than the results area
 // holds; the lines that fit are already queued.
@@ -27,24 +36,34 @@ public:
 enum class EndNotice { Cancelled, AreaFull };
 
 // What the search handed in since the last look: whether it cleared the results first,
-// then whole lines, each followed by '\n'.
+// then whole lines, each followed by '\n'; the records that entered the best
+// MaxTableRecords since, in search order; and how many records the search has found, and
+// whether the text stopped at its limit, so far.
 struct TQueuedResults {
     bool Cleared = false;
     std::string Lines;
+    std::vector<ResultRecord> Records;
+    std::uint64_t Found = 0;
+    bool TextFull = false;
 };
 
 // Carries a search's results from the searching thread to the window. The search writes
-// lines (one by one or in blocks) and, when it ends early, the line that says why; the
-// window takes whatever has gathered a few times a second and appends it in one go, never
-// one widget update per line.
-class TResultsQueue final : public TResultSink {
+// lines (one by one or in blocks) and records, and, when it ends early, the line that says
+// why; the window takes whatever has gathered a few times a second and appends it in one
+// go, never one widget update per line. Of the records only those that are among the best
+// MaxTableRecords found so far are passed on, so a search that finds millions hands over a
+// few hundred thousand. Once the text is full, a line ends the search, but a record does
+// not: its line is dropped and the search goes on, so that the table gets the best of all.
+class TResultsQueue final : public TResultSink, public RecordSink {
 public:
     explicit TResultsQueue(const TSeparators& separators);
 
     void ClearResults() override;
     void AddResult(std::string line) override;
     void AddResults(std::string_view lines) override;
+    void AddRecord(const ResultRecord& record, std::string_view line) override;
     // Queues the line that says why the search ended early; it does not count as a result.
+    // The area-full line is queued once, however often it is asked for.
     void AddEndNotice(EndNotice notice);
 
     // Any thread: hands over and forgets what has gathered.
@@ -53,11 +72,20 @@ public:
 private:
     void Queue(std::string_view lines, int count);
 
+    struct RecordBefore {
+        bool operator()(const ResultRecord& a, const ResultRecord& b) const { return RanksBefore(a, b); }
+    };
+
     TSeparators separators_;
     std::mutex mutex_;
     TQueuedResults pending_;
     // Lines since the last clear; written by the searching thread only.
     int lines_ = 0;
+    bool full_ = false;
+    // The best records since the last clear; the searching thread's own.
+    BestSelection<ResultRecord, RecordBefore> best_{MaxTableRecords, {}};
+    std::atomic<std::uint64_t> found_ = 0;
+    std::atomic<bool> textFull_ = false;
 };
 
 // Appends what was taken from the queue to the results area, clearing it first if the

@@ -60,7 +60,6 @@ void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
         if (stopped_)
             queue_.AddEndNotice(EndNotice::Cancelled);
     } catch (const TResultsFull&) {
-        queue_.AddEndNotice(EndNotice::AreaFull);
     } catch (const std::exception& error) {
         failed_ = true;
         error_ = error.what();
@@ -70,7 +69,10 @@ void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
 
 void TSearchRunner::ShowNewResults()
 {
-    AppendResults(results_, queue_.Take());
+    TQueuedResults taken = queue_.Take();
+    if (recordsReceiver_)
+        recordsReceiver_(taken);
+    AppendResults(results_, std::move(taken));
     Q_EMIT ProgressChanged(progress_);
 }
 

@@ -34,6 +34,13 @@ public:
     TSearchRunner(const TSearchRunner&) = delete;
     TSearchRunner& operator=(const TSearchRunner&) = delete;
 
+    // Gets what the window takes from the search a few times a second, before its lines
+    // reach the results area: the records, the count found so far.
+    void SetRecordsReceiver(std::function<void(TQueuedResults& taken)> receiver)
+    {
+        recordsReceiver_ = std::move(receiver);
+    }
+
     // Does nothing while a search runs.
     void Start(TSearchJob job);
     void Cancel();
@@ -52,6 +59,7 @@ private:
 
     QPlainTextEdit& results_;
     TResultsQueue queue_;
+    std::function<void(TQueuedResults& taken)> recordsReceiver_;
     QTimer showTimer_;
     std::atomic<double> progress_ = 0.0;
     bool running_ = false;

@@ -61,24 +61,63 @@ const TLineFormat TwoResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2
 const TLineFormat ThreeResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)"
                                     "  R3 = %12.2n (%1.1f%%)");
 
-void AppendDivResultLine(std::string& out, const TDivWork& work, const TArms& arms, const TSearchSlots& slots,
-                         bool three, const TSeparators& separators)
+// The worst-case output ratios Vout/Vin of a divider and their deviations from the target.
+struct DividerFigures {
+    double Low = 0.0;
+    double High = 0.0;
+    double LowPct = 0.0;
+    double HighPct = 0.0;
+};
+
+DividerFigures FiguresOf(const TDivWork& work, const TArms& arms)
 {
     using namespace fp;
     const double T = arms.Top.Value, tT = arms.Top.Tol, B = arms.Bottom.Value, tB = arms.Bottom.Tol;
-    const double low = Div(Mul(B, Sub(1.0, tB)), Add(Mul(T, Add(1.0, tT)), Mul(B, Sub(1.0, tB))));
-    const double high = Div(Mul(B, Add(1.0, tB)), Add(Mul(T, Sub(1.0, tT)), Mul(B, Add(1.0, tB))));
+    DividerFigures f;
+    f.Low = Div(Mul(B, Sub(1.0, tB)), Add(Mul(T, Add(1.0, tT)), Mul(B, Sub(1.0, tB))));
+    f.High = Div(Mul(B, Add(1.0, tB)), Add(Mul(T, Sub(1.0, tT)), Mul(B, Add(1.0, tB))));
+    f.LowPct = DeviationPercent(f.Low, work.DivTarget);
+    f.HighPct = DeviationPercent(f.High, work.DivTarget);
+    return f;
+}
+
+void AppendDivResultLine(std::string& out, const TDivWork& work, const DividerFigures& f, const TSearchSlots& slots,
+                         bool three, const TSeparators& separators)
+{
     const double target = work.DivTarget;
-    const double lowPct = DeviationPercent(low, target);
-    const double highPct = DeviationPercent(high, target);
     const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
     if (!three)
-        TwoResistorLine.Append(out, {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+        TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
                                separators);
     else
         ThreeResistorLine.Append(
-            out, {target, lowPct, highPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value, R3.Tol * 100},
+            out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value, R3.Tol * 100},
             separators);
+}
+
+// A bottom/top ratio edge as the output ratio Vout/Vin it stands for.
+double OutputRatio(double bottomOverTop) { return bottomOverTop / (1.0 + bottomOverTop); }
+
+// Figures that no arithmetic failure may stop once the line is written: a quotient
+// beyond the range of a double is left as it comes and reads as no figure.
+void FillDivRecord(ResultRecord& record, const TDivWork& work, const TArms& arms, const DividerFigures& f,
+                   const TRatioBounds& bounds)
+{
+    const TResistor &top = arms.Top, &bottom = arms.Bottom;
+    record.Kind = RecordKind::Divider;
+    record.Target = work.DivTarget;
+    record.WindowLow = OutputRatio(work.DivMinRatio);
+    record.WindowHigh = OutputRatio(work.DivMaxRatio);
+    record.Nominal = bottom.Value / (top.Value + bottom.Value);
+    record.WorstLow = f.Low;
+    record.WorstHigh = f.High;
+    record.NominalDeviation = DeviationPercent(record.Nominal, work.DivTarget);
+    record.LowDeviation = f.LowPct;
+    record.HighDeviation = f.HighPct;
+    record.MinInputImpedance = bounds.MinTotal;
+    record.MaxInputImpedance = bounds.MaxTotal;
+    record.MinOutputImpedance = ParallelValue(top.Value * (1.0 - top.Tol), bottom.Value * (1.0 - bottom.Tol));
+    record.MaxOutputImpedance = ParallelValue(top.Value * (1.0 + top.Tol), bottom.Value * (1.0 + bottom.Tol));
 }
 
 // The divider's tests, in the order the evaluator applies them.
@@ -98,16 +137,11 @@ public:
 
     TArrangement Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    bool Evaluate(const TSearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
+
+    bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const override
     {
-        const TArms arms = DividerArms(arrangement_, slots);
-        if (!PassesRatioAndInputImpedance(work_, CalcRatioBounds(arms.Top, arms.Bottom)))
-            return false;
-        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
-        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
-            return false;
-        AppendDivResultLine(out, work_, arms, slots, UsesThreeResistors(arrangement_), separators_);
-        return true;
+        return Judge(slots, out, &record);
     }
 
     // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
@@ -133,6 +167,24 @@ public:
     }
 
 private:
+    bool Judge(const TSearchSlots& slots, std::string& out, ResultRecord* record) const
+    {
+        const TArms arms = DividerArms(arrangement_, slots);
+        const TRatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
+        if (!PassesRatioAndInputImpedance(work_, bounds))
+            return false;
+        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
+        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
+            return false;
+        const DividerFigures figures = FiguresOf(work_, arms);
+        AppendDivResultLine(out, work_, figures, slots, UsesThreeResistors(arrangement_), separators_);
+        if (record != nullptr) {
+            SetRecordParts(*record, arrangement_, slots);
+            FillDivRecord(*record, work_, arms, figures, bounds);
+        }
+        return true;
+    }
+
     const TDivWork& work_;
     TArrangement arrangement_;
     const TSeparators& separators_;

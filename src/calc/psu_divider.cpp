@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/results_heading.h"
 #include "engine/run_search.h"
@@ -108,6 +109,26 @@ void AppendPsuResultLine(std::string& out, const TPsuRange& r, const TSearchSlot
                                  separators);
 }
 
+// The record's figures come from the same range the line shows; what only the record has
+// is plain arithmetic, so that nothing stops the search after its line is written.
+void FillPsuRecord(ResultRecord& record, const TPsuWork& w, const TArms& arms, const TPsuRange& r)
+{
+    const TResistor &top = arms.Top, &bottom = arms.Bottom;
+    const TPsuReference& ref = w.Reference;
+    record.Kind = RecordKind::Psu;
+    record.Target = w.VoutNom;
+    record.WindowLow = w.VoutMin;
+    record.WindowHigh = w.VoutMax;
+    record.Nominal = w.VrefNom + (w.VrefNom / bottom.Value + w.IrefNom) * top.Value;
+    record.WorstLow = r.MinVout;
+    record.WorstHigh = r.MaxVout;
+    record.NominalDeviation = DeviationPercent(record.Nominal, w.VoutNom);
+    record.LowDeviation = DeviationPercent(r.MinVout, w.VoutNom);
+    record.HighDeviation = DeviationPercent(r.MaxVout, w.VoutNom);
+    record.MinCurrent = ref.VrefMin / (bottom.Value * (1.0 + bottom.Tol)) + ref.IrefMin;
+    record.MaxCurrent = r.Current;
+}
+
 // The feedback divider's tests, in the order the evaluator applies them.
 constexpr TFailedTests MinTopTest = 1 << 0;
 constexpr TFailedTests MaxTopTest = 1 << 1;
@@ -130,18 +151,11 @@ public:
 
     TArrangement Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    bool Evaluate(const TSearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
+
+    bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const override
     {
-        const TArms arms = DividerArms(arrangement_, slots);
-        if (arms.Top.Value < w_.MinR1 || arms.Top.Value > w_.MaxR1)
-            return false;
-        if (arms.Bottom.Value < w_.MinR2 || arms.Bottom.Value > w_.MaxR2)
-            return false;
-        const TPsuRange r = CalcPsuRange(w_.Reference, arms.Top, arms.Bottom);
-        if (!r.Valid || r.MinVout < w_.VoutMin || r.MaxVout > w_.VoutMax || r.Current > w_.IdivMax)
-            return false;
-        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
-        return true;
+        return Judge(slots, out, &record);
     }
 
     // Reference voltages are positive once the input checks have passed, so with positive
@@ -173,6 +187,24 @@ public:
     }
 
 private:
+    bool Judge(const TSearchSlots& slots, std::string& out, ResultRecord* record) const
+    {
+        const TArms arms = DividerArms(arrangement_, slots);
+        if (arms.Top.Value < w_.MinR1 || arms.Top.Value > w_.MaxR1)
+            return false;
+        if (arms.Bottom.Value < w_.MinR2 || arms.Bottom.Value > w_.MaxR2)
+            return false;
+        const TPsuRange r = CalcPsuRange(w_.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < w_.VoutMin || r.MaxVout > w_.VoutMax || r.Current > w_.IdivMax)
+            return false;
+        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
+        if (record != nullptr) {
+            SetRecordParts(*record, arrangement_, slots);
+            FillPsuRecord(*record, w_, arms, r);
+        }
+        return true;
+    }
+
     const TPsuWork& w_;
     TArrangement arrangement_;
     const TSeparators& separators_;

@@ -62,6 +62,20 @@ TRVRange WorstCase(const TResistor& C)
     return {fp::Mul(fp::Sub(1.0, C.Tol), C.Value), fp::Mul(fp::Add(1.0, C.Tol), C.Value)};
 }
 
+void FillRVRecord(ResultRecord& record, const TRVWork& work, const TResistor& C, const TRVRange& range)
+{
+    record.Kind = RecordKind::Value;
+    record.Target = work.RVTarget;
+    record.WindowLow = work.RVMin;
+    record.WindowHigh = work.RVMax;
+    record.Nominal = C.Value;
+    record.WorstLow = range.Lo;
+    record.WorstHigh = range.Hi;
+    record.NominalDeviation = DeviationPercent(C.Value, work.RVTarget);
+    record.LowDeviation = DeviationPercent(range.Lo, work.RVTarget);
+    record.HighDeviation = DeviationPercent(range.Hi, work.RVTarget);
+}
+
 // The resistor value's tests, in the order the evaluator applies them.
 constexpr TFailedTests LoAboveMinTest = 1 << 0;
 constexpr TFailedTests LoBelowMaxTest = 1 << 1;
@@ -77,16 +91,11 @@ public:
 
     TArrangement Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    bool Evaluate(const TSearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
+
+    bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const override
     {
-        const TResistor C = CombinedResistor(arrangement_, slots);
-        if (!C.Valid)
-            return false;
-        const TRVRange range = WorstCase(C);
-        if (Failed(range) != 0)
-            return false;
-        AppendRVResultLine(out, work_, C, range.Lo, range.Hi, slots, UsesThreeResistors(arrangement_), separators_);
-        return true;
+        return Judge(slots, out, &record);
     }
 
     // With tolerances below 1 both ends of the worst case grow with the value, lo falls
@@ -97,6 +106,22 @@ public:
     }
 
 private:
+    bool Judge(const TSearchSlots& slots, std::string& out, ResultRecord* record) const
+    {
+        const TResistor C = CombinedResistor(arrangement_, slots);
+        if (!C.Valid)
+            return false;
+        const TRVRange range = WorstCase(C);
+        if (Failed(range) != 0)
+            return false;
+        AppendRVResultLine(out, work_, C, range.Lo, range.Hi, slots, UsesThreeResistors(arrangement_), separators_);
+        if (record != nullptr) {
+            SetRecordParts(*record, arrangement_, slots);
+            FillRVRecord(*record, work_, C, range);
+        }
+        return true;
+    }
+
     TFailedTests Failed(const TRVRange& range) const
     {
         TFailedTests failed = 0;

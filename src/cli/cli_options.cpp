@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -25,14 +26,18 @@ constexpr std::string_view Usage =
     "  zarvell-cli builtin-list                the built-in resistor list, to start a list file from\n"
     "  zarvell-cli --help | --version\n"
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
-    "        [--search literal|fast]\n"
+    "        [--search literal|fast] [--sort search|best] [--best N] [--unique]\n"
+    "        [--format text|csv|json]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
     "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
     "  blanks and case do not matter. --fix R2=2700:1 fixes R2 at 2700 ohm, 1 %.\n"
     "  Numbers use \".\" as the decimal point. Without --list the built-in list is used.\n"
     "  --search literal tries every combination one by one instead of the fast search\n"
-    "  (same lines, same order; for timing and checking the two against each other).\n";
+    "  (same lines, same order; for timing and checking the two against each other).\n"
+    "  --sort best ranks the results by their guaranteed worst-case error; --best N keeps\n"
+    "  only the N best (and ranks them); --unique hides equivalent orderings of the same\n"
+    "  parts; --format csv or json writes each result's figures instead of its line.\n";
 
 struct TParseState {
     TCliCommand Command;
@@ -122,6 +127,41 @@ TSearchPath ReadSearchPath(std::string_view text)
     throw TUsageError("--search takes literal or fast, not '" + std::string(text) + "'");
 }
 
+ResultOrder ReadOrder(std::string_view text)
+{
+    if (text == "search")
+        return ResultOrder::Search;
+    if (text == "best")
+        return ResultOrder::Best;
+    throw TUsageError("--sort takes search or best, not '" + std::string(text) + "'");
+}
+
+ResultFormat ReadFormat(std::string_view text)
+{
+    if (text == "text")
+        return ResultFormat::Text;
+    if (text == "csv")
+        return ResultFormat::Csv;
+    if (text == "json")
+        return ResultFormat::Json;
+    throw TUsageError("--format takes text, csv or json, not '" + std::string(text) + "'");
+}
+
+std::uint64_t ReadBestCount(std::string_view text)
+{
+    std::uint64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count == 0)
+        throw TUsageError("--best takes a whole number of results from 1 up, not '" + std::string(text) + "'");
+    return count;
+}
+
+void SetBest(TParseState& s, std::string_view text)
+{
+    s.Command.Output.Best = ReadBestCount(text);
+    s.Command.Output.Order = ResultOrder::Best;
+}
+
 TFixedValues& FixedOf(TCliCommand& command)
 {
     switch (command.Action) {
@@ -152,6 +192,10 @@ std::vector<TOptionDef> CommonOptions()
          }},
         {"--fix", true, [](TParseState& s, std::string_view v) { ReadFix(FixedOf(s.Command), v); }},
         {"--search", true, [](TParseState& s, std::string_view v) { s.Command.Search = ReadSearchPath(v); }},
+        {"--sort", true, [](TParseState& s, std::string_view v) { s.Command.Output.Order = ReadOrder(v); }},
+        {"--best", true, SetBest},
+        {"--unique", false, [](TParseState& s, std::string_view) { s.Command.Output.Unique = true; }},
+        {"--format", true, [](TParseState& s, std::string_view v) { s.Command.Output.Format = ReadFormat(v); }},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
+#include "cli/result_output.h"
 #include "cli/settings_inputs.h"
 #include "engine/search_options.h"
 #include "library/zarvell_error.h"
@@ -29,6 +30,7 @@ struct TCliCommand {
     TRVInputs Value;
     TPsuInputs Psu;
     TSearchPath Search = TSearchPath::Fast;
+    ResultOutput Output;
 };
 
 // A command line that cannot be understood; the message names the problem.

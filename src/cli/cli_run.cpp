@@ -62,7 +62,20 @@ void PrintLines(const std::vector<std::string>& lines, std::ostream& out)
         out << line << '\n';
 }
 
-void Run(const TCliCommand& command, const TSeparators& separators, std::ostream& out)
+RecordKind KindOf(TCliAction action)
+{
+    switch (action) {
+    case TCliAction::Value:
+        return RecordKind::Value;
+    case TCliAction::Psu:
+        return RecordKind::Psu;
+    default:
+        return RecordKind::Divider;
+    }
+}
+
+// Result lines and records to out; with CSV or JSON the other lines to notes.
+void Run(const TCliCommand& command, const TSeparators& separators, std::ostream& out, std::ostream& notes)
 {
     if (command.Action == TCliAction::BuiltinList) {
         out << BuiltinResistorList();
@@ -82,8 +95,19 @@ void Run(const TCliCommand& command, const TSeparators& separators, std::ostream
         PrintLines(report, out);
         return;
     }
-    TStreamSink sink(out);
-    Calculate(command, table, separators, sink);
+    if (!NeedsRecords(command.Output)) {
+        TStreamSink sink(out);
+        Calculate(command, table, separators, sink);
+        return;
+    }
+    RecordWriter writer(command.Output, KindOf(command.Action), out, notes);
+    try {
+        Calculate(command, table, separators, writer);
+    } catch (...) {
+        writer.Finish();
+        throw;
+    }
+    writer.Finish();
 }
 
 }  // namespace
@@ -119,7 +143,7 @@ int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostre
         return ExitRan;
     }
     try {
-        Run(command, separators, out);
+        Run(command, separators, out, err);
         out.flush();
         return ExitRan;
     } catch (const ZarvellError& error) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/progress_reporter.h"
+#include "engine/record_sink.h"
 
 namespace zarvell {
 namespace {
@@ -25,6 +26,8 @@ void RunLiteralSearch(const TSearchProblem& problem, std::span<const TResistor> 
     std::uint64_t presented = 0;
     TProgressReporter progress(options.Progress);
     std::string line;
+    ResultRecord record;
+    RecordSink* const records = dynamic_cast<RecordSink*>(&sink);
     try {
         EnumArrangement(arrangement, slots, entries, [&] {
             if (++presented % CheckInterval == 0) {
@@ -33,8 +36,13 @@ void RunLiteralSearch(const TSearchProblem& problem, std::span<const TResistor> 
                 progress.Report(static_cast<double>(presented) / total);
             }
             line.clear();
-            if (problem.Evaluate(slots, line))
-                sink.AddResult(line);
+            if (records == nullptr) {
+                if (problem.Evaluate(slots, line))
+                    sink.AddResult(line);
+            } else if (problem.EvaluateRecord(slots, line, record)) {
+                records->AddRecord(record, line);
+                ++record.SearchOrder;
+            }
         });
         progress.Report(1.0);
     } catch (const TStopped&) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/arrangement.h"
+#include "engine/result_record.h"
 #include "engine/search_slots.h"
 
 namespace zarvell {
@@ -25,6 +26,17 @@ public:
     // Judges the combination in the candidate slots, as the evaluator of the literal
     // search does; when it passes, appends its result line (without a line break) to out.
     [[nodiscard]] virtual bool Evaluate(const TSearchSlots& slots, std::string& out) const = 0;
+
+    // Evaluate, and for a combination that passes also fills record (all but its search
+    // order) from the same figures its line shows. A problem without figures of its own
+    // records the arrangement and the parts.
+    [[nodiscard]] virtual bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const
+    {
+        if (!Evaluate(slots, out))
+            return false;
+        SetRecordParts(record, Arrangement(), slots);
+        return true;
+    }
 
     // The acceptance tests that fail for a combination whose arm `side` is `arm` and
     // whose other arm is `other` (unused for Whole). The fast search relies on these

@@ -263,7 +263,7 @@ TEST_F(WindowTest, AQuickSearchNeverShowsProgress)
     // ended well before that; the wait runs past that moment to show the progress stays hidden.
     QTest::qWait(400);
     EXPECT_FALSE(Find<QWidget>("SearchStatus")->isVisible());
-    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(QStringLiteral("Search finished in ")))
+    EXPECT_TRUE(Form->statusBar()->currentMessage().contains(QStringLiteral(" combinations found in ")))
         << Form->statusBar()->currentMessage().toStdString();
 }
 

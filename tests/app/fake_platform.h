@@ -29,6 +29,14 @@ public:
         return Chosen(Next(SaveAnswers, "save dialog", QString()));
     }
 
+    std::optional<QString> ChooseFileToSave(QWidget*, const QString& caption, const QString&,
+                                            const QString& offered) override
+    {
+        SaveCaptions.push_back(caption);
+        OfferedToSave.push_back(offered);
+        return Chosen(Next(SaveAnswers, "save dialog", QString()));
+    }
+
     TOverwriteAnswer AskOverwrite(QWidget*) override
     {
         ++OverwriteQuestions;
@@ -46,6 +54,7 @@ public:
 
     std::vector<QString> OfferedToOpen;
     std::vector<QString> OfferedToSave;
+    std::vector<QString> SaveCaptions;
     int OverwriteQuestions = 0;
     std::vector<QString> Errors;
     std::vector<QUrl> Urls;

@@ -127,5 +127,54 @@ TEST(ResultsQueue, ANewSearchStartsCountingAgain)
     EXPECT_NO_THROW(queue.AddResults(std::string(MaxResultLines, '\n')));
 }
 
+ResultRecord RecordFound(double deviation)
+{
+    ResultRecord record;
+    record.LowDeviation = -deviation;
+    record.HighDeviation = deviation;
+    return record;
+}
+
+// A search that writes records goes on past the text's limit, so that the table gets the
+// best of everything it finds; the text is the same as when a line ends the search.
+TEST(ResultsQueue, RecordsBeyondTheTextLimitGoOnToTheTable)
+{
+    QPlainTextEdit memo;
+    TResultsQueue queue(Point);
+    queue.ClearResults();
+    const int found = MaxResultLines + 500;
+    std::size_t records = 0;
+    for (int i = 0; i < found; ++i) {
+        EXPECT_NO_THROW(queue.AddRecord(RecordFound(i == MaxResultLines + 100 ? 0.0 : 1.0), "line"));
+        if (i % 1000 == 0 || i == found - 1) {
+            TQueuedResults taken = queue.Take();
+            records += taken.Records.size();
+            AppendResults(memo, std::move(taken));
+        }
+    }
+    const TQueuedResults last = queue.Take();
+    EXPECT_EQ(last.Found, static_cast<std::uint64_t>(found));
+    EXPECT_TRUE(last.TextFull);
+    // The best kept were the first MaxTableRecords ties, then the one better record came.
+    EXPECT_EQ(records, MaxTableRecords + 1);
+    const std::vector<std::string> lines = MemoLines(memo);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(MaxResultLines) + 1);
+    EXPECT_EQ(lines[MaxResultLines - 1], "line");
+    EXPECT_EQ(lines.back(), FullNotice);
+}
+
+TEST(ResultsQueue, AClearStartsTheCountsAgain)
+{
+    TResultsQueue queue(Point);
+    queue.ClearResults();
+    queue.AddRecord(RecordFound(1.0), "line");
+    queue.ClearResults();
+    const TQueuedResults taken = queue.Take();
+    EXPECT_TRUE(taken.Cleared);
+    EXPECT_EQ(taken.Found, 0u);
+    EXPECT_TRUE(taken.Records.empty());
+    EXPECT_TRUE(taken.Lines.empty());
+}
+
 }  // namespace
 }  // namespace zarvell::testing

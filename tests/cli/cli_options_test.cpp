@@ -128,6 +128,23 @@ TEST(CliWords, ArrangementsFollowTheCommand)
     EXPECT_TRUE(of("builtin-list").empty());
 }
 
+TEST(CliOptions, BestImpliesRankingAndTheOthersDefaultToTodaysOutput)
+{
+    const std::vector<std::string_view> plain{"divider"};
+    const ResultOutput defaults = ParseCliOptions(plain).Output;
+    EXPECT_EQ(defaults.Order, ResultOrder::Search);
+    EXPECT_EQ(defaults.Format, ResultFormat::Text);
+    EXPECT_FALSE(defaults.Best.has_value());
+    EXPECT_FALSE(defaults.Unique);
+    EXPECT_FALSE(NeedsRecords(defaults));
+    const std::vector<std::string_view> ranked{"value", "--best", "12", "--unique", "--format=json"};
+    const ResultOutput output = ParseCliOptions(ranked).Output;
+    EXPECT_EQ(output.Order, ResultOrder::Best);
+    EXPECT_EQ(output.Best, 12u);
+    EXPECT_TRUE(output.Unique);
+    EXPECT_EQ(output.Format, ResultFormat::Json);
+}
+
 struct TUsageCase {
     const char* Name;
     std::vector<std::string_view> Args;
@@ -169,6 +186,13 @@ const TUsageCase UsageCases[] = {
     {"SearchTakesLiteralOrFast", {"divider", "--search", "slow"}, "--search takes literal or fast, not 'slow'"},
     {"SearchNeedsAPath", {"value", "--search"}, "--search needs a value"},
     {"ConsideredSearchesNothing", {"considered", "--search", "fast"}, "unknown option '--search'"},
+    {"SortTakesSearchOrBest", {"divider", "--sort", "worst"}, "--sort takes search or best, not 'worst'"},
+    {"FormatTakesTextCsvOrJson", {"value", "--format", "xml"}, "--format takes text, csv or json, not 'xml'"},
+    {"BestTakesAWholeNumber", {"psu", "--best", "2.5"}, "--best takes a whole number of results from 1 up, not '2.5'"},
+    {"BestTakesAtLeastOne", {"divider", "--best=0"}, "--best takes a whole number of results from 1 up, not '0'"},
+    {"BestTakesNoSign", {"divider", "--best", "-3"}, "--best takes a whole number of results from 1 up, not '-3'"},
+    {"UniqueTakesNoValue", {"value", "--unique=yes"}, "--unique takes no value"},
+    {"ConsideredRanksNothing", {"considered", "--best", "3"}, "unknown option '--best'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CliUsageError, ::testing::ValuesIn(UsageCases), testing::ByRowName());

@@ -5,6 +5,7 @@
 
 #include "engine/fast/pruned_walk.h"
 #include "engine/progress_reporter.h"
+#include "engine/record_sink.h"
 
 namespace zarvell {
 namespace {
@@ -29,6 +30,20 @@ unsigned ThreadCount(const TSearchOptions& options, std::uint64_t outerCount)
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// Numbers the records in search order as they are handed on, each with its line.
+void EmitRecords(const TChunkLines& lines, RecordSink& sink, std::uint64_t& found)
+{
+    const std::string_view text = lines.Text;
+    std::size_t begin = 0;
+    for (const ResultRecord& chunkRecord : lines.Records) {
+        const std::size_t end = text.find('\n', begin);
+        ResultRecord record = chunkRecord;
+        record.SearchOrder = found++;
+        sink.AddRecord(record, text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+}
+
 }  // namespace
 
 void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
@@ -42,13 +57,17 @@ void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> ent
                                                             MaxOuterPerChunk);
     const std::uint64_t chunks = (outerCount + perChunk - 1) / perChunk;
     TProgressReporter progress(options.Progress);
+    RecordSink* const records = dynamic_cast<RecordSink*>(&sink);
+    std::uint64_t found = 0;
     RunOrderedChunks(
         outerCount, perChunk, static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks)),
         [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) {
-            walk.Walk(first, last, PartBytes, lines, options.Stop);
+            walk.Walk(first, last, PartBytes, lines, options.Stop, records != nullptr);
         },
         [&](const TChunkLines& lines) {
-            if (!lines.Text.empty())
+            if (records != nullptr)
+                EmitRecords(lines, *records, found);
+            else if (!lines.Text.empty())
                 sink.AddResults(lines.Text);
             progress.Report(static_cast<double>(lines.Next) / static_cast<double>(outerCount));
         },

@@ -86,6 +86,7 @@ public:
     void Recycle(TChunkLines&& lines)
     {
         lines.Text.clear();
+        lines.Records.clear();
         lines.Error = nullptr;
         std::lock_guard lock(mutex_);
         spare_.push_back(std::move(lines));
@@ -149,6 +150,7 @@ void FillAndEmit(std::uint64_t count, const TChunkFiller& fill, const TChunkEmit
     TChunkLines lines;
     for (std::uint64_t first = 0; first < count && !stop.stop_requested(); first = lines.Next) {
         lines.Text.clear();
+        lines.Records.clear();
         try {
             fill(first, count, lines);
         } catch (...) {

@@ -6,13 +6,16 @@
 #include <stop_token>
 #include <string>
 
+#include "engine/result_record.h"
+
 namespace zarvell {
 
 // Result lines found over a run of outer combinations: their text, each line followed by
-// '\n'; Next is the first outer combination not covered yet; Error is the exception that
-// ended the run early, if any.
+// '\n'; the record of each line, when records are asked for; Next is the first outer
+// combination not covered yet; Error is the exception that ended the run early, if any.
 struct TChunkLines {
     std::string Text;
+    std::vector<ResultRecord> Records;
     std::uint64_t Next = 0;
     std::exception_ptr Error;
 };

@@ -112,8 +112,9 @@ std::uint64_t TPrunedWalk::NextOuter(std::uint64_t outer, TSearchSlots& slots, T
 }
 
 void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
-                       std::stop_token stop) const
+                       std::stop_token stop, bool records) const
 {
+    ResultRecord record;
     TSearchSlots slots = base_;
     TSlotIndex index{};
     std::vector<std::uint32_t> picks;
@@ -135,8 +136,13 @@ void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t part
             std::ranges::sort(picks);
         for (const std::uint32_t entry : picks) {
             CandidateSlot(slots, plan_.Pruned) = entries_[entry];
-            if (problem_.Evaluate(slots, out.Text))
-                out.Text += '\n';
+            const bool passes =
+                records ? problem_.EvaluateRecord(slots, out.Text, record) : problem_.Evaluate(slots, out.Text);
+            if (!passes)
+                continue;
+            out.Text += '\n';
+            if (records)
+                out.Records.push_back(record);
         }
     }
 }

@@ -24,10 +24,11 @@ public:
                 const TPrunePlan& plan, unsigned threads, std::stop_token stop);
 
     // Judges outer combinations first to last - 1 with every candidate for the pruned
-    // slot and appends the accepted lines, each followed by '\n', in enumeration order.
-    // Stops early, setting out.Next, once the text passes partBytes or a stop is requested.
+    // slot and appends the accepted lines, each followed by '\n', in enumeration order,
+    // and with records set, the record of each. Stops early, setting out.Next, once the
+    // text passes partBytes or a stop is requested.
     void Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
-              std::stop_token stop) const;
+              std::stop_token stop, bool records = false) const;
 
 private:
     using TSlotIndex = std::array<std::uint32_t, 3>;

@@ -1,0 +1,96 @@
+#include "calc/record_columns.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "engine/ranking.h"
+
+namespace zarvell {
+namespace {
+
+using enum RecordColumn;
+
+constexpr std::array DividerColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Target, Nominal, WorstLow,
+                                    WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError,
+                                    MinInputImpedance, MaxInputImpedance, MinOutputImpedance, MaxOutputImpedance,
+                                    DistinctValues, SearchOrder};
+constexpr std::array ValueColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Target, Nominal, WorstLow,
+                                  WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError,
+                                  DistinctValues, SearchOrder};
+constexpr std::array PsuColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Target, Nominal, WorstLow,
+                                WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError, MinCurrent,
+                                MaxCurrent, DistinctValues, SearchOrder};
+
+constexpr std::array<std::string_view, 23> Names{
+    "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
+    "worst_low", "worst_high", "nominal_dev_pct", "low_dev_pct", "high_dev_pct", "worst_error_pct",
+    "input_impedance_min_ohm", "input_impedance_max_ohm", "output_impedance_min_ohm", "output_impedance_max_ohm",
+    "current_min_ua", "current_max_ua", "distinct_values", "search_order"};
+
+double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
+{
+    if (static_cast<int>(slot) >= record.PartCount)
+        return NoFigure;
+    const TResistor& part = record.Parts[slot];
+    return tolerance ? part.Tol * 100.0 : part.Value;
+}
+
+}  // namespace
+
+std::span<const RecordColumn> ColumnsFor(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::Value:
+        return ValueColumns;
+    case RecordKind::Psu:
+        return PsuColumns;
+    default:
+        return DividerColumns;
+    }
+}
+
+std::string_view ColumnName(RecordColumn column) { return Names[static_cast<std::size_t>(column)]; }
+
+double ColumnNumber(const ResultRecord& record, RecordColumn column)
+{
+    switch (column) {
+    case R1: return PartNumber(record, 0, false);
+    case R1Tol: return PartNumber(record, 0, true);
+    case R2: return PartNumber(record, 1, false);
+    case R2Tol: return PartNumber(record, 1, true);
+    case R3: return PartNumber(record, 2, false);
+    case R3Tol: return PartNumber(record, 2, true);
+    case Target: return record.Target;
+    case Nominal: return record.Nominal;
+    case WorstLow: return record.WorstLow;
+    case WorstHigh: return record.WorstHigh;
+    case NominalDeviation: return record.NominalDeviation;
+    case LowDeviation: return record.LowDeviation;
+    case HighDeviation: return record.HighDeviation;
+    case WorstError: return WorstErrorPercent(record);
+    case MinInputImpedance: return record.MinInputImpedance;
+    case MaxInputImpedance: return record.MaxInputImpedance;
+    case MinOutputImpedance: return record.MinOutputImpedance;
+    case MaxOutputImpedance: return record.MaxOutputImpedance;
+    case MinCurrent: return record.MinCurrent * 1e6;
+    case MaxCurrent: return record.MaxCurrent * 1e6;
+    case DistinctValues: return record.DistinctValues;
+    case SearchOrder: return static_cast<double>(record.SearchOrder + 1);
+    default: return NoFigure;
+    }
+}
+
+std::string CellText(const ResultRecord& record, RecordColumn column)
+{
+    if (column == Arrangement)
+        return std::string(ArrangementCaption(record.Arrangement));
+    const double number = ColumnNumber(record, column);
+    if (!std::isfinite(number))
+        return {};
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace zarvell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/result_record.h"
+
+namespace zarvell {
+
+// The fields of a result record as columns of a table, a CSV file or a JSON object. The
+// names are stable: scripts read them.
+enum class RecordColumn {
+    Arrangement,
+    R1,
+    R1Tol,
+    R2,
+    R2Tol,
+    R3,
+    R3Tol,
+    Target,
+    Nominal,
+    WorstLow,
+    WorstHigh,
+    NominalDeviation,
+    LowDeviation,
+    HighDeviation,
+    WorstError,
+    MinInputImpedance,
+    MaxInputImpedance,
+    MinOutputImpedance,
+    MaxOutputImpedance,
+    MinCurrent,
+    MaxCurrent,
+    DistinctValues,
+    SearchOrder,
+};
+
+// The columns of a calculator's records, in order: the impedance columns only for the
+// divider, the current columns only for the feedback divider.
+[[nodiscard]] std::span<const RecordColumn> ColumnsFor(RecordKind kind);
+[[nodiscard]] std::string_view ColumnName(RecordColumn column);
+
+// The column's number: resistances in ohm, tolerances and deviations in per cent,
+// currents in microamps, the search order counted from 1. NaN where the record has none
+// (R3 of a two-resistor arrangement, the arrangement column).
+[[nodiscard]] double ColumnNumber(const ResultRecord& record, RecordColumn column);
+
+// The cell as a file holds it: the arrangement's caption, or the number in the shortest
+// form that reads back exactly, with "." as the decimal point; empty where there is none.
+[[nodiscard]] std::string CellText(const ResultRecord& record, RecordColumn column);
+
+}  // namespace zarvell

@@ -1,0 +1,46 @@
+#include "calc/record_csv.h"
+
+namespace zarvell {
+namespace {
+
+constexpr std::string_view RowEnd = "\r\n";
+
+}  // namespace
+
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string field = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + '"';
+}
+
+std::string CsvHeader(RecordKind kind)
+{
+    std::string header;
+    for (const RecordColumn column : ColumnsFor(kind)) {
+        if (!header.empty())
+            header += ',';
+        header += CsvField(ColumnName(column));
+    }
+    return header.append(RowEnd);
+}
+
+void AppendCsvRow(std::string& out, const ResultRecord& record)
+{
+    bool first = true;
+    for (const RecordColumn column : ColumnsFor(record.Kind)) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += CsvField(CellText(record, column));
+    }
+    out.append(RowEnd);
+}
+
+}  // namespace zarvell

@@ -1,0 +1,34 @@
+#include "calc/record_json.h"
+
+#include <cmath>
+
+namespace zarvell {
+
+nlohmann::ordered_json RecordJson(const ResultRecord& record)
+{
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const RecordColumn column : ColumnsFor(record.Kind)) {
+        const std::string name(ColumnName(column));
+        if (column == RecordColumn::Arrangement) {
+            object[name] = std::string(ArrangementCaption(record.Arrangement));
+            continue;
+        }
+        const double number = ColumnNumber(record, column);
+        if (!std::isfinite(number))
+            object[name] = nullptr;
+        else if (column == RecordColumn::DistinctValues || column == RecordColumn::SearchOrder)
+            object[name] = static_cast<std::uint64_t>(number);
+        else
+            object[name] = number;
+    }
+    return object;
+}
+
+std::string JsonArrayWriter::Element(const ResultRecord& record)
+{
+    std::string text = empty_ ? "\n" : ",\n";
+    empty_ = false;
+    return text + RecordJson(record).dump();
+}
+
+}  // namespace zarvell

@@ -1,0 +1,66 @@
+#include "cli/result_output.h"
+
+#include <limits>
+
+#include "calc/record_csv.h"
+
+namespace zarvell {
+
+bool NeedsRecords(const ResultOutput& output)
+{
+    return output.Order == ResultOrder::Best || output.Unique || output.Format != ResultFormat::Text;
+}
+
+RecordWriter::RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes)
+    : output_(output), out_(out), notes_(notes),
+      best_(output.Best.value_or(std::numeric_limits<std::size_t>::max()), RankedBefore{})
+{
+    if (output_.Format == ResultFormat::Csv)
+        out_ << CsvHeader(kind);
+    else if (output_.Format == ResultFormat::Json)
+        out_ << JsonArrayWriter::Begin();
+}
+
+void RecordWriter::AddResult(std::string line)
+{
+    (output_.Format == ResultFormat::Text ? out_ : notes_) << line << '\n';
+}
+
+void RecordWriter::AddRecord(const ResultRecord& record, std::string_view line)
+{
+    if (output_.Unique && !unique_.Passes(record))
+        return;
+    if (output_.Order == ResultOrder::Search) {
+        Write(record, line);
+        return;
+    }
+    // Only text shows the line; the other formats need not keep it.
+    best_.Offer({record, output_.Format == ResultFormat::Text ? std::string(line) : std::string()});
+}
+
+void RecordWriter::Finish()
+{
+    for (const Ranked& ranked : best_.TakeBestFirst())
+        Write(ranked.Record, ranked.Line);
+    if (output_.Format == ResultFormat::Json)
+        out_ << json_.End();
+}
+
+void RecordWriter::Write(const ResultRecord& record, std::string_view line)
+{
+    switch (output_.Format) {
+    case ResultFormat::Text:
+        out_ << line << '\n';
+        break;
+    case ResultFormat::Csv:
+        row_.clear();
+        AppendCsvRow(row_, record);
+        out_ << row_;
+        break;
+    case ResultFormat::Json:
+        out_ << json_.Element(record);
+        break;
+    }
+}
+
+}  // namespace zarvell

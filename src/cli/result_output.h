@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "calc/record_json.h"
+#include "engine/best_selection.h"
+#include "engine/equivalence.h"
+#include "engine/ranking.h"
+#include "engine/record_sink.h"
+#include "library/result_sink.h"
+
+namespace zarvell {
+
+enum class ResultOrder { Search, Best };
+enum class ResultFormat { Text, Csv, Json };
+
+// How zarvell-cli writes the combinations a search accepts.
+struct ResultOutput {
+    ResultOrder Order = ResultOrder::Search;
+    // Only this many of the best; every one when empty.
+    std::optional<std::uint64_t> Best;
+    // Hide equivalent orderings: of the same parts in interchangeable slots, keep the
+    // first the search finds.
+    bool Unique = false;
+    ResultFormat Format = ResultFormat::Text;
+};
+
+// Whether the output needs records, or the plain lines of the search do.
+[[nodiscard]] bool NeedsRecords(const ResultOutput& output);
+
+// Writes the records of one search to out as text lines, CSV rows or JSON objects, in
+// search order as they come or, ranked best first, once the search is over (Finish).
+// Other lines (headings, notices) go to out as text, or to notes with CSV and JSON,
+// which carry records only.
+class RecordWriter final : public TResultSink, public RecordSink {
+public:
+    RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes);
+
+    void ClearResults() override {}
+    void AddResult(std::string line) override;
+    void AddRecord(const ResultRecord& record, std::string_view line) override;
+
+    // Writes what the ranking kept and ends the CSV or JSON text.
+    void Finish();
+
+private:
+    struct Ranked {
+        ResultRecord Record;
+        std::string Line;
+    };
+    struct RankedBefore {
+        bool operator()(const Ranked& a, const Ranked& b) const { return RanksBefore(a.Record, b.Record); }
+    };
+
+    void Write(const ResultRecord& record, std::string_view line);
+
+    ResultOutput output_;
+    std::ostream& out_;
+    std::ostream& notes_;
+    UniqueFilter unique_;
+    BestSelection<Ranked, RankedBefore> best_;
+    JsonArrayWriter json_;
+    std::string row_;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/result_record.h"
+
+namespace zarvell {
+
+// Best first: the smallest guaranteed error (the larger distance of the worst-case low
+// and high from the target, in per cent of the target) first; ties by the nominal error,
+// then by fewer distinct values, then by search order. A record whose error is no finite
+// number (a target of 0, say) ranks after every record whose error is.
+struct RankKey {
+    double WorstError = 0.0;
+    double NominalError = 0.0;
+    int DistinctValues = 0;
+    std::uint64_t SearchOrder = 0;
+};
+
+// The guaranteed error in per cent; +infinity where it is no finite number.
+[[nodiscard]] double WorstErrorPercent(const ResultRecord& record);
+[[nodiscard]] RankKey RankKeyOf(const ResultRecord& record);
+[[nodiscard]] bool RanksBefore(const RankKey& a, const RankKey& b);
+[[nodiscard]] bool RanksBefore(const ResultRecord& a, const ResultRecord& b);
+
+}  // namespace zarvell

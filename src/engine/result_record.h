@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "engine/arrangement.h"
+
+namespace zarvell {
+
+// Which calculator judged a combination, and so what its figure is: a divider's output
+// ratio Vout/Vin, a combined resistance in ohm, or a feedback divider's output voltage.
+enum class RecordKind { Divider, Value, Psu };
+
+inline constexpr double NoFigure = std::numeric_limits<double>::quiet_NaN();
+
+// One accepted combination, as the calculator judged it when it wrote the result line.
+// Figures that do not apply to the calculator, or have no finite value, are NaN.
+struct ResultRecord {
+    RecordKind Kind = RecordKind::Divider;
+    TArrangement Arrangement = TArrangement::R2;
+    // R1, R2 and R3 as the slots held them; only the first PartCount are used.
+    std::array<TResistor, 3> Parts{};
+    int PartCount = 2;
+    // What the search aimed at and the window it accepted, in the figure's unit.
+    double Target = NoFigure;
+    double WindowLow = NoFigure;
+    double WindowHigh = NoFigure;
+    // The combination's own figure with every part at its nominal value, and its worst
+    // cases over the parts' tolerances (and the reference windows of a feedback divider).
+    double Nominal = NoFigure;
+    double WorstLow = NoFigure;
+    double WorstHigh = NoFigure;
+    // Deviations from Target in per cent of Target.
+    double NominalDeviation = NoFigure;
+    double LowDeviation = NoFigure;
+    double HighDeviation = NoFigure;
+    // Divider: the worst-case input (total) and output (both arms in parallel) impedance.
+    double MinInputImpedance = NoFigure;
+    double MaxInputImpedance = NoFigure;
+    double MinOutputImpedance = NoFigure;
+    double MaxOutputImpedance = NoFigure;
+    // Feedback divider: the current through the top arm, in amps.
+    double MinCurrent = NoFigure;
+    double MaxCurrent = NoFigure;
+    // Different parts (value and tolerance) the combination needs.
+    int DistinctValues = 0;
+    // The combination's place among the accepted ones, in the order the search found them.
+    std::uint64_t SearchOrder = 0;
+};
+
+// Fills the arrangement, the parts from the candidate slots and the count of distinct parts.
+void SetRecordParts(ResultRecord& record, TArrangement arrangement, const TSearchSlots& slots);
+
+}  // namespace zarvell

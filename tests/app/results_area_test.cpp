@@ -1,0 +1,176 @@
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "app/plot_view.h"
+#include "app/results_area.h"
+#include "app/results_model.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+class ResultsAreaTest : public WindowTest {
+protected:
+    // The divider's 2R search at 10 % over a short list: a dozen combinations.
+    void SearchDivider()
+    {
+        Memo("mResistors")->setPlainText(QStringLiteral("begin\n1000,1\n1200,1\n1500,5\n2200,1\n2700,2\nend\n"));
+        Field("rceDiv_Tol")->SetValue(40);
+        Calculate("btnDivCalc");
+    }
+
+    ResultsArea& Area() const { return *Find<ResultsArea>("ResultsArea"); }
+    QTableView& Table() const { return *Find<QTableView>("ResultsTable"); }
+    QString StatusText() const { return Form->statusBar()->currentMessage(); }
+    QString TempPath(const QString& name) const { return SettingsDir.filePath(name); }
+
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ResultsAreaTest, TextIsTheDefaultViewAndTheTableHoldsOneRowPerLine)
+{
+    SearchDivider();
+    EXPECT_EQ(Area().currentIndex(), 0);
+    const std::size_t lines = Lines("mResults").size() - 2;
+    ASSERT_GT(lines, 5u);
+    EXPECT_EQ(Area().Model().rowCount(), static_cast<int>(lines));
+    EXPECT_EQ(Area().Plot().Data().Rows.size(), std::min<std::size_t>(lines, PlotView::MaxRows));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 combinations found in \\d+\\.\\d\\d s$").arg(lines))
+                    .match(StatusText())
+                    .hasMatch())
+        << StatusText().toStdString();
+}
+
+TEST_F(ResultsAreaTest, ASearchThatFindsNothingSaysWhatToDo)
+{
+    Memo("mResistors")->setPlainText(QStringLiteral("begin\n1000,1\nend\n"));
+    Field("rceDiv_Ratio")->SetValue(0.1);
+    Calculate("btnDivCalc");
+    EXPECT_EQ(StatusText(), QStringLiteral("No combination passes: widen the tolerance or add values"));
+    EXPECT_EQ(Area().Model().rowCount(), 0);
+}
+
+TEST_F(ResultsAreaTest, CtrlCCopiesTheSelectedRowsWithAHeading)
+{
+    SearchDivider();
+    Area().setCurrentIndex(1);
+    Table().setFocus();
+    Table().selectRow(0);
+    Table().selectionModel()->select(Area().Model().index(2, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(&Table(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Arrangement\tR1 (Ω)\t")));
+    EXPECT_EQ(lines[1], Area().Model().RowsAsTsv({0}).split(QLatin1Char('\n'))[1]);
+    EXPECT_EQ(lines[2], Area().Model().RowsAsTsv({2}).split(QLatin1Char('\n'))[1]);
+}
+
+TEST_F(ResultsAreaTest, ExportWritesTheTableInItsOrderAsCsv)
+{
+    SearchDivider();
+    Area().Model().sort(Area().Model().ColumnOf(RecordColumn::R1), Qt::DescendingOrder);
+    const QString path = TempPath(QStringLiteral("results.csv"));
+    Platform.SaveAnswers.push_back(path);
+    Action("ExportResults")->trigger();
+    const QList<QByteArray> rows = Bytes(path).split('\n');
+    ASSERT_EQ(rows.size(), Area().Model().rowCount() + 2);
+    EXPECT_TRUE(rows[0].startsWith("arrangement,r1_ohm,r1_tol_pct,"));
+    EXPECT_TRUE(rows[1].startsWith("2R,2700,2,"));
+    EXPECT_EQ(rows.back(), QByteArray());
+    EXPECT_EQ(Platform.SaveCaptions, std::vector<QString>{QStringLiteral("Export Results")});
+}
+
+TEST_F(ResultsAreaTest, ExportNeverReplacesAFifo)
+{
+    SearchDivider();
+    const QString fifo = TempPath(QStringLiteral("a fifo"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    Platform.SaveAnswers.push_back(fifo);
+    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
+    Action("ExportResults")->trigger();
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_TRUE(Platform.Errors.front().startsWith(QStringLiteral("Unable to write to "))) << Platform.Errors.front().toStdString();
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+TEST_F(ResultsAreaTest, PlotIsSavedAsPngOrSvg)
+{
+    SearchDivider();
+    Area().setCurrentIndex(2);
+    Platform.SaveAnswers = {TempPath(QStringLiteral("plot.png")), TempPath(QStringLiteral("plot.svg"))};
+    Find<QAbstractButton>("btnSavePlot")->click();
+    Find<QAbstractButton>("btnSavePlot")->click();
+    EXPECT_TRUE(Bytes(TempPath(QStringLiteral("plot.png"))).startsWith("\x89PNG"));
+    EXPECT_TRUE(Bytes(TempPath(QStringLiteral("plot.svg"))).contains("<svg"));
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+TEST_F(ResultsAreaTest, AClickOnThePlotSelectsTheRowInTheTable)
+{
+    SearchDivider();
+    Area().setCurrentIndex(2);
+    PlotView& plot = Area().Plot();
+    const PlotGeometry geometry(plot.Data(), QRectF(plot.rect()));
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, geometry.BandOf(3).center().toPoint());
+    const QModelIndexList selected = Table().selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), 3);
+}
+
+TEST_F(ResultsAreaTest, ViewSortAndHidingComeBackNextTime)
+{
+    Area().setCurrentIndex(2);
+    Find<QCheckBox>("cbHideEquivalents")->setChecked(true);
+    SearchDivider();
+    Area().Model().sort(Area().Model().ColumnOf(RecordColumn::WorstHigh), Qt::DescendingOrder);
+    Form->close();
+    Form.reset();
+    OpenWindow({".", ","});
+    EXPECT_EQ(Area().currentIndex(), 2);
+    EXPECT_TRUE(Find<QCheckBox>("cbHideEquivalents")->isChecked());
+    EXPECT_TRUE(Area().Model().HidesEquivalents());
+    EXPECT_EQ(Area().Model().SortField(), RecordColumn::WorstHigh);
+    EXPECT_EQ(Area().Model().SortOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(ResultsAreaTest, AFileWithoutTheNewKeysStartsWithTheText)
+{
+    Area().setCurrentIndex(1);
+    Find<QCheckBox>("cbHideEquivalents")->setChecked(true);
+    Form->close();
+    Form.reset();
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    QList<QByteArray> kept;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.startsWith("Results"))
+            kept.push_back(line);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kept.join('\n'));
+    file.close();
+    OpenWindow({".", ","});
+    EXPECT_EQ(Area().currentIndex(), 0);
+    EXPECT_FALSE(Area().Model().HidesEquivalents());
+    EXPECT_EQ(Area().Model().SortColumn(), ResultsModel::BestFirst);
+    EXPECT_EQ(Field("rceDiv_Ratio")->Value(), 0.5);
+}
+
+}  // namespace
+}  // namespace zarvell::testing

@@ -1,0 +1,128 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QBrush>
+
+#include "app/results_model.h"
+#include "calc/resistor_value.h"
+#include "support/record_collecting_sink.h"
+
+namespace zarvell::testing {
+namespace {
+
+const TSeparators Point{".", ","};
+
+// The records of a two-resistor series search over four parts: each pair of different
+// parts is found twice, in both orders.
+std::vector<ResultRecord> SeriesRecords()
+{
+    TRVInputs inputs;
+    inputs.Value = 2200;
+    inputs.TolPercent = 50;
+    inputs.Arrangement = TArrangement::R2S;
+    TRecordCollectingSink sink;
+    CalculateResistorValue(inputs, TableOf("1000,5\n1200,1\n1500,1\n1000,1"), Point, sink);
+    return sink.Records;
+}
+
+std::vector<std::uint64_t> ShownOrders(const ResultsModel& model)
+{
+    std::vector<std::uint64_t> orders;
+    for (int row = 0; row < model.rowCount(); ++row)
+        orders.push_back(model.RecordAt(row).SearchOrder);
+    return orders;
+}
+
+QString Cell(const ResultsModel& model, int row, RecordColumn column)
+{
+    return model.data(model.index(row, model.ColumnOf(column)), Qt::DisplayRole).toString();
+}
+
+TEST(ResultsModel, KeepsTheBestRecordsOfAllBatchesBestFirst)
+{
+    const std::vector<ResultRecord> records = SeriesRecords();
+    ASSERT_EQ(records.size(), 16u);
+    ResultsModel model(Point, 5);
+    model.AddRecords({records.begin(), records.begin() + 9}, 9);
+    model.AddRecords({records.begin() + 9, records.end()}, 16);
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.Found(), 16u);
+    // Found as 4 R1 + R2 by list position: 1200 and 1000 at 1 %, in either order, miss 2200
+    // by at most 1 %; 1000 at 5 % with 1200 at 1 % by 2.82 %; twice 1000 at 1 % by 10 %.
+    EXPECT_EQ(ShownOrders(model), (std::vector<std::uint64_t>{7, 13, 1, 4, 15}));
+    EXPECT_EQ(Cell(model, 0, RecordColumn::Nominal), QStringLiteral("2,200.000"));
+    EXPECT_EQ(Cell(model, 0, RecordColumn::R3), QString());
+    EXPECT_EQ(model.data(model.index(0, model.ColumnOf(RecordColumn::Nominal)), Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+TEST(ResultsModel, HeaderSortOrdersByTheColumnAndTiesStayBestFirst)
+{
+    ResultsModel model(Point, 100);
+    model.AddRecords(SeriesRecords(), 16);
+    model.sort(model.ColumnOf(RecordColumn::Nominal), Qt::DescendingOrder);
+    EXPECT_EQ(model.SortColumn(), model.ColumnOf(RecordColumn::Nominal));
+    EXPECT_EQ(Cell(model, 0, RecordColumn::Nominal), QStringLiteral("3,000.000"));
+    EXPECT_EQ(model.RecordAt(0).SearchOrder, 10u);
+    for (int row = 1; row < model.rowCount(); ++row)
+        EXPECT_GE(model.RecordAt(row - 1).Nominal, model.RecordAt(row).Nominal);
+    model.SortBy(std::nullopt, Qt::AscendingOrder);
+    EXPECT_EQ(model.RecordAt(0).SearchOrder, 7u);
+}
+
+TEST(ResultsModel, HidingEquivalentOrderingsKeepsTheFirstFoundOfEachChoice)
+{
+    ResultsModel model(Point, 100);
+    model.AddRecords(SeriesRecords(), 16);
+    model.SetHideEquivalents(true);
+    // Four parts: four pairs of a part with itself and six pairs of two parts.
+    ASSERT_EQ(model.rowCount(), 10);
+    EXPECT_EQ(model.RecordAt(0).SearchOrder, 7u);
+    // The search finds R1 at list position i with R2 at j as 4 i + j: of two orderings
+    // the one with i <= j comes first.
+    for (const std::uint64_t order : ShownOrders(model))
+        EXPECT_LE(order / 4, order % 4) << "found as " << order;
+    model.SetHideEquivalents(false);
+    EXPECT_EQ(model.rowCount(), 16);
+}
+
+TEST(ResultsModel, CopiedRowsAreTabSeparatedWithAHeadingLine)
+{
+    ResultsModel model(Point, 100);
+    model.AddRecords(SeriesRecords(), 16);
+    const QStringList lines = model.RowsAsTsv({1, 0}).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Arrangement\tR1 (Ω)\tR1 tol (%)\tR2 (Ω)\t")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2R S\t1200.00\t1.00\t1000.00\t1.00\t\t\t2200.000\t2200.000\t")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2R S\t1000.00\t1.00\t1200.00\t1.00\t"))) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QString());
+    EXPECT_EQ(lines[0].count(QLatin1Char('\t')), lines[1].count(QLatin1Char('\t')));
+}
+
+TEST(ResultsModel, DeviationCellsAreTintedByHowCloseTheyComeToTheLimit)
+{
+    ResultsModel model(Point, 100);
+    model.AddRecords(SeriesRecords(), 16);
+    const int worst = model.ColumnOf(RecordColumn::WorstError);
+    const auto tint = [&](int row) {
+        return model.data(model.index(row, worst), Qt::BackgroundRole).value<QBrush>().color();
+    };
+    const QColor best = tint(0), last = tint(model.rowCount() - 1);
+    EXPECT_GT(best.hueF(), last.hueF());
+    EXPECT_FALSE(model.data(model.index(0, model.ColumnOf(RecordColumn::R1)), Qt::BackgroundRole).isValid());
+}
+
+TEST(ResultsModel, ClearEmptiesTheTableForTheNextSearch)
+{
+    ResultsModel model(Point, 100);
+    model.AddRecords(SeriesRecords(), 16);
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.Found(), 0u);
+}
+
+}  // namespace
+}  // namespace zarvell::testing

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/cli_run.h"
+#include "support/cli_outcome.h"
+
+namespace zarvell {
+namespace {
+
+using testing::TCliOutcome;
+
+const std::string Heading = "The following acceptable results were found:\n\n";
+
+std::vector<std::string> SplitLines(const std::string& text, std::string_view end)
+{
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t stop = text.find(end, begin);
+        lines.push_back(text.substr(begin, stop - begin));
+        begin = stop == std::string::npos ? text.size() : stop + end.size();
+    }
+    return lines;
+}
+
+// zarvell-cli's ranked and machine-readable output over one small stock.
+class CliResultOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list_ = (std::filesystem::path(::testing::TempDir()) / "ranked.reslist").string();
+        std::ofstream(list_, std::ios::binary) << "begin\n1000,5\n1200,1\n2200,1\n3300,2\n4700,1\nend\n";
+    }
+
+    TCliOutcome Run(std::vector<std::string_view> extra) const
+    {
+        std::vector<std::string_view> args{"value", "--list", list_, "--value", "2000", "--tol", "30",
+                                           "--arrangement", "2RS"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::ostringstream out, err;
+        const int status = RunCli(ParseCliOptions(args), {".", ","}, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    std::string list_;
+};
+
+TEST_F(CliResultOutput, CsvHasAHeaderAndOneRowPerTextLine)
+{
+    const TCliOutcome text = Run({});
+    const TCliOutcome csv = Run({"--format", "csv"});
+    EXPECT_EQ(csv.Status, ExitRan);
+    const std::vector<std::string> rows = SplitLines(csv.Out, "\r\n");
+    const std::size_t resultLines = SplitLines(text.Out, "\n").size() - 2;
+    ASSERT_GT(resultLines, 3u);
+    ASSERT_EQ(rows.size(), resultLines + 1);
+    EXPECT_TRUE(rows[0].starts_with("arrangement,r1_ohm,r1_tol_pct,r2_ohm,"));
+    EXPECT_EQ(rows[1], "2R S,1000,5,1000,5,,,2000,2000,1900,2100,0,-5,5,5,1,1");
+    EXPECT_EQ(csv.Err, Heading);
+}
+
+TEST_F(CliResultOutput, JsonParsesWithOneObjectPerResult)
+{
+    const TCliOutcome text = Run({});
+    const TCliOutcome json = Run({"--format=json"});
+    const nlohmann::json parsed = nlohmann::json::parse(json.Out);
+    ASSERT_TRUE(parsed.is_array());
+    EXPECT_EQ(parsed.size(), SplitLines(text.Out, "\n").size() - 2);
+    EXPECT_EQ(parsed[0]["r1_ohm"], 1000.0);
+    EXPECT_TRUE(parsed[0]["r3_ohm"].is_null());
+}
+
+TEST_F(CliResultOutput, BestFirstRanksTheLinesOfTheSameSearch)
+{
+    const TCliOutcome text = Run({"--value", "2200"});
+    const TCliOutcome ranked = Run({"--value", "2200", "--sort", "best"});
+    ASSERT_TRUE(ranked.Out.starts_with(Heading));
+    std::vector<std::string> plain = SplitLines(text.Out.substr(Heading.size()), "\n");
+    std::vector<std::string> best = SplitLines(ranked.Out.substr(Heading.size()), "\n");
+    // 1000 at 5 % and 1200 at 1 % in series stay within 2.82 % of 2200, nearer than any other
+    // pair; the first pair found, 1000 and 1000 at 5 %, is 13.6 % off at worst.
+    EXPECT_EQ(best[0], "Value = 2200.0000 ( -2.82%,   2.82%)   R1 =     1,000.00 (5.0%)  R2 =     1,200.00 (1.0%)");
+    EXPECT_EQ(best[1], "Value = 2200.0000 ( -2.82%,   2.82%)   R1 =     1,200.00 (1.0%)  R2 =     1,000.00 (5.0%)");
+    EXPECT_EQ(plain[1], best[0]);
+    std::ranges::sort(plain);
+    std::ranges::sort(best);
+    EXPECT_EQ(best, plain);
+}
+
+TEST_F(CliResultOutput, BestNKeepsTheFirstNOfTheRanking)
+{
+    const std::vector<std::string> all = SplitLines(Run({"--sort", "best", "--format", "csv"}).Out, "\r\n");
+    const std::vector<std::string> three = SplitLines(Run({"--best", "3", "--format", "csv"}).Out, "\r\n");
+    ASSERT_EQ(three.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 4), three);
+}
+
+TEST_F(CliResultOutput, UniqueKeepsTheFirstOrderingOfEachPair)
+{
+    const std::vector<std::string> all = SplitLines(Run({"--format", "csv"}).Out, "\r\n");
+    const std::vector<std::string> unique = SplitLines(Run({"--unique", "--format", "csv"}).Out, "\r\n");
+    // A series pair of different parts is found twice, a pair of the same part once.
+    std::size_t same = 0;
+    for (std::size_t n = 1; n < all.size(); ++n) {
+        const std::vector<std::string> cells = SplitLines(all[n], ",");
+        same += cells[1] == cells[3] && cells[2] == cells[4] ? 1 : 0;
+    }
+    EXPECT_EQ(unique.size() - 1, same + (all.size() - 1 - same) / 2);
+    EXPECT_EQ(unique[1], all[1]);
+}
+
+TEST_F(CliResultOutput, DefaultOutputIsTheTextLinesByteForByte)
+{
+    EXPECT_EQ(Run({"--sort", "search", "--format", "text"}).Out, Run({}).Out);
+}
+
+TEST_F(CliResultOutput, CsvOfAFailedPsuCheckHasOnlyTheHeaderAndTheMessageGoesToStderr)
+{
+    std::ostringstream out, err;
+    const std::vector<std::string_view> args{"psu", "--list", list_, "--vout-min", "6", "--format", "csv"};
+    EXPECT_EQ(RunCli(ParseCliOptions(args), {".", ","}, out, err), ExitRan);
+    EXPECT_EQ(SplitLines(out.str(), "\r\n").size(), 1u);
+    EXPECT_EQ(err.str(), "Error - Min output voltage is higher than max\n");
+}
+
+}  // namespace
+}  // namespace zarvell

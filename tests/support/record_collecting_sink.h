@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/record_sink.h"
+#include "support/collecting_sink.h"
+
+namespace zarvell::testing {
+
+// Keeps the results text as TCollectingSink does, each accepted combination's line in its
+// place, and the records beside it.
+class TRecordCollectingSink : public TCollectingSink, public RecordSink {
+public:
+    void AddRecord(const ResultRecord& record, std::string_view line) override
+    {
+        Lines.emplace_back(line);
+        Records.push_back(record);
+    }
+
+    std::vector<ResultRecord> Records;
+};
+
+}  // namespace zarvell::testing
