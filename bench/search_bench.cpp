@@ -122,11 +122,17 @@ void PrintSummary(const std::map<std::string, double>& ms)
     }
 }
 
-void RegisterCases()
+std::vector<TBenchCase> AllCases()
 {
     std::vector<TBenchCase> cases = AllRangesCases();
-    const std::vector<TBenchCase> builtin = BuiltinListCases();
-    cases.insert(cases.end(), builtin.begin(), builtin.end());
+    for (const std::vector<TBenchCase>& more : {JumperCases(), BuiltinListCases()})
+        cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
+}
+
+void RegisterCases()
+{
+    const std::vector<TBenchCase> cases = AllCases();
     for (const TBenchCase& c : cases) {
         Configure(benchmark::RegisterBenchmark(("Search/" + c.Name + "/fast").c_str(), BM_Search, c, "fast"));
         if (std::ranges::count(OutputOf(c), '\n') > ManyLines)
@@ -136,9 +142,7 @@ void RegisterCases()
 
 void PrintCases()
 {
-    std::vector<TBenchCase> cases = AllRangesCases();
-    const std::vector<TBenchCase> builtin = BuiltinListCases();
-    cases.insert(cases.end(), builtin.begin(), builtin.end());
+    const std::vector<TBenchCase> cases = AllCases();
     for (const TBenchCase& c : cases) {
         std::printf("%s", c.Name.c_str());
         for (const std::string& arg : c.Args)

@@ -9,7 +9,7 @@ CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebIn
   -DZARVELL_BUILD_GUI=OFF -DZARVELL_BUILD_BENCH=OFF -DBUILD_TESTING=OFF -DZARVELL_BUILD_FUZZ=ON -DZARVELL_SANITIZE=address,undefined
 cmake --build build-fuzz -j"$(nproc)"
 
-for target in list_parser settings_restore cli_options; do
+for target in list_parser settings_restore cli_options search_paths; do
   found=$(mktemp -d)
   echo "Fuzzing $target for ${seconds}s"
   build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
