@@ -43,10 +43,10 @@ public:
     // Mostly a value from a table of stock and extreme values, now and then any double.
     double Value()
     {
-        static constexpr double Values[] = {0.0,    1.0,   4.7,    10.0,  47.0,  100.0,  220.0,  470.0,
-                                            1000.0, 2200., 4700.0, 1e4,   3.3e4, 1e5,    1e6,    -1000.0,
-                                            -4.7,   1e-6,  1e-7,   5e-11, 1e-12, 1e-300, 1e15,   2e15,
-                                            1e16,   1e300, -1e300, 0.5,   2.48,  5.1,    1e-3,   -0.0};
+        static constexpr double Values[] = {0.0,  1.0,  4.7,    10.0,   47.0,   100.0,  220.0,  470.0,
+                                            1e3,  2.2e3, 4.7e3, 1e4,   3.3e4,  1e5,    1e6,    -1e3,
+                                            -4.7, 1e-6, 1e-7,   5e-11, 1e-12,  1e-300, 1e15,   2e15,
+                                            1e16, 1e300, -1e300, 0.5,  2.48,   5.1,    1e-3,   -0.0};
         const std::uint8_t pick = Byte();
         if (pick < 224)
             return Values[pick % std::size(Values)];

@@ -19,20 +19,28 @@ TPrunedWalk::TPrunedWalk(const TSearchProblem& problem, std::span<const TResisto
     for (int n = 0; n < 3; ++n)
         CandidateSlot(base_, n) = IsSlotFixed(base_, n) ? FixedSlot(base_, n) : placeholder_;
     leadingStride_ = plan_.Outer.empty() ? 1 : outerCount_ / entries.size();
-    if (plan_.OtherArmFree.empty()) {
-        windows_.push_back(WindowWith(OtherArm(base_)));
-    } else if (plan_.OtherArmFree.size() == 1) {
-        windows_.resize(entries.size());
-        ParallelFor(entries.size(), threads, [&](std::uint64_t entry) {
-            if (stop.stop_requested() || odd_[entry])
-                return;
-            TSearchSlots slots = base_;
-            CandidateSlot(slots, plan_.OtherArmFree.front()) = entries_[entry];
-            windows_[entry] = WindowWith(OtherArm(slots));
-        });
-    }
+    FindWindows(threads, stop);
     sweeps_ = !windows_.empty() && !plan_.Outer.empty() &&
               (windows_.size() == 1 || plan_.OtherArmFree.front() != plan_.Outer.back());
+}
+
+// One window for the other arm as fixed, or one per prunable entry of its free slot.
+void TPrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
+{
+    if (plan_.OtherArmFree.empty()) {
+        windows_.push_back(WindowWith(OtherArm(base_)));
+        return;
+    }
+    if (plan_.OtherArmFree.size() > 1)
+        return;
+    windows_.resize(entries_.size());
+    ParallelFor(entries_.size(), threads, [&](std::uint64_t entry) {
+        if (stop.stop_requested() || odd_[entry])
+            return;
+        TSearchSlots slots = base_;
+        CandidateSlot(slots, plan_.OtherArmFree.front()) = entries_[entry];
+        windows_[entry] = WindowWith(OtherArm(slots));
+    });
 }
 
 TResistor TPrunedWalk::OtherArm(const TSearchSlots& slots) const

@@ -45,6 +45,7 @@ private:
         std::vector<TPositions> ByEntry;
     };
 
+    void FindWindows(unsigned threads, std::stop_token stop);
     [[nodiscard]] TResistor OtherArm(const TSearchSlots& slots) const;
     [[nodiscard]] TArmWindow WindowWith(const TResistor& other) const;
     [[nodiscard]] const TArmWindow* WindowOf(const TSlotIndex& index) const;
