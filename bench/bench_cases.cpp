@@ -8,13 +8,34 @@
 
 namespace zarvell::bench {
 
+namespace {
+
+std::string AllRangesList()
+{
+    return std::regex_replace(std::string(BuiltinResistorList()), std::regex("\n;begin"), "\nbegin");
+}
+
+std::string WrittenOnce(const char* name, const std::string& list)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+    std::ofstream(file, std::ios::binary) << list;
+    return file.string();
+}
+
+}  // namespace
+
 const std::string& AllRangesListFile()
 {
+    static const std::string path = WrittenOnce("zarvell-bench-all-ranges.reslist", AllRangesList());
+    return path;
+}
+
+const std::string& JumperListFile()
+{
     static const std::string path = [] {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / "zarvell-bench-all-ranges.reslist";
-        const std::string list(BuiltinResistorList());
-        std::ofstream(file, std::ios::binary) << std::regex_replace(list, std::regex("\n;begin"), "\nbegin");
-        return file.string();
+        std::string list = AllRangesList();
+        const std::size_t firstRange = list.find('\n', list.find("\nbegin") + 1) + 1;
+        return WrittenOnce("zarvell-bench-all-ranges-jumper.reslist", list.insert(firstRange, "0,1\n"));
     }();
     return path;
 }
@@ -37,6 +58,19 @@ std::vector<TBenchCase> RankedCases()
     const std::string& list = AllRangesListFile();
     return {
         {"divider-7-ranges-3RSP-5pct", {"divider", "--list", list, "--arrangement", "3RSP", "--tol", "5"}},
+    };
+}
+
+std::vector<TBenchCase> JumperCases()
+{
+    const std::string& list = JumperListFile();
+    return {
+        {"divider-jumper-3RSP", {"divider", "--list", list, "--arrangement", "3RSP", "--ratio", "0.25", "--tol", "0.5",
+                                 "--input-impedance", "10000:12000"}},
+        {"divider-jumper-3RPS", {"divider", "--list", list, "--arrangement", "3RPS", "--ratio", "0.25", "--tol", "0.5",
+                                 "--input-impedance", "10000:12000"}},
+        {"value-jumper-3RP", {"value", "--list", list, "--arrangement", "3RP", "--value", "4321", "--tol", "0.2"}},
+        {"psu-jumper-3RS2S", {"psu", "--list", list, "--arrangement", "3RS2S"}},
     };
 }
 

@@ -22,6 +22,14 @@ struct TBenchCase {
 // --format csv) against the plain text of the same search.
 [[nodiscard]] std::vector<TBenchCase> RankedCases();
 
+// The seven ranges and one 0 ohm jumper ("0,1" at the top of the first range), written
+// to a file once.
+[[nodiscard]] const std::string& JumperListFile();
+
+// Three-resistor searches over the seven ranges with the jumper: lists the literal search
+// once had to take for the fast one, as an arithmetic failure must stop both at one line.
+[[nodiscard]] std::vector<TBenchCase> JumperCases();
+
 // Every three-resistor search over the built-in list as shipped.
 [[nodiscard]] std::vector<TBenchCase> BuiltinListCases();
 

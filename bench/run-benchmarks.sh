@@ -10,6 +10,8 @@
 # The literal searches over the seven ranges take up to a minute each: a full run takes
 # three to five minutes on two cores. ZARVELL_BENCH_RANKED_ONLY=1 runs the ranked cases alone.
 # Usage: bench/run-benchmarks.sh [build directory, default build] [zarvell_bench options]
+# ZARVELL_BENCH_CASES, an awk pattern, picks the cases by name (for instance "jumper"
+# with --benchmark_filter=jumper for the lists with a 0 ohm jumper).
 set -euo pipefail
 build=${1:-build}
 shift || true
@@ -85,7 +87,7 @@ if [ "${ZARVELL_BENCH_RANKED_ONLY:-0}" = 1 ]; then
 fi
 
 printf '%-28s %12s %9s %8s %9s %13s %13s %s\n' case "literal ms" "fast ms" ratio lines "literal MB" "fast MB" output
-"$bench" --print-cases > "$work/cases"
+"$bench" --print-cases | awk -F '\t' -v pick="${ZARVELL_BENCH_CASES:-.}" '$1 ~ pick' > "$work/cases"
 while IFS=$'\t' read -r -a fields; do
   name=${fields[0]}
   args=("${fields[@]:1}")

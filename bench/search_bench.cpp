@@ -122,11 +122,17 @@ void PrintSummary(const std::map<std::string, double>& ms)
     }
 }
 
-void RegisterCases()
+std::vector<TBenchCase> AllCases()
 {
     std::vector<TBenchCase> cases = AllRangesCases();
-    const std::vector<TBenchCase> builtin = BuiltinListCases();
-    cases.insert(cases.end(), builtin.begin(), builtin.end());
+    for (const std::vector<TBenchCase>& more : {JumperCases(), BuiltinListCases()})
+        cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
+}
+
+void RegisterCases()
+{
+    const std::vector<TBenchCase> cases = AllCases();
     for (const TBenchCase& c : cases) {
         Configure(benchmark::RegisterBenchmark(("Search/" + c.Name + "/fast").c_str(), BM_Search, c, "fast"));
         if (std::ranges::count(OutputOf(c), '\n') > ManyLines)
@@ -150,10 +156,7 @@ void PrintCases(const std::vector<TBenchCase>& cases)
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::string_view(argv[1]) == "--print-cases") {
-        std::vector<zarvell::bench::TBenchCase> cases = zarvell::bench::AllRangesCases();
-        const std::vector<zarvell::bench::TBenchCase> builtin = zarvell::bench::BuiltinListCases();
-        cases.insert(cases.end(), builtin.begin(), builtin.end());
-        zarvell::bench::PrintCases(cases);
+        zarvell::bench::PrintCases(zarvell::bench::AllCases());
         return 0;
     }
     if (argc == 2 && std::string_view(argv[1]) == "--print-ranked-cases") {

@@ -10,7 +10,7 @@ scripts/install-deps.sh fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"
 
-for target in list_parser settings_restore cli_options; do
+for target in list_parser settings_restore cli_options search_paths; do
   found=$(mktemp -d)
   echo "Fuzzing $target for ${seconds}s"
   build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \

@@ -40,13 +40,16 @@ std::vector<std::string> CliLines(const QStringList& arguments)
     return lines;
 }
 
-// The seven ranges of the built-in list switched on, plus a 10 PΩ part that only the
-// literal search takes: a three-resistor search that runs for many seconds and finds
-// lines all along.
+// A range of nano-ohm parts, then the seven ranges of the built-in list switched on and
+// scaled down by 1e-13: every value lies below the range the fast search looks up by
+// value, so a three-resistor search judges every combination for many seconds, and
+// finds lines from its start.
 std::string LongSearchList()
 {
-    return std::regex_replace(std::string(BuiltinResistorList()), std::regex("\n;begin"), "\nbegin") +
-           "begin \"far beyond\"\n1e16,1\nend\n";
+    const std::string allRanges =
+        std::regex_replace(std::string(BuiltinResistorList()), std::regex("\n;begin"), "\nbegin");
+    return "begin \"nano-ohm\"\n1e-9,1\n1.2e-9,1\n1.5e-9,1\n1.8e-9,1\n2.2e-9,1\n2.7e-9,1\nend\n" +
+           std::regex_replace(allRanges, std::regex("\n([0-9.]+) *,"), "\n$1e-13,");
 }
 
 // Collects the first lines of a search, then ends it.

@@ -14,13 +14,14 @@ namespace zarvell::testing {
 
 // Random lists and inputs that stress the fast search: stock values with repeats and
 // several tolerances, values over many decades, edges set exactly at a combination's
-// worst case, and now and then zero, negative, tiny or huge values, tolerances of 100 %
-// and more, and fixed resistors.
+// worst case, fixed resistors, and entries outside the pruning range: 0 ohm jumpers at
+// random places, negative (a value and its negative), tiny and huge values, tolerances
+// from 99 % up, in a few lists each and in many lists many of them.
 class TRandomSearchCase {
 public:
     explicit TRandomSearchCase(std::uint64_t seed) : rng_(seed) {}
 
-    // From none to maxEntries entries.
+    // From none to maxEntries entries, and up to three 0 ohm jumpers.
     [[nodiscard]] TResistorTable Table(int maxEntries);
     [[nodiscard]] TFixedValues Fixed(const TResistorTable& table);
     [[nodiscard]] TDivInputs Divider(TArrangement arrangement, const TResistorTable& table);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/random_search_case.h"
@@ -63,10 +64,11 @@ bool IsResultLine(const std::string& line)
     return line.starts_with("Ratio =") || line.starts_with("Value =") || line.starts_with("V =");
 }
 
-// Counts over one row's cases, to make sure the random cases reach the fast search and
-// find lines at all.
+// Counts over one row's cases, to make sure the random cases reach the fast search, hand
+// it lists with entries outside the pruning range, and find lines at all.
 struct TCoverage {
     int Prunable = 0;
+    int OddListsFast = 0;
     int WithLines = 0;
 };
 
@@ -107,7 +109,9 @@ protected:
             << "seed " << seed << ", " << fast.Threads << " threads, " << testing::Describe(table, fixed);
         TSearchSlots slots;
         ReadFixedValues(fixed, slots);
-        coverage.Prunable += CanPrune(row.Arrangement, table.Entries(), slots) ? 1 : 0;
+        const bool fastPath = CanPrune(row.Arrangement, table.Entries(), slots);
+        coverage.Prunable += fastPath ? 1 : 0;
+        coverage.OddListsFast += fastPath && !std::ranges::all_of(table.Entries(), IsPrunable) ? 1 : 0;
         coverage.WithLines += std::ranges::any_of(literal.Lines, IsResultLine) ? 1 : 0;
     }
 };
@@ -122,6 +126,7 @@ TEST_P(SearchDifferential, FastSearchPrintsTheLiteralSearchsLines)
     for (int i = 0; i < row.Cases && !HasFatalFailure(); ++i)
         RunCase(base * 7919u + static_cast<std::uint64_t>(i), coverage);
     EXPECT_GT(coverage.Prunable, row.Cases / 2);
+    EXPECT_GT(coverage.OddListsFast, row.Cases / 5);
     EXPECT_GT(coverage.WithLines, row.Cases / 10);
 }
 
@@ -149,6 +154,85 @@ const TDifferentialRow DifferentialRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RandomCases, SearchDifferential, ::testing::ValuesIn(DifferentialRows), testing::ByRowName());
+
+// Stock values with two 0 ohm jumpers of different tolerances and the negative of one
+// stock value: two jumpers in series, or a value in parallel with its negative, make a
+// combination rule fail part way through the search.
+constexpr std::string_view FailingList = "1000,1\n1200,1\n1500,1\n0,1\n1800,1\n2200,1\n2700,1\n-2200,1\n3300,1\n"
+                                         "3900,1\n0,5\n4700,1\n5600,1\n6800,1\n8200,1";
+
+struct FailingRow {
+    const char* Name;
+    TCalculator Calculator;
+    TArrangement Arrangement;
+    bool Fails;    // whether the arrangement puts two list entries in one series or parallel pair
+    double Value;  // the resistor value's target, chosen so that lines come before the failure
+};
+
+class SearchFailurePoint : public ::testing::TestWithParam<FailingRow> {
+protected:
+    static TCalculate Calculation(const FailingRow& row, const TResistorTable& table)
+    {
+        static const TSeparators Separators{".", ","};
+        if (row.Calculator == TCalculator::Value)
+            return [&table, row](TResultSink& sink, const TSearchOptions& options) {
+                TRVInputs inputs;
+                inputs.Arrangement = row.Arrangement;
+                inputs.Value = row.Value;
+                inputs.TolPercent = 5;
+                CalculateResistorValue(inputs, table, Separators, sink, options);
+            };
+        if (row.Calculator == TCalculator::Divider)
+            return [&table, row](TResultSink& sink, const TSearchOptions& options) {
+                TDivInputs inputs;
+                inputs.Arrangement = row.Arrangement;
+                CalculateDivider(inputs, table, Separators, sink, options);
+            };
+        return [&table, row](TResultSink& sink, const TSearchOptions& options) {
+            TPsuInputs inputs;
+            inputs.Arrangement = row.Arrangement;
+            inputs.VoutMax = 5.3;
+            inputs.VoutMin = 4.7;
+            inputs.IdivMaxUA = 5000;
+            CalculatePsuDivider(inputs, table, Separators, sink, options);
+        };
+    }
+};
+
+// The fast search stops at the same combination with the same error and the same lines
+// before it, on any number of threads.
+TEST_P(SearchFailurePoint, IsTheLiteralSearchsOnEveryThreadCount)
+{
+    const TResistorTable table = testing::TableOf(FailingList);
+    const TCalculate calculate = Calculation(GetParam(), table);
+    const TOutcome literal = Outcome(calculate, testing::OptionsFor(TSearchPath::Literal));
+    EXPECT_EQ(!literal.Error.empty(), GetParam().Fails) << literal.Error;
+    EXPECT_TRUE(std::ranges::any_of(literal.Lines, IsResultLine));
+    for (const unsigned threads : {1u, 2u, 3u}) {
+        TSearchOptions fast = testing::OptionsFor(TSearchPath::Fast);
+        fast.Threads = threads;
+        EXPECT_EQ(Outcome(calculate, fast), literal) << threads << " threads";
+    }
+}
+
+const FailingRow FailingRows[] = {
+    {"Divider2R", TCalculator::Divider, TArrangement::R2, false, 0},
+    {"Divider3RSP", TCalculator::Divider, TArrangement::R3SP, true, 0},
+    {"Divider3RPS", TCalculator::Divider, TArrangement::R3PS, true, 0},
+    {"Divider3R2SS", TCalculator::Divider, TArrangement::R3_2SS, true, 0},
+    {"Divider3RS2S", TCalculator::Divider, TArrangement::R3S2S, true, 0},
+    {"Psu2R", TCalculator::Psu, TArrangement::R2, false, 0},
+    {"Psu3RSP", TCalculator::Psu, TArrangement::R3SP, true, 0},
+    {"Psu3RPS", TCalculator::Psu, TArrangement::R3PS, true, 0},
+    {"Psu3R2SS", TCalculator::Psu, TArrangement::R3_2SS, true, 0},
+    {"Psu3RS2S", TCalculator::Psu, TArrangement::R3S2S, true, 0},
+    {"Value2RP", TCalculator::Value, TArrangement::R2P, true, 1100},
+    {"Value2RS", TCalculator::Value, TArrangement::R2S, true, 2200},
+    {"Value3RP", TCalculator::Value, TArrangement::R3P, true, 1100},
+};
+
+INSTANTIATE_TEST_SUITE_P(JumpersAndANegativeValue, SearchFailurePoint, ::testing::ValuesIn(FailingRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace zarvell

@@ -54,13 +54,32 @@ TEST(RunSearch, FastSearchJudgesFewCombinationsForTheSameLines)
     EXPECT_LT(fast.Judged(), 4 * static_cast<long>(lines.size()));
 }
 
-TEST(RunSearch, UnprunableListTakesTheLiteralPath)
+// Every combination holding the jumper is judged, and of the others only the candidates.
+TEST(RunSearch, AJumperIsJudgedInEveryCombinationAndTheRestPruned)
 {
     std::vector<TResistor> entries = StockEntries();
-    entries.push_back({0, 0.01, true});
-    const testing::TRangeProblem problem(TArrangement::R3SP, TRange{1000, 1100}, TRange{500, 520});
-    (void)Search(problem, entries, Options(TSearchPath::Fast));
-    EXPECT_EQ(problem.Judged(), std::pow(entries.size(), 3));
+    entries.insert(entries.begin() + 10, {0, 0.01, true});
+    const testing::TRangeProblem literal(TArrangement::R3S2S, TRange{1000, 1100}, TRange{1000, 1300});
+    const testing::TRangeProblem fast(TArrangement::R3S2S, TRange{1000, 1100}, TRange{1000, 1300});
+    const Lines lines = Search(literal, entries, Options(TSearchPath::Literal));
+    EXPECT_EQ(Search(fast, entries, Options(TSearchPath::Fast, 2)), lines);
+    const auto holdsJumper = [](const std::string& line) { return line.find(" 0.000000") != std::string::npos; };
+    EXPECT_TRUE(std::ranges::any_of(lines, holdsJumper));
+    const double n = static_cast<double>(entries.size());
+    const auto holdingJumper = static_cast<long>(std::pow(n, 3) - std::pow(n - 1, 3));
+    EXPECT_GE(fast.Judged(), holdingJumper);
+    EXPECT_LT(fast.Judged(), holdingJumper + 4 * static_cast<long>(lines.size()));
+}
+
+TEST(RunSearch, AFixedResistorOutsideThePruningRangeTakesTheLiteralPath)
+{
+    const std::vector<TResistor> entries = StockEntries();
+    TSearchSlots slots;
+    slots.R3Fixed = true;
+    slots.FixedR3 = {0, 0.01, true};
+    const testing::TRangeProblem problem(TArrangement::R3S2S, TRange{1000, 1100}, TRange{1000, 1300});
+    (void)Search(problem, entries, Options(TSearchPath::Fast), slots);
+    EXPECT_EQ(problem.Judged(), std::pow(entries.size(), 2));
 }
 
 TEST(RunSearch, ProblemThatForbidsPruningTakesTheLiteralPath)

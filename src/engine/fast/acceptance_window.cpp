@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <ranges>
 
 namespace zarvell {
 namespace {
@@ -44,7 +45,7 @@ double LastPassing(double passing, double failing, const Passes& passes)
 
 TTolRange PrunedArmTolerances(const TPrunePlan& plan, const TSearchSlots& slots, std::span<const TResistor> entries)
 {
-    const auto [lowest, highest] = std::ranges::minmax(entries, {}, &TResistor::Tol);
+    const auto [lowest, highest] = std::ranges::minmax(entries | std::views::filter(IsPrunable), {}, &TResistor::Tol);
     double low = lowest.Tol, high = highest.Tol;
     for (const int slot : plan.Arm.Slots) {
         if (IsSlotFixed(slots, slot)) {

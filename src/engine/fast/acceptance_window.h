@@ -12,8 +12,9 @@ namespace zarvell {
 inline constexpr double MinArmValue = 1e-7;
 inline constexpr double MaxArmValue = 1e16;
 
-// The tolerances the pruned arm can have: from its members' lowest to their highest,
-// widened far beyond the rounding of the combination rules (a few units in the last place).
+// The tolerances the pruned arm can have when built from prunable resistors: from its
+// members' lowest to their highest, widened far beyond the rounding of the combination
+// rules (a few units in the last place). Expects at least one prunable entry.
 struct TTolRange {
     double Low = 0.0;
     double High = 0.0;

@@ -1,7 +1,5 @@
 #include "engine/fast/candidate_lookup.h"
 
-#include <numeric>
-
 #include "engine/combine.h"
 #include "library/checked_math.h"
 
@@ -85,8 +83,9 @@ std::size_t GallopFrom(std::size_t hint, std::size_t n, const Pred& isPast)
 TSortedEntries SortByValue(std::span<const TResistor> entries)
 {
     TSortedEntries sorted;
-    sorted.Index.resize(entries.size());
-    std::iota(sorted.Index.begin(), sorted.Index.end(), std::uint32_t{0});
+    for (std::uint32_t i = 0; i < entries.size(); ++i)
+        if (IsPrunable(entries[i]))
+            sorted.Index.push_back(i);
     std::ranges::stable_sort(sorted.Index, {}, [&](std::uint32_t i) { return entries[i].Value; });
     sorted.Values.reserve(entries.size());
     sorted.Conductances.reserve(entries.size());

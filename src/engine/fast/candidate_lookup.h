@@ -12,8 +12,8 @@
 
 namespace zarvell {
 
-// The table entries in order of value, equal values in table order: where the fast search
-// looks up the resistors whose value falls in a range.
+// The prunable table entries (see IsPrunable) in order of value, equal values in table
+// order: where the fast search looks up the resistors whose value falls in a range.
 struct TSortedEntries {
     std::vector<std::uint32_t> Index;  // table index of each, smallest value first
     std::vector<double> Values;        // the value of each, ascending
@@ -67,13 +67,13 @@ struct TPositions {
 // with the window held: shapeOf(entry) is the pruned arm's shape when that slot holds
 // the entry. The arm grows with that slot's value at every position, so walking its
 // entries in order of value moves both edges of the window one way only, and the whole
-// sweep costs a few arm values per entry instead of two searches.
+// sweep costs a few arm values per entry instead of two searches. byEntry, indexed by
+// table index, is set for the prunable entries.
 template <class ShapeOf>
 void SweepPositions(const TSortedEntries& sorted, TArmWindow window, const ShapeOf& shapeOf,
                     std::vector<TPositions>& byEntry)
 {
     const std::size_t n = sorted.Values.size();
-    byEntry.resize(n);
     std::size_t begin = std::isfinite(window.Low) ? n : 0, end = n;
     for (const std::uint32_t entry : sorted.Index) {
         const TArmShape shape = shapeOf(entry);

@@ -25,6 +25,12 @@
 // order before they are judged (pruned_walk.h); the runs of outer combinations are judged
 // on several threads but reach the sink strictly in their numbers' order, on the calling
 // thread (ordered_chunks.h).
+//
+// Why a failure stops it where it stops the literal search. Only a combination holding
+// an entry outside the prunable range can make a combination rule fail (plan.h); each of
+// those is judged, in enumeration order (pruned_walk.h). The run holding the first one
+// that fails ends with the lines before it, the runs before it reach the sink whole, and
+// then the failure is rethrown.
 namespace zarvell {
 
 // Walks the outer free slots in chunks on all threads; for each outer combination looks

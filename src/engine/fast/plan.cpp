@@ -76,7 +76,7 @@ bool CanPrune(TArrangement arrangement, std::span<const TResistor> entries, cons
     for (int n = 0; n < used; ++n)
         if (IsSlotFixed(slots, n) && !IsPrunable(FixedSlot(slots, n)))
             return false;
-    return std::ranges::all_of(entries, IsPrunable);
+    return std::ranges::any_of(entries, IsPrunable);
 }
 
 }  // namespace zarvell

@@ -38,15 +38,19 @@ struct TPrunePlan {
 // The number of assignments of the plan's outer slots from entryCount entries.
 [[nodiscard]] std::uint64_t OuterCount(const TPrunePlan& plan, std::size_t entryCount);
 
-// The entries the fast search prunes safely: valid, with a value from 1e-6 to 1e15 ohm
+// The resistors the fast search prunes safely: valid, with a value from 1e-6 to 1e15 ohm
 // and a tolerance from 0 to 99 %. With them no combination rule or calculator test can
 // fail or leave the range of a double, worst-case values are positive, and every arm
-// grows with each member's value. Lists with zero, negative or huge values or with
-// tolerances of 100 % and more take the literal path, so that an arithmetic failure
-// happens at the same combination, after the same lines.
+// grows with each member's value. Entries outside that range (a 0 ohm jumper, negative,
+// tiny or huge values, tolerances above 99 %) are judged in every combination that holds
+// them, in enumeration order, so that an arithmetic failure happens at the same
+// combination as in the literal search, after the same lines (see TPrunedWalk).
 [[nodiscard]] bool IsPrunable(const TResistor& resistor);
 
-// Every entry and every fixed resistor the arrangement uses is prunable.
+// Whether the fast search takes the list: at least one entry is prunable, and so is every
+// fixed resistor the arrangement uses. A fixed resistor outside the range is in every
+// combination, so every combination would be judged and the literal search is as fast;
+// so is a list without a prunable entry.
 [[nodiscard]] bool CanPrune(TArrangement arrangement, std::span<const TResistor> entries, const TSearchSlots& slots);
 
 }  // namespace zarvell

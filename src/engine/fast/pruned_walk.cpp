@@ -1,31 +1,46 @@
 #include "engine/fast/pruned_walk.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 namespace zarvell {
 
 TPrunedWalk::TPrunedWalk(const TSearchProblem& problem, std::span<const TResistor> entries,
                          const TSearchSlots& slots, const TPrunePlan& plan, unsigned threads, std::stop_token stop)
     : problem_(problem), entries_(entries), base_(slots), plan_(plan), sorted_(SortByValue(entries)),
-      tolerances_(PrunedArmTolerances(plan_, slots, entries)), outerCount_(OuterCount(plan_, entries.size()))
+      tolerances_(PrunedArmTolerances(plan_, slots, entries)), outerCount_(OuterCount(plan_, entries.size())),
+      everyEntry_(entries.size())
 {
+    std::iota(everyEntry_.begin(), everyEntry_.end(), std::uint32_t{0});
+    std::ranges::transform(entries_, std::back_inserter(odd_), [](const TResistor& r) { return !IsPrunable(r); });
+    std::ranges::copy_if(everyEntry_, std::back_inserter(oddEntries_), [&](std::uint32_t entry) { return odd_[entry]; });
+    placeholder_ = entries_[sorted_.Index.front()];
     for (int n = 0; n < 3; ++n)
-        CandidateSlot(base_, n) = IsSlotFixed(base_, n) ? FixedSlot(base_, n) : entries.front();
+        CandidateSlot(base_, n) = IsSlotFixed(base_, n) ? FixedSlot(base_, n) : placeholder_;
     leadingStride_ = plan_.Outer.empty() ? 1 : outerCount_ / entries.size();
-    if (plan_.OtherArmFree.empty()) {
-        windows_.push_back(WindowWith(OtherArm(base_)));
-    } else if (plan_.OtherArmFree.size() == 1) {
-        windows_.resize(entries.size());
-        ParallelFor(entries.size(), threads, [&](std::uint64_t entry) {
-            if (stop.stop_requested())
-                return;
-            TSearchSlots slots = base_;
-            CandidateSlot(slots, plan_.OtherArmFree.front()) = entries_[entry];
-            windows_[entry] = WindowWith(OtherArm(slots));
-        });
-    }
+    FindWindows(threads, stop);
     sweeps_ = !windows_.empty() && !plan_.Outer.empty() &&
               (windows_.size() == 1 || plan_.OtherArmFree.front() != plan_.Outer.back());
+}
+
+// One window for the other arm as fixed, or one per prunable entry of its free slot.
+void TPrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
+{
+    if (plan_.OtherArmFree.empty()) {
+        windows_.push_back(WindowWith(OtherArm(base_)));
+        return;
+    }
+    if (plan_.OtherArmFree.size() > 1)
+        return;
+    windows_.resize(entries_.size());
+    ParallelFor(entries_.size(), threads, [&](std::uint64_t entry) {
+        if (stop.stop_requested() || odd_[entry])
+            return;
+        TSearchSlots slots = base_;
+        CandidateSlot(slots, plan_.OtherArmFree.front()) = entries_[entry];
+        windows_[entry] = WindowWith(OtherArm(slots));
+    });
 }
 
 TResistor TPrunedWalk::OtherArm(const TSearchSlots& slots) const
@@ -65,10 +80,9 @@ void TPrunedWalk::SweepGroup(TSearchSlots& slots, const TSlotIndex& index, std::
 {
     const int swept = plan_.Outer.back();
     const TArmWindow& window = *WindowOf(index);
-    if (window.Empty()) {
-        byEntry.assign(entries_.size(), {});
+    byEntry.assign(entries_.size(), {});
+    if (window.Empty())
         return;
-    }
     SweepPositions(sorted_, window,
                    [&](std::uint32_t entry) {
                        CandidateSlot(slots, swept) = entries_[entry];
@@ -90,12 +104,12 @@ void TPrunedWalk::AssignOuter(std::uint64_t outer, TSearchSlots& slots, TSlotInd
 }
 
 // The next outer combination in enumeration order, skipping the rest of the outermost
-// slot's entry when its window, which holds for all of them, is empty. Steps the slots
-// on like an odometer, the innermost outer slot fastest.
+// slot's entry when its window, which holds for all of them, is empty and no odd entry
+// is left to judge. Steps the slots on like an odometer, the innermost outer slot fastest.
 std::uint64_t TPrunedWalk::NextOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const
 {
-    const TArmWindow* window = WindowOf(index);
-    if (windows_.size() > 1 && plan_.OtherArmFree.front() == plan_.Outer.front() && window->Empty()) {
+    if (oddEntries_.empty() && windows_.size() > 1 && plan_.OtherArmFree.front() == plan_.Outer.front() &&
+        WindowOf(index)->Empty()) {
         const std::uint64_t next = (outer / leadingStride_ + 1) * leadingStride_;
         if (next < outerCount_)
             AssignOuter(next, slots, index);
@@ -111,31 +125,47 @@ std::uint64_t TPrunedWalk::NextOuter(std::uint64_t outer, TSearchSlots& slots, T
     return outer + 1;
 }
 
-void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
-                       std::stop_token stop, bool records) const
+bool TPrunedWalk::IsOdd(const TSlotIndex& index, int slot) const
+{
+    return odd_[index[static_cast<std::size_t>(slot)]];
+}
+
+bool TPrunedWalk::OuterHoldsOdd(const TSlotIndex& index) const
+{
+    return !oddEntries_.empty() && std::ranges::any_of(plan_.Outer, [&](int slot) { return IsOdd(index, slot); });
+}
+
+// The entries of the pruned slot to judge for the current outer combination, in table order.
+std::span<const std::uint32_t> TPrunedWalk::Picks(TSearchSlots& slots, const TSlotIndex& index, GroupSweep& sweep,
+                                                  std::uint64_t outer, std::vector<std::uint32_t>& picks) const
+{
+    if (OuterHoldsOdd(index))
+        return everyEntry_;
+    if (sweeps_ && outer / entries_.size() != sweep.Group) {
+        SweepGroup(slots, index, sweep.ByEntry);
+        sweep.Group = outer / entries_.size();
+    }
+    const TPositions positions =
+        sweeps_ ? sweep.ByEntry[index[static_cast<std::size_t>(plan_.Outer.back())]] : Candidates(slots, index);
+    if (positions.Begin == positions.End)
+        return oddEntries_;
+    picks.assign(sorted_.Index.begin() + static_cast<std::ptrdiff_t>(positions.Begin),
+                 sorted_.Index.begin() + static_cast<std::ptrdiff_t>(positions.End));
+    picks.insert(picks.end(), oddEntries_.begin(), oddEntries_.end());
+    if (picks.size() > 1)
+        std::ranges::sort(picks);
+    return picks;
+}
+
+// A combination that fails leaves no part of its line behind, as in the literal search.
+void TPrunedWalk::Judge(TSearchSlots& slots, std::span<const std::uint32_t> picks, TChunkLines& out,
+                        bool records) const
 {
     ResultRecord record;
-    TSearchSlots slots = base_;
-    TSlotIndex index{};
-    std::vector<std::uint32_t> picks;
-    std::vector<TPositions> swept;
-    std::uint64_t sweptGroup = outerCount_;
-    out.Text.reserve(partBytes + partBytes / 8);
-    AssignOuter(first, slots, index);
-    for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.stop_requested();
-         out.Next = std::min(last, NextOuter(out.Next, slots, index))) {
-        if (sweeps_ && out.Next / entries_.size() != sweptGroup) {
-            SweepGroup(slots, index, swept);
-            sweptGroup = out.Next / entries_.size();
-        }
-        const TPositions positions =
-            sweeps_ ? swept[index[static_cast<std::size_t>(plan_.Outer.back())]] : Candidates(slots, index);
-        picks.assign(sorted_.Index.begin() + static_cast<std::ptrdiff_t>(positions.Begin),
-                     sorted_.Index.begin() + static_cast<std::ptrdiff_t>(positions.End));
-        if (picks.size() > 1)
-            std::ranges::sort(picks);
-        for (const std::uint32_t entry : picks) {
-            CandidateSlot(slots, plan_.Pruned) = entries_[entry];
+    for (const std::uint32_t entry : picks) {
+        CandidateSlot(slots, plan_.Pruned) = entries_[entry];
+        const std::size_t before = out.Text.size();
+        try {
             const bool passes =
                 records ? problem_.EvaluateRecord(slots, out.Text, record) : problem_.Evaluate(slots, out.Text);
             if (!passes)
@@ -143,8 +173,26 @@ void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t part
             out.Text += '\n';
             if (records)
                 out.Records.push_back(record);
+        } catch (...) {
+            out.Text.resize(before);
+            throw;
         }
     }
+    CandidateSlot(slots, plan_.Pruned) = placeholder_;
+}
+
+void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
+                       std::stop_token stop, bool records) const
+{
+    TSearchSlots slots = base_;
+    TSlotIndex index{};
+    std::vector<std::uint32_t> picks;
+    GroupSweep sweep{outerCount_, {}};
+    out.Text.reserve(partBytes + partBytes / 8);
+    AssignOuter(first, slots, index);
+    for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.stop_requested();
+         out.Next = std::min(last, NextOuter(out.Next, slots, index)))
+        Judge(slots, Picks(slots, index, sweep, out.Next, picks), out, records);
 }
 
 }  // namespace zarvell

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "engine/fast/acceptance_window.h"
@@ -15,6 +16,12 @@ namespace zarvell {
 
 // One fast search, laid out: the outer combinations are numbered in enumeration order,
 // and any run of them can be judged on its own, on any thread.
+// Entries outside the prunable range (odd entries: zero, negative, tiny or huge values,
+// tolerances above 99 %) are never looked up by value: an outer combination holding one
+// is judged with every entry in the pruned slot, and every other outer combination with
+// its candidates and every odd entry. So each combination that holds an odd entry is
+// judged, in enumeration order, and the first whose combination rule fails throws where
+// the literal search throws; a combination of prunable resistors never fails.
 class TPrunedWalk {
 public:
     // Expects what RunFastSearch expects, and the plan for the problem's arrangement and
@@ -32,7 +39,14 @@ public:
 
 private:
     using TSlotIndex = std::array<std::uint32_t, 3>;
+    // The candidates of every entry of the innermost outer slot, for one group of outer
+    // combinations that differ only there.
+    struct GroupSweep {
+        std::uint64_t Group;
+        std::vector<TPositions> ByEntry;
+    };
 
+    void FindWindows(unsigned threads, std::stop_token stop);
     [[nodiscard]] TResistor OtherArm(const TSearchSlots& slots) const;
     [[nodiscard]] TArmWindow WindowWith(const TResistor& other) const;
     [[nodiscard]] const TArmWindow* WindowOf(const TSlotIndex& index) const;
@@ -40,6 +54,11 @@ private:
     void SweepGroup(TSearchSlots& slots, const TSlotIndex& index, std::vector<TPositions>& byEntry) const;
     void AssignOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const;
     [[nodiscard]] std::uint64_t NextOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const;
+    [[nodiscard]] bool IsOdd(const TSlotIndex& index, int slot) const;
+    [[nodiscard]] bool OuterHoldsOdd(const TSlotIndex& index) const;
+    [[nodiscard]] std::span<const std::uint32_t> Picks(TSearchSlots& slots, const TSlotIndex& index, GroupSweep& sweep,
+                                                       std::uint64_t outer, std::vector<std::uint32_t>& picks) const;
+    void Judge(TSearchSlots& slots, std::span<const std::uint32_t> picks, TChunkLines& out, bool records) const;
 
     const TSearchProblem& problem_;
     std::span<const TResistor> entries_;
@@ -48,6 +67,14 @@ private:
     TSortedEntries sorted_;
     TTolRange tolerances_;
     std::uint64_t outerCount_;
+    // 0 to N - 1, the picks of an outer combination that holds an odd entry.
+    std::vector<std::uint32_t> everyEntry_;
+    // Whether each entry is odd, and the odd entries in table order.
+    std::vector<bool> odd_;
+    std::vector<std::uint32_t> oddEntries_;
+    // What the pruned slot holds between judgements, and free slots before they are
+    // assigned: a prunable entry, so that the windows and shapes see prunable arms only.
+    TResistor placeholder_;
     // Outer combinations per entry of the outermost outer slot.
     std::uint64_t leadingStride_ = 1;
     // One window when the other arm has no free slot, one per entry when it has one; with

@@ -108,10 +108,10 @@ TEST(CanPrune, LooksAtTheFixedResistorsTheArrangementUses)
     EXPECT_TRUE(CanPrune(TArrangement::R3SP, entries, slots));
 }
 
-TEST(CanPrune, NeedsEveryEntryPrunable)
+TEST(CanPrune, NeedsOnePrunableEntry)
 {
-    const std::vector<TResistor> entries = {{1000, 0.01, true}, {-2200, 0.05, true}};
-    EXPECT_FALSE(CanPrune(TArrangement::R2P, entries, {}));
+    EXPECT_TRUE(CanPrune(TArrangement::R2P, std::vector<TResistor>{{1000, 0.01, true}, {-2200, 0.05, true}}, {}));
+    EXPECT_FALSE(CanPrune(TArrangement::R2P, std::vector<TResistor>{{0, 0.01, true}, {-2200, 0.05, true}}, {}));
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// Any bytes as a small resistor list and one calculator's inputs: the literal and the fast
+// search must leave the same lines, in the same order, and end with the same error.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/divider.h"
+#include "calc/psu_divider.h"
+#include "calc/resistor_value.h"
+#include "library/resistor_table.h"
+#include "library/result_sink.h"
+#include "library/zarvell_error.h"
+
+namespace {
+
+using namespace zarvell;
+
+// Reads the fuzzer's bytes from the front; past their end every read gives zero.
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::uint8_t Byte() { return offset_ < size_ ? data_[offset_++] : 0; }
+
+    // Any finite double; a list or a field never holds infinities or NaN.
+    double Raw()
+    {
+        std::array<std::uint8_t, 8> bytes{};
+        for (std::uint8_t& b : bytes)
+            b = Byte();
+        const double x = std::bit_cast<double>(bytes);
+        return std::isfinite(x) ? x : 0.0;
+    }
+
+    // Mostly a value from a table of stock and extreme values, now and then any double.
+    double Value()
+    {
+        static constexpr double Values[] = {0.0,  1.0,  4.7,    10.0,   47.0,   100.0,  220.0,  470.0,
+                                            1e3,  2.2e3, 4.7e3, 1e4,   3.3e4,  1e5,    1e6,    -1e3,
+                                            -4.7, 1e-6, 1e-7,   5e-11, 1e-12,  1e-300, 1e15,   2e15,
+                                            1e16, 1e300, -1e300, 0.5,  2.48,   5.1,    1e-3,   -0.0};
+        const std::uint8_t pick = Byte();
+        if (pick < 224)
+            return Values[pick % std::size(Values)];
+        return Raw();
+    }
+
+    double TolPercent()
+    {
+        static constexpr double Tolerances[] = {0.0, 0.1, 1.0, 1.0, 2.0, 5.0, 5.0, 10.0, 20.0, 50.0,
+                                                98.9, 99.0, 99.5, 100.0, 150.0, -1.0};
+        const std::uint8_t pick = Byte();
+        if (pick < 240)
+            return Tolerances[pick % std::size(Tolerances)];
+        return Raw();
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t offset_ = 0;
+};
+
+TFixedValues ReadFixed(ByteReader& in)
+{
+    TFixedValues fixed;
+    const std::uint8_t flags = in.Byte();
+    for (std::size_t n = 0; n < fixed.size(); ++n) {
+        fixed[n].Fixed = (flags >> n) & 1u;
+        fixed[n].Value = in.Value();
+        fixed[n].TolPercent = in.TolPercent();
+    }
+    return fixed;
+}
+
+constexpr TArrangement DividerArrangements[] = {TArrangement::R2, TArrangement::R3SP, TArrangement::R3PS,
+                                                TArrangement::R3_2SS, TArrangement::R3S2S};
+constexpr TArrangement ValueArrangements[] = {TArrangement::R2P, TArrangement::R2S, TArrangement::R3P};
+
+using Calculate = std::function<void(TResultSink&, const TSearchOptions&)>;
+
+Calculate ReadCalculation(ByteReader& in, const TResistorTable& table, const TSeparators& separators)
+{
+    const std::uint8_t kind = in.Byte();
+    const std::uint8_t arrangement = in.Byte();
+    if (kind % 3 == 0) {
+        TRVInputs inputs;
+        inputs.Arrangement = ValueArrangements[arrangement % std::size(ValueArrangements)];
+        inputs.Fixed = ReadFixed(in);
+        inputs.Value = in.Value();
+        inputs.TolPercent = in.TolPercent();
+        return [=, &table, &separators](TResultSink& sink, const TSearchOptions& options) {
+            CalculateResistorValue(inputs, table, separators, sink, options);
+        };
+    }
+    if (kind % 3 == 1) {
+        TDivInputs inputs;
+        inputs.Arrangement = DividerArrangements[arrangement % std::size(DividerArrangements)];
+        inputs.Fixed = ReadFixed(in);
+        inputs.Ratio = static_cast<double>(in.Byte()) / 255.0;
+        inputs.TolPercent = in.TolPercent();
+        inputs.InputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
+        inputs.OutputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
+        return [=, &table, &separators](TResultSink& sink, const TSearchOptions& options) {
+            CalculateDivider(inputs, table, separators, sink, options);
+        };
+    }
+    TPsuInputs inputs;
+    inputs.Arrangement = DividerArrangements[arrangement % std::size(DividerArrangements)];
+    inputs.Fixed = ReadFixed(in);
+    inputs.VoutMax = 2.6 + in.Byte() / 16.0;
+    inputs.VoutMin = inputs.VoutMax * (0.8 + in.Byte() / 1280.0);
+    inputs.IdivMaxUA = 10.0 + in.Byte() * 40.0;
+    inputs.IrefMaxUA = in.Byte() / 32.0;
+    return [=, &table, &separators](TResultSink& sink, const TSearchOptions& options) {
+        CalculatePsuDivider(inputs, table, separators, sink, options);
+    };
+}
+
+// The results text and the error that ended the search, as one string.
+class TextSink final : public TResultSink {
+public:
+    void ClearResults() override { Text.clear(); }
+    void AddResult(std::string line) override { Text += line + "\n"; }
+    std::string Text;
+};
+
+std::string Outcome(const Calculate& calculate, TSearchPath path, unsigned threads)
+{
+    TextSink sink;
+    TSearchOptions options;
+    options.Path = path;
+    options.Threads = threads;
+    try {
+        calculate(sink, options);
+    } catch (const TFloatError& error) {
+        sink.Text += "float error " + std::to_string(static_cast<int>(error.Fault())) + "\n";
+    } catch (const std::exception& error) {
+        sink.Text += std::string("error ") + error.what() + "\n";
+    }
+    return sink.Text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ByteReader in(data, size);
+    const unsigned threads = 1 + in.Byte() % 3;
+    TResistorTable table;
+    for (int count = in.Byte() % 9; count > 0; --count) {
+        const double value = in.Value();
+        table.AddResistor({value, in.TolPercent() / 100.0, true});
+    }
+    const TSeparators separators{".", ","};
+    const Calculate calculate = ReadCalculation(in, table, separators);
+    const std::string literal = Outcome(calculate, TSearchPath::Literal, 1);
+    const std::string fast = Outcome(calculate, TSearchPath::Fast, threads);
+    if (fast != literal) {
+        std::fprintf(stderr, "literal search:\n%s\nfast search (%u threads):\n%s\n", literal.c_str(), threads,
+                     fast.c_str());
+        std::abort();
+    }
+    return 0;
+}
