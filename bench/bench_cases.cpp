@@ -40,7 +40,7 @@ const std::string& JumperListFile()
     return path;
 }
 
-std::vector<TBenchCase> AllRangesCases()
+std::vector<BenchCase> AllRangesCases()
 {
     const std::string& list = AllRangesListFile();
     return {
@@ -53,7 +53,7 @@ std::vector<TBenchCase> AllRangesCases()
     };
 }
 
-std::vector<TBenchCase> RankedCases()
+std::vector<BenchCase> RankedCases()
 {
     const std::string& list = AllRangesListFile();
     return {
@@ -61,7 +61,7 @@ std::vector<TBenchCase> RankedCases()
     };
 }
 
-std::vector<TBenchCase> JumperCases()
+std::vector<BenchCase> JumperCases()
 {
     const std::string& list = JumperListFile();
     return {
@@ -74,9 +74,9 @@ std::vector<TBenchCase> JumperCases()
     };
 }
 
-std::vector<TBenchCase> BuiltinListCases()
+std::vector<BenchCase> BuiltinListCases()
 {
-    std::vector<TBenchCase> cases;
+    std::vector<BenchCase> cases;
     for (const std::string arrangement : {"3RSP", "3RPS", "3R2SS", "3RS2S"}) {
         cases.push_back({"divider-builtin-" + arrangement, {"divider", "--arrangement", arrangement}});
         cases.push_back({"psu-builtin-" + arrangement, {"psu", "--arrangement", arrangement}});

@@ -6,7 +6,7 @@
 // The searches the benchmarks time, as zarvell-cli arguments.
 namespace zarvell::bench {
 
-struct TBenchCase {
+struct BenchCase {
     std::string Name;
     std::vector<std::string> Args;
 };
@@ -16,11 +16,11 @@ struct TBenchCase {
 
 // Searches over the seven ranges: the three that the literal search takes seconds to
 // minutes for, and three that find hundreds of thousands of lines.
-[[nodiscard]] std::vector<TBenchCase> AllRangesCases();
+[[nodiscard]] std::vector<BenchCase> AllRangesCases();
 
 // Searches that find millions of combinations, to time ranked output (--best 100000
 // --format csv) against the plain text of the same search.
-[[nodiscard]] std::vector<TBenchCase> RankedCases();
+[[nodiscard]] std::vector<BenchCase> RankedCases();
 
 // The seven ranges and one 0 ohm jumper ("0,1" at the top of the first range), written
 // to a file once.
@@ -28,9 +28,9 @@ struct TBenchCase {
 
 // Three-resistor searches over the seven ranges with the jumper: lists the literal search
 // once had to take for the fast one, as an arithmetic failure must stop both at one line.
-[[nodiscard]] std::vector<TBenchCase> JumperCases();
+[[nodiscard]] std::vector<BenchCase> JumperCases();
 
 // Every three-resistor search over the built-in list as shipped.
-[[nodiscard]] std::vector<TBenchCase> BuiltinListCases();
+[[nodiscard]] std::vector<BenchCase> BuiltinListCases();
 
 }  // namespace zarvell::bench

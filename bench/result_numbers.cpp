@@ -41,9 +41,9 @@ std::vector<double> NumbersOf(std::string_view line)
 
 }  // namespace
 
-TResultLines ReadResultLines(std::string_view text)
+ResultLines ReadResultLines(std::string_view text)
 {
-    TResultLines result;
+    ResultLines result;
     for (std::size_t begin = 0, end; begin < text.size(); begin = end + 1) {
         end = std::min(text.find('\n', begin), text.size());
         const std::string_view line = text.substr(begin, end - begin);

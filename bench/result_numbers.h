@@ -8,12 +8,12 @@
 // formatting and writing the lines of a search without the search.
 namespace zarvell::bench {
 
-struct TResultLines {
+struct ResultLines {
     std::string Format;                        // the line format of the calculator
     std::vector<std::vector<double>> Numbers;  // each line's numbers, in order
 };
 
 // Reads the three-resistor result lines of `text` (with "." and "," as separators).
-[[nodiscard]] TResultLines ReadResultLines(std::string_view text);
+[[nodiscard]] ResultLines ReadResultLines(std::string_view text);
 
 }  // namespace zarvell::bench

@@ -22,12 +22,12 @@
 namespace zarvell::bench {
 namespace {
 
-const TSeparators Separators{".", ","};
+const NumberSeparators Separators{".", ","};
 
 // Searches that find more lines than this are also timed against their lines alone.
 constexpr std::ptrdiff_t ManyLines = 100000;
 
-std::string RunSearch(const TBenchCase& c, std::ostream& out, std::string_view path)
+std::string RunSearch(const BenchCase& c, std::ostream& out, std::string_view path)
 {
     std::vector<std::string_view> args(c.Args.begin(), c.Args.end());
     args.push_back("--search");
@@ -38,14 +38,14 @@ std::string RunSearch(const TBenchCase& c, std::ostream& out, std::string_view p
     return err.str();
 }
 
-std::string OutputOf(const TBenchCase& c)
+std::string OutputOf(const BenchCase& c)
 {
     std::ostringstream out;
     RunSearch(c, out, "fast");
     return out.str();
 }
 
-void BM_Search(benchmark::State& state, const TBenchCase& c, std::string_view path)
+void BM_Search(benchmark::State& state, const BenchCase& c, std::string_view path)
 {
     const std::string output = OutputOf(c);
     std::ofstream null("/dev/null", std::ios::binary);
@@ -56,10 +56,10 @@ void BM_Search(benchmark::State& state, const TBenchCase& c, std::string_view pa
 
 // The same lines, formatted one after the other by the calculators' line formatter and
 // written in blocks of a megabyte, as the fast search writes them.
-void BM_FormatAndWrite(benchmark::State& state, const TBenchCase& c)
+void BM_FormatAndWrite(benchmark::State& state, const BenchCase& c)
 {
-    const TResultLines lines = ReadResultLines(OutputOf(c));
-    const TLineFormat format(lines.Format);
+    const ResultLines lines = ReadResultLines(OutputOf(c));
+    const LineFormat format(lines.Format);
     std::ofstream null("/dev/null", std::ios::binary);
     std::string text;
     for (auto _ : state) {
@@ -84,7 +84,7 @@ constexpr int Repetitions = 5;
 double Shortest(const std::vector<double>& times) { return *std::ranges::min_element(times); }
 
 // Keeps the console output and collects each benchmark's shortest time, for the summary.
-class TSummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -122,27 +122,27 @@ void PrintSummary(const std::map<std::string, double>& ms)
     }
 }
 
-std::vector<TBenchCase> AllCases()
+std::vector<BenchCase> AllCases()
 {
-    std::vector<TBenchCase> cases = AllRangesCases();
-    for (const std::vector<TBenchCase>& more : {JumperCases(), BuiltinListCases()})
+    std::vector<BenchCase> cases = AllRangesCases();
+    for (const std::vector<BenchCase>& more : {JumperCases(), BuiltinListCases()})
         cases.insert(cases.end(), more.begin(), more.end());
     return cases;
 }
 
 void RegisterCases()
 {
-    const std::vector<TBenchCase> cases = AllCases();
-    for (const TBenchCase& c : cases) {
+    const std::vector<BenchCase> cases = AllCases();
+    for (const BenchCase& c : cases) {
         Configure(benchmark::RegisterBenchmark(("Search/" + c.Name + "/fast").c_str(), BM_Search, c, "fast"));
         if (std::ranges::count(OutputOf(c), '\n') > ManyLines)
             Configure(benchmark::RegisterBenchmark(("FormatAndWrite/" + c.Name).c_str(), BM_FormatAndWrite, c));
     }
 }
 
-void PrintCases(const std::vector<TBenchCase>& cases)
+void PrintCases(const std::vector<BenchCase>& cases)
 {
-    for (const TBenchCase& c : cases) {
+    for (const BenchCase& c : cases) {
         std::printf("%s", c.Name.c_str());
         for (const std::string& arg : c.Args)
             std::printf("\t%s", arg.c_str());
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     zarvell::bench::RegisterCases();
-    zarvell::bench::TSummaryReporter reporter;
+    zarvell::bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     zarvell::bench::PrintSummary(reporter.Milliseconds);
     benchmark::Shutdown();

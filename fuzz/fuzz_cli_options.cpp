@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         (void)zarvell::ParseCliOptions(args);
-    } catch (const zarvell::TUsageError&) {
+    } catch (const zarvell::UsageError&) {
     }
     return 0;
 }

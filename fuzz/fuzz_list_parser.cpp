@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text =
         zarvell::NormalizeLineBreaks(zarvell::DecodeText({reinterpret_cast<const char*>(data), size}));
-    zarvell::TResistorTable table;
+    zarvell::CandidateTable table;
     std::vector<std::string> report;
-    for (const zarvell::TSeparators& separators : {zarvell::TSeparators{".", ","}, zarvell::TSeparators{",", "."}}) {
+    for (const zarvell::NumberSeparators& separators : {zarvell::NumberSeparators{".", ","}, zarvell::NumberSeparators{",", "."}}) {
         try {
             zarvell::ListValuesConsidered(text, table, separators, report);
         } catch (const zarvell::ZarvellError&) {

@@ -69,9 +69,9 @@ private:
     std::size_t offset_ = 0;
 };
 
-TFixedValues ReadFixed(ByteReader& in)
+FixedValues ReadFixed(ByteReader& in)
 {
-    TFixedValues fixed;
+    FixedValues fixed;
     const std::uint8_t flags = in.Byte();
     for (std::size_t n = 0; n < fixed.size(); ++n) {
         fixed[n].Fixed = (flags >> n) & 1u;
@@ -81,67 +81,67 @@ TFixedValues ReadFixed(ByteReader& in)
     return fixed;
 }
 
-constexpr TArrangement DividerArrangements[] = {TArrangement::R2, TArrangement::R3SP, TArrangement::R3PS,
-                                                TArrangement::R3_2SS, TArrangement::R3S2S};
-constexpr TArrangement ValueArrangements[] = {TArrangement::R2P, TArrangement::R2S, TArrangement::R3P};
+constexpr ArrangementKind DividerArrangements[] = {ArrangementKind::R2, ArrangementKind::R3SP, ArrangementKind::R3PS,
+                                                ArrangementKind::R3_2SS, ArrangementKind::R3S2S};
+constexpr ArrangementKind ValueArrangements[] = {ArrangementKind::R2P, ArrangementKind::R2S, ArrangementKind::R3P};
 
-using Calculate = std::function<void(TResultSink&, const TSearchOptions&)>;
+using Calculate = std::function<void(ResultSink&, const SearchOptions&)>;
 
-Calculate ReadCalculation(ByteReader& in, const TResistorTable& table, const TSeparators& separators)
+Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const NumberSeparators& separators)
 {
     const std::uint8_t kind = in.Byte();
     const std::uint8_t arrangement = in.Byte();
     if (kind % 3 == 0) {
-        TRVInputs inputs;
+        RVInputs inputs;
         inputs.Arrangement = ValueArrangements[arrangement % std::size(ValueArrangements)];
         inputs.Fixed = ReadFixed(in);
         inputs.Value = in.Value();
         inputs.TolPercent = in.TolPercent();
-        return [=, &table, &separators](TResultSink& sink, const TSearchOptions& options) {
+        return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
             CalculateResistorValue(inputs, table, separators, sink, options);
         };
     }
     if (kind % 3 == 1) {
-        TDivInputs inputs;
+        DivInputs inputs;
         inputs.Arrangement = DividerArrangements[arrangement % std::size(DividerArrangements)];
         inputs.Fixed = ReadFixed(in);
         inputs.Ratio = static_cast<double>(in.Byte()) / 255.0;
         inputs.TolPercent = in.TolPercent();
         inputs.InputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
         inputs.OutputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
-        return [=, &table, &separators](TResultSink& sink, const TSearchOptions& options) {
+        return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
             CalculateDivider(inputs, table, separators, sink, options);
         };
     }
-    TPsuInputs inputs;
+    PsuInputs inputs;
     inputs.Arrangement = DividerArrangements[arrangement % std::size(DividerArrangements)];
     inputs.Fixed = ReadFixed(in);
     inputs.VoutMax = 2.6 + in.Byte() / 16.0;
     inputs.VoutMin = inputs.VoutMax * (0.8 + in.Byte() / 1280.0);
     inputs.IdivMaxUA = 10.0 + in.Byte() * 40.0;
     inputs.IrefMaxUA = in.Byte() / 32.0;
-    return [=, &table, &separators](TResultSink& sink, const TSearchOptions& options) {
+    return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
         CalculatePsuDivider(inputs, table, separators, sink, options);
     };
 }
 
 // The results text and the error that ended the search, as one string.
-class TextSink final : public TResultSink {
+class TextSink final : public ResultSink {
 public:
     void ClearResults() override { Text.clear(); }
     void AddResult(std::string line) override { Text += line + "\n"; }
     std::string Text;
 };
 
-std::string Outcome(const Calculate& calculate, TSearchPath path, unsigned threads)
+std::string Outcome(const Calculate& calculate, SearchPath path, unsigned threads)
 {
     TextSink sink;
-    TSearchOptions options;
+    SearchOptions options;
     options.Path = path;
     options.Threads = threads;
     try {
         calculate(sink, options);
-    } catch (const TFloatError& error) {
+    } catch (const FloatError& error) {
         sink.Text += "float error " + std::to_string(static_cast<int>(error.Fault())) + "\n";
     } catch (const std::exception& error) {
         sink.Text += std::string("error ") + error.what() + "\n";
@@ -155,15 +155,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ByteReader in(data, size);
     const unsigned threads = 1 + in.Byte() % 3;
-    TResistorTable table;
+    CandidateTable table;
     for (int count = in.Byte() % 9; count > 0; --count) {
         const double value = in.Value();
         table.AddResistor({value, in.TolPercent() / 100.0, true});
     }
-    const TSeparators separators{".", ","};
+    const NumberSeparators separators{".", ","};
     const Calculate calculate = ReadCalculation(in, table, separators);
-    const std::string literal = Outcome(calculate, TSearchPath::Literal, 1);
-    const std::string fast = Outcome(calculate, TSearchPath::Fast, threads);
+    const std::string literal = Outcome(calculate, SearchPath::Literal, 1);
+    const std::string fast = Outcome(calculate, SearchPath::Fast, threads);
     if (fast != literal) {
         std::fprintf(stderr, "literal search:\n%s\nfast search (%u threads):\n%s\n", literal.c_str(), threads,
                      fast.c_str());

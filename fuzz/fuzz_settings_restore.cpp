@@ -8,13 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const zarvell::TIniFile ini = zarvell::TIniFile::Parse({reinterpret_cast<const char*>(data), size});
+    const zarvell::IniFile ini = zarvell::IniFile::Parse({reinterpret_cast<const char*>(data), size});
     if (!zarvell::HasRestorableSettings(ini))
         return 0;
     (void)zarvell::ReadPlacement(ini, {1024, 768, 96}, {232, 99, 1019, 905});
-    zarvell::TStoredInputs inputs;
+    zarvell::StoredInputs inputs;
     zarvell::ApplyStoredValues(zarvell::ReadStoredValues(ini), inputs);
-    zarvell::TIniFile copy = zarvell::TIniFile::Parse(ini.Text());
+    zarvell::IniFile copy = zarvell::IniFile::Parse(ini.Text());
     copy.EraseSection("Misc");
     return 0;
 }

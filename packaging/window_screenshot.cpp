@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(zarvell::AppIcon());
     const QTemporaryDir settingsDir;  // a first run: the initial inputs and the built-in list
-    zarvell::TQtPlatform platform;
+    zarvell::QtPlatform platform;
     zarvell::TForm1 form(platform, {".", ","}, settingsDir.filePath(QStringLiteral("KTL_Zarvell.ini")));
     form.resize(900, 720);
     form.show();

@@ -7,11 +7,11 @@
 
 namespace zarvell {
 
-ArrangementButtons::ArrangementButtons(std::span<const TStoredProperty> buttons, QWidget* parent) : QWidget(parent)
+ArrangementButtons::ArrangementButtons(std::span<const StoredProperty> buttons, QWidget* parent) : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    for (const TStoredProperty& stored : buttons) {
+    for (const StoredProperty& stored : buttons) {
         const std::string_view caption = ArrangementCaption(stored.Arrangement);
         auto* button = new QRadioButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), this);
         button->setObjectName(ObjectName(stored));
@@ -24,7 +24,7 @@ ArrangementButtons::ArrangementButtons(std::span<const TStoredProperty> buttons,
         connect(button, &QRadioButton::toggled, this, &ArrangementButtons::ButtonToggled);
 }
 
-std::optional<TArrangement> ArrangementButtons::Selected() const
+std::optional<ArrangementKind> ArrangementButtons::Selected() const
 {
     for (const auto& [arrangement, button] : buttons_)
         if (button->isChecked())
@@ -32,7 +32,7 @@ std::optional<TArrangement> ArrangementButtons::Selected() const
     return std::nullopt;
 }
 
-bool ArrangementButtons::IsSelected(TArrangement arrangement) const
+bool ArrangementButtons::IsSelected(ArrangementKind arrangement) const
 {
     for (const auto& [candidate, button] : buttons_)
         if (candidate == arrangement)
@@ -41,7 +41,7 @@ bool ArrangementButtons::IsSelected(TArrangement arrangement) const
 }
 
 // An exclusive radio button cannot be cleared on its own; for a moment it is not exclusive.
-void ArrangementButtons::Select(std::optional<TArrangement> arrangement)
+void ArrangementButtons::Select(std::optional<ArrangementKind> arrangement)
 {
     for (const auto& [candidate, button] : buttons_) {
         if (candidate == arrangement) {

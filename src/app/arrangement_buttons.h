@@ -22,14 +22,14 @@ class ArrangementButtons final : public QWidget {
 
 public:
     // One button per stored radio button, in order; the first starts selected.
-    explicit ArrangementButtons(std::span<const TStoredProperty> buttons, QWidget* parent = nullptr);
+    explicit ArrangementButtons(std::span<const StoredProperty> buttons, QWidget* parent = nullptr);
 
     // The first selected button's arrangement in the column's order, or nothing.
-    [[nodiscard]] std::optional<TArrangement> Selected() const;
-    [[nodiscard]] bool IsSelected(TArrangement arrangement) const;
+    [[nodiscard]] std::optional<ArrangementKind> Selected() const;
+    [[nodiscard]] bool IsSelected(ArrangementKind arrangement) const;
 
     // Selects the arrangement's button, or clears the column for nothing.
-    void Select(std::optional<TArrangement> arrangement);
+    void Select(std::optional<ArrangementKind> arrangement);
 
 Q_SIGNALS:
     void arrangementSelected();
@@ -37,7 +37,7 @@ Q_SIGNALS:
 private:
     void ButtonToggled(bool checked);
 
-    std::vector<std::pair<TArrangement, QRadioButton*>> buttons_;
+    std::vector<std::pair<ArrangementKind, QRadioButton*>> buttons_;
 };
 
 }  // namespace zarvell

@@ -14,24 +14,24 @@ constexpr double JunctionRadius = 2.0;
 constexpr double TerminalRadius = 2.5;
 constexpr double LabelGap = 3.0;
 
-using TWire = std::initializer_list<QPointF>;
+using WirePoints = std::initializer_list<QPointF>;
 
-QPolygonF Wire(TWire points)
+QPolygonF Wire(WirePoints points)
 {
     return QPolygonF(QList<QPointF>(points));
 }
 
-TDiagramResistor Labelled(QPointF centre, const char* label, TLabelSide side = TLabelSide::Left)
+DiagramResistor Labelled(QPointF centre, const char* label, LabelSide side = LabelSide::Left)
 {
     return {centre, QString::fromLatin1(label), side};
 }
 
-TDiagramResistor Unlabelled(QPointF centre)
+DiagramResistor Unlabelled(QPointF centre)
 {
-    return {centre, {}, TLabelSide::Left};
+    return {centre, {}, LabelSide::Left};
 }
 
-TArrangementDrawing TwoR()
+DiagramDrawing TwoR()
 {
     return {{Wire({{6, 14}, {64, 14}, {64, 30}}), Wire({{64, 62}, {64, 98}}), Wire({{64, 84}, {122, 84}}),
              Wire({{64, 130}, {64, 142}})},
@@ -41,29 +41,29 @@ TArrangementDrawing TwoR()
             {{6, 14}, {122, 84}}};
 }
 
-TArrangementDrawing ThreeRSP()
+DiagramDrawing ThreeRSP()
 {
     return {{Wire({{6, 14}, {64, 14}, {64, 30}}), Wire({{64, 62}, {64, 96}}), Wire({{64, 84}, {122, 84}}),
              Wire({{40, 106}, {40, 96}, {88, 96}, {88, 106}}), Wire({{40, 138}, {40, 148}}),
              Wire({{88, 138}, {88, 148}})},
-            {Labelled({64, 46}, "R1"), Labelled({40, 122}, "R2"), Labelled({88, 122}, "R3", TLabelSide::Right)},
+            {Labelled({64, 46}, "R1"), Labelled({40, 122}, "R2"), Labelled({88, 122}, "R3", LabelSide::Right)},
             {{40, 148}, {88, 148}},
             {{64, 84}, {64, 96}},
             {{6, 14}, {122, 84}}};
 }
 
-TArrangementDrawing ThreeRPS()
+DiagramDrawing ThreeRPS()
 {
     return {{Wire({{6, 14}, {64, 14}, {64, 24}}), Wire({{40, 34}, {40, 24}, {88, 24}, {88, 34}}),
              Wire({{40, 66}, {40, 76}, {88, 76}, {88, 66}}), Wire({{64, 76}, {64, 104}}),
              Wire({{64, 92}, {122, 92}}), Wire({{64, 136}, {64, 148}})},
-            {Labelled({40, 50}, "R1"), Labelled({88, 50}, "R3", TLabelSide::Right), Labelled({64, 120}, "R2")},
+            {Labelled({40, 50}, "R1"), Labelled({88, 50}, "R3", LabelSide::Right), Labelled({64, 120}, "R2")},
             {{64, 148}},
             {{64, 24}, {64, 76}, {64, 92}},
             {{6, 14}, {122, 92}}};
 }
 
-TArrangementDrawing ThreeR2SS()
+DiagramDrawing ThreeR2SS()
 {
     return {{Wire({{6, 12}, {64, 12}, {64, 22}}), Wire({{64, 54}, {64, 68}}), Wire({{64, 100}, {64, 132}}),
              Wire({{64, 118}, {122, 118}}), Wire({{64, 164}, {64, 178}})},
@@ -73,7 +73,7 @@ TArrangementDrawing ThreeR2SS()
             {{6, 12}, {122, 118}}};
 }
 
-TArrangementDrawing ThreeRS2S()
+DiagramDrawing ThreeRS2S()
 {
     return {{Wire({{6, 12}, {64, 12}, {64, 22}}), Wire({{64, 54}, {64, 84}}), Wire({{64, 70}, {122, 70}}),
              Wire({{64, 116}, {64, 132}}), Wire({{64, 164}, {64, 178}})},
@@ -85,11 +85,11 @@ TArrangementDrawing ThreeRS2S()
 
 // Resistors side by side at the given columns between two bars, the terminals above and
 // below the middle.
-TArrangementDrawing SideBySide(std::initializer_list<double> columns)
+DiagramDrawing SideBySide(std::initializer_list<double> columns)
 {
     const double left = *columns.begin();
     const double right = *(columns.end() - 1);
-    TArrangementDrawing drawing{{Wire({{64, 14}, {64, 36}}), Wire({{left, 36}, {right, 36}}),
+    DiagramDrawing drawing{{Wire({{64, 14}, {64, 36}}), Wire({{left, 36}, {right, 36}}),
                                  Wire({{left, 96}, {right, 96}}), Wire({{64, 96}, {64, 118}})},
                                 {},
                                 {},
@@ -103,7 +103,7 @@ TArrangementDrawing SideBySide(std::initializer_list<double> columns)
     return drawing;
 }
 
-TArrangementDrawing TwoRS()
+DiagramDrawing TwoRS()
 {
     return {{Wire({{64, 14}, {64, 30}}), Wire({{64, 62}, {64, 76}}), Wire({{64, 108}, {64, 124}})},
             {Unlabelled({64, 46}), Unlabelled({64, 92})},
@@ -112,7 +112,7 @@ TArrangementDrawing TwoRS()
             {{64, 14}, {64, 124}}};
 }
 
-void DrawResistor(QPainter& painter, const TDiagramResistor& resistor)
+void DrawResistor(QPainter& painter, const DiagramResistor& resistor)
 {
     const QSizeF size = DiagramResistorSize;
     const QRectF body(resistor.Centre - QPointF(size.width() / 2, size.height() / 2), size);
@@ -121,7 +121,7 @@ void DrawResistor(QPainter& painter, const TDiagramResistor& resistor)
     if (resistor.Label.isEmpty())
         return;
     const double reach = 30.0;
-    const bool left = resistor.Side == TLabelSide::Left;
+    const bool left = resistor.Side == LabelSide::Left;
     const QRectF labelBox(left ? body.left() - LabelGap - reach : body.right() + LabelGap, body.top(), reach,
                           body.height());
     painter.drawText(labelBox, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, resistor.Label);
@@ -136,14 +136,14 @@ void DrawGround(QPainter& painter, QPointF top)
     }
 }
 
-void DrawDrawing(QPainter& painter, const TArrangementDrawing& drawing)
+void DrawDrawing(QPainter& painter, const DiagramDrawing& drawing)
 {
     painter.setBrush(Qt::NoBrush);
     for (const QPolygonF& wire : drawing.Wires)
         painter.drawPolyline(wire);
     for (const QPointF& ground : drawing.Grounds)
         DrawGround(painter, ground);
-    for (const TDiagramResistor& resistor : drawing.Resistors)
+    for (const DiagramResistor& resistor : drawing.Resistors)
         DrawResistor(painter, resistor);
     painter.setBrush(Qt::black);
     for (const QPointF& junction : drawing.Junctions)
@@ -155,16 +155,16 @@ void DrawDrawing(QPainter& painter, const TArrangementDrawing& drawing)
 
 }  // namespace
 
-const TArrangementDrawing& ArrangementDrawing(TArrangement arrangement)
+const DiagramDrawing& ArrangementDrawing(ArrangementKind arrangement)
 {
-    static const std::array<TArrangementDrawing, ArrangementCount> drawings = {
+    static const std::array<DiagramDrawing, ArrangementCount> drawings = {
         TwoR(), ThreeRSP(), ThreeRPS(), ThreeR2SS(), ThreeRS2S(), SideBySide({40, 88}), TwoRS(),
         SideBySide({28, 64, 100}),
     };
     return drawings[static_cast<std::size_t>(arrangement)];
 }
 
-void drawArrangement(QPainter& painter, const QRectF& target, TArrangement arrangement)
+void drawArrangement(QPainter& painter, const QRectF& target, ArrangementKind arrangement)
 {
     painter.save();
     painter.fillRect(target, Qt::white);

@@ -20,29 +20,29 @@ namespace zarvell {
 // resistors alone between two terminals.
 inline constexpr QSizeF DiagramSize{128.0, 203.0};
 
-enum class TLabelSide { Left, Right };
+enum class LabelSide { Left, Right };
 
 // An upright resistor body of DiagramResistorSize centred on Centre; Label is empty for
 // the unlabelled resistor-value pictures.
-struct TDiagramResistor {
+struct DiagramResistor {
     QPointF Centre;
     QString Label;
-    TLabelSide Side = TLabelSide::Left;
+    LabelSide Side = LabelSide::Left;
 };
 
 inline constexpr QSizeF DiagramResistorSize{12.0, 32.0};
 
-struct TArrangementDrawing {
+struct DiagramDrawing {
     std::vector<QPolygonF> Wires;
-    std::vector<TDiagramResistor> Resistors;
+    std::vector<DiagramResistor> Resistors;
     std::vector<QPointF> Grounds;     // where the wire meets the top bar of a ground symbol
     std::vector<QPointF> Junctions;   // joints drawn as dots
     std::vector<QPointF> Terminals;   // the open ends: input, output
 };
 
-[[nodiscard]] const TArrangementDrawing& ArrangementDrawing(TArrangement arrangement);
+[[nodiscard]] const DiagramDrawing& ArrangementDrawing(ArrangementKind arrangement);
 
 // Paints the picture on white, scaled evenly to fit target and centred in it.
-void drawArrangement(QPainter& painter, const QRectF& target, TArrangement arrangement);
+void drawArrangement(QPainter& painter, const QRectF& target, ArrangementKind arrangement);
 
 }  // namespace zarvell

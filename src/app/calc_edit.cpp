@@ -13,7 +13,7 @@
 
 namespace zarvell {
 
-CalcEdit::CalcEdit(const QString& name, const TCalcEditKind& kind, double initial, const TSeparators& separators,
+CalcEdit::CalcEdit(const QString& name, const CalcEditKind& kind, double initial, const NumberSeparators& separators,
                    QWidget* parent)
     : QLineEdit(parent), kind_(kind), separators_(separators), dropDownButton_(new QToolButton(this))
 {

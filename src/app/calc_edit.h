@@ -20,7 +20,7 @@ class CalcEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    CalcEdit(const QString& name, const TCalcEditKind& kind, double initial, const TSeparators& separators,
+    CalcEdit(const QString& name, const CalcEditKind& kind, double initial, const NumberSeparators& separators,
              QWidget* parent = nullptr);
 
     // The number in the field: rounded to its decimals and brought into its range; an empty
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] double Value() const;
     void SetValue(double value);
 
-    [[nodiscard]] const TCalcEditKind& Kind() const { return kind_; }
+    [[nodiscard]] const CalcEditKind& Kind() const { return kind_; }
     [[nodiscard]] QToolButton* DropDownButton() const { return dropDownButton_; }
     // The calculator dropped down from this field, while it is open.
     [[nodiscard]] PocketCalculator* OpenCalculator() const;
@@ -55,8 +55,8 @@ private:
     [[nodiscard]] bool TypesDecimalSeparator(const QString& keyText) const;
     [[nodiscard]] int DropDownWidth() const;
 
-    TCalcEditKind kind_;
-    TSeparators separators_;
+    CalcEditKind kind_;
+    NumberSeparators separators_;
     double value_ = 0.0;
     bool editing_ = false;
     // A number the program put in may be longer than what can be typed; its text stays

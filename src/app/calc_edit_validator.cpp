@@ -4,7 +4,7 @@
 
 namespace zarvell {
 
-CalcEditValidator::CalcEditValidator(TRule rule, QObject* parent) : QValidator(parent), rule_(std::move(rule)) {}
+CalcEditValidator::CalcEditValidator(Rule rule, QObject* parent) : QValidator(parent), rule_(std::move(rule)) {}
 
 QValidator::State CalcEditValidator::validate(QString& text, int&) const
 {

@@ -13,14 +13,14 @@ class CalcEditValidator final : public QValidator {
     Q_OBJECT
 
 public:
-    using TRule = std::function<bool(const QString& text)>;
+    using Rule = std::function<bool(const QString& text)>;
 
-    CalcEditValidator(TRule rule, QObject* parent);
+    CalcEditValidator(Rule rule, QObject* parent);
 
     State validate(QString& text, int& cursor) const override;
 
 private:
-    TRule rule_;
+    Rule rule_;
 };
 
 }  // namespace zarvell

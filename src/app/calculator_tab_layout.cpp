@@ -28,7 +28,7 @@ void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagr
     grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
 }
 
-TCalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent)
+CalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
     return {box, new QHBoxLayout(box)};

@@ -21,12 +21,12 @@ void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagr
                          QLayout* groups, QGroupBox* strip);
 
 // The strip's group and the row its controls go in, left to right.
-struct TCalculatorStrip {
+struct CalculatorStrip {
     QGroupBox* Box;
     QHBoxLayout* Row;
 };
 
-[[nodiscard]] TCalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent);
+[[nodiscard]] CalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent);
 
 // The strip's Calculate button, wide enough to be found at a glance.
 [[nodiscard]] QPushButton* MakeCalculateButton(const QString& name, QWidget* parent);

@@ -6,13 +6,13 @@
 
 namespace zarvell {
 
-DiagramView::DiagramView(const QString& name, TArrangement shown, QWidget* parent) : QWidget(parent), shown_(shown)
+DiagramView::DiagramView(const QString& name, ArrangementKind shown, QWidget* parent) : QWidget(parent), shown_(shown)
 {
     setObjectName(name);
     setFixedSize(DiagramSize.toSize());
 }
 
-void DiagramView::ShowDiagram(TArrangement arrangement)
+void DiagramView::ShowDiagram(ArrangementKind arrangement)
 {
     shown_ = arrangement;
     update();

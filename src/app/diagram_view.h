@@ -12,16 +12,16 @@ class DiagramView final : public QWidget {
     Q_OBJECT
 
 public:
-    DiagramView(const QString& name, TArrangement shown, QWidget* parent = nullptr);
+    DiagramView(const QString& name, ArrangementKind shown, QWidget* parent = nullptr);
 
-    void ShowDiagram(TArrangement arrangement);
-    [[nodiscard]] TArrangement Shown() const { return shown_; }
+    void ShowDiagram(ArrangementKind arrangement);
+    [[nodiscard]] ArrangementKind Shown() const { return shown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TArrangement shown_;
+    ArrangementKind shown_;
 };
 
 }  // namespace zarvell

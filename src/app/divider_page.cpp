@@ -18,13 +18,13 @@ namespace zarvell {
 namespace {
 
 // The fields start with the calculator's defaults, which zarvell-cli shares.
-const TDivInputs Initial;
+const DivInputs Initial;
 
 }  // namespace
 
-DividerPage::DividerPage(const TSeparators& separators, QWidget* parent)
+DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
     : QWidget(parent),
-      diagram_(new DiagramView(QStringLiteral("Div_Image"), TArrangement::R2, this)),
+      diagram_(new DiagramView(QStringLiteral("Div_Image"), ArrangementKind::R2, this)),
       arrangements_(new ArrangementButtons(DividerControls.Arrangements, this)),
       fixedValues_(new FixedValuesGroup(DividerControls.Fixed, separators, this)),
       calculateButton_(MakeCalculateButton(QStringLiteral("btnDivCalc"), this)),
@@ -41,7 +41,7 @@ DividerPage::DividerPage(const TSeparators& separators, QWidget* parent)
     connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &DividerPage::UpdateControls);
 }
 
-QLayout* DividerPage::MakeGroups(const TSeparators& separators)
+QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
 {
     const StoredDividerControls& stored = DividerControls;
     auto* impedance = new QHBoxLayout;
@@ -58,7 +58,7 @@ QLayout* DividerPage::MakeGroups(const TSeparators& separators)
 
 QGroupBox* DividerPage::MakeStrip()
 {
-    const TCalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Divide Ratio"), this);
+    const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Divide Ratio"), this);
     strip.Row->addWidget(calculateButton_);
     AddStripField(strip.Row, QStringLiteral("Ratio:"), ratioField_);
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
@@ -66,7 +66,7 @@ QGroupBox* DividerPage::MakeStrip()
     return strip.Box;
 }
 
-TDivInputs DividerPage::Inputs() const
+DivInputs DividerPage::Inputs() const
 {
     return {ratioField_->Value(),
             tolField_->Value(),
@@ -82,7 +82,7 @@ void DividerPage::UpdateControls()
     EnableImpedanceFields(outputImpedance_);
     if (const auto arrangement = arrangements_->Selected())
         diagram_->ShowDiagram(*arrangement);
-    fixedValues_->EnableR3(!arrangements_->IsSelected(TArrangement::R2));
+    fixedValues_->EnableR3(!arrangements_->IsSelected(ArrangementKind::R2));
     fixedValues_->EnableRowByFixedBox(0);
     fixedValues_->EnableRowByFixedBox(1);
 }
@@ -93,9 +93,9 @@ void DividerPage::EnableImpedanceFields(const ImpedanceControls& controls)
     controls.Max->setEnabled(!controls.DontCare->isChecked());
 }
 
-QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const TStoredProperty& dontCare,
-                                           const TStoredProperty& min, const TStoredProperty& max,
-                                           const TImpedanceWindow& initial, const TSeparators& separators,
+QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const StoredProperty& dontCare,
+                                           const StoredProperty& min, const StoredProperty& max,
+                                           const ImpedanceWindow& initial, const NumberSeparators& separators,
                                            ImpedanceControls& controls)
 {
     auto* group = new QGroupBox(title, this);

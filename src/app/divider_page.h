@@ -23,9 +23,9 @@ class DividerPage final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DividerPage(const TSeparators& separators, QWidget* parent = nullptr);
+    explicit DividerPage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
-    [[nodiscard]] TDivInputs Inputs() const;
+    [[nodiscard]] DivInputs Inputs() const;
     [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
 
     // Redraws the diagram and enables the fields the boxes and the arrangement call for.
@@ -39,11 +39,11 @@ private:
         CalcEdit* Max = nullptr;
     };
 
-    [[nodiscard]] QLayout* MakeGroups(const TSeparators& separators);
+    [[nodiscard]] QLayout* MakeGroups(const NumberSeparators& separators);
     [[nodiscard]] QGroupBox* MakeStrip();
-    [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const TStoredProperty& dontCare,
-                                                const TStoredProperty& min, const TStoredProperty& max,
-                                                const TImpedanceWindow& initial, const TSeparators& separators,
+    [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const StoredProperty& dontCare,
+                                                const StoredProperty& min, const StoredProperty& max,
+                                                const ImpedanceWindow& initial, const NumberSeparators& separators,
                                                 ImpedanceControls& controls);
     static void EnableImpedanceFields(const ImpedanceControls& controls);
 

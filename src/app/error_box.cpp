@@ -6,7 +6,7 @@
 
 namespace zarvell {
 
-void ShowErrorBox(TPlatform& platform, QWidget* parent, std::string_view message)
+void ShowErrorBox(PlatformServices& platform, QWidget* parent, std::string_view message)
 {
     platform.ShowError(parent, QString::fromStdString(WithFullStop(std::string(message))));
 }

@@ -41,7 +41,7 @@ qsizetype SkipDigits(const QString& text, qsizetype pos)
     return pos;
 }
 
-QString Localised(const std::string& digits, const TSeparators& separators, bool grouped)
+QString Localised(const std::string& digits, const NumberSeparators& separators, bool grouped)
 {
     const bool negative = !digits.empty() && digits.front() == '-';
     const std::string unsigned_digits = negative ? digits.substr(1) : digits;
@@ -56,21 +56,21 @@ QString Localised(const std::string& digits, const TSeparators& separators, bool
 
 }  // namespace
 
-QString DisplayText(double value, int decimals, const TSeparators& separators)
+QString DisplayText(double value, int decimals, const NumberSeparators& separators)
 {
     if (value == 0.0)
         return {};
     return Localised(TrimmedDigits(value, decimals), separators, true);
 }
 
-QString EditText(double value, int decimals, const TSeparators& separators)
+QString EditText(double value, int decimals, const NumberSeparators& separators)
 {
     if (value == 0.0)
         return {};
     return Localised(TrimmedDigits(value, decimals), separators, false);
 }
 
-bool IsTypableText(const QString& text, const TFieldSpec& spec, const QString& decimalSeparator)
+bool IsTypableText(const QString& text, const FieldSpec& spec, const QString& decimalSeparator)
 {
     const bool signAllowed = !(spec.MinValue == 0.0 && spec.MaxValue > 0.0);
     qsizetype pos = 0;
@@ -89,7 +89,7 @@ bool IsTypableText(const QString& text, const TFieldSpec& spec, const QString& d
     return fractionEnd == text.size() && fractionEnd - fractionStart <= spec.Decimals;
 }
 
-const TCalcEditKind& EditKindOf(NumericRule rule)
+const CalcEditKind& EditKindOf(NumericRule rule)
 {
     switch (rule) {
     case NumericRule::Ratio:

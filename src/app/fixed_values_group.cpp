@@ -10,13 +10,13 @@
 
 namespace zarvell {
 
-FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const TSeparators& separators, QWidget* parent)
+FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const NumberSeparators& separators, QWidget* parent)
     : QGroupBox(QStringLiteral("Fixed Values"), parent)
 {
     auto* grid = new QGridLayout(this);
-    const TFixedRow initial;
+    const FixedValueRow initial;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        TRow& controls = rows_[i];
+        RowControls& controls = rows_[i];
         controls.Value = MakeStoredField(stored[i].Value, initial.Value, separators, this);
         controls.Tol = MakeStoredField(stored[i].Tol, initial.TolPercent, separators, this);
         controls.Fixed = MakeStoredCheckBox(stored[i].Fixed, QStringLiteral("Fixed"), initial.Fixed, this);
@@ -32,9 +32,9 @@ FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const TSeparat
     grid->setColumnStretch(6, 1);
 }
 
-TFixedValues FixedValuesGroup::Values() const
+FixedValues FixedValuesGroup::Values() const
 {
-    TFixedValues values;
+    FixedValues values;
     for (std::size_t i = 0; i < rows_.size(); ++i)
         values[i] = {rows_[i].Fixed->isChecked(), rows_[i].Value->Value(), rows_[i].Tol->Value()};
     return values;
@@ -49,7 +49,7 @@ void FixedValuesGroup::EnableRowByFixedBox(std::size_t row)
 
 void FixedValuesGroup::EnableR3(bool enable)
 {
-    TRow& r3 = rows_[2];
+    RowControls& r3 = rows_[2];
     r3.Fixed->setEnabled(enable);
     r3.Value->setEnabled(enable && r3.Fixed->isChecked());
     r3.Tol->setEnabled(enable && r3.Fixed->isChecked());

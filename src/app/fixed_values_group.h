@@ -21,9 +21,9 @@ class FixedValuesGroup final : public QGroupBox {
     Q_OBJECT
 
 public:
-    FixedValuesGroup(const StoredFixedRows& stored, const TSeparators& separators, QWidget* parent = nullptr);
+    FixedValuesGroup(const StoredFixedRows& stored, const NumberSeparators& separators, QWidget* parent = nullptr);
 
-    [[nodiscard]] TFixedValues Values() const;
+    [[nodiscard]] FixedValues Values() const;
 
     // The row's value and tolerance are enabled exactly when its "Fixed" box is checked.
     void EnableRowByFixedBox(std::size_t row);
@@ -37,13 +37,13 @@ Q_SIGNALS:
     void fixedToggled();
 
 private:
-    struct TRow {
+    struct RowControls {
         CalcEdit* Value;
         CalcEdit* Tol;
         QCheckBox* Fixed;
     };
 
-    std::array<TRow, 3> rows_;
+    std::array<RowControls, 3> rows_;
 };
 
 }  // namespace zarvell

@@ -42,16 +42,16 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
 }
 
 // The status bar's word on a search that did not complete, with how long it ran.
-QString SearchEndMessage(TSearchEnd end, qint64 milliseconds)
+QString SearchEndMessage(SearchEnd end, qint64 milliseconds)
 {
     const QString seconds = QString::number(static_cast<double>(milliseconds) / 1000.0, 'f', 2);
-    return end == TSearchEnd::Cancelled ? QStringLiteral("Search cancelled after %1 s.").arg(seconds)
+    return end == SearchEnd::Cancelled ? QStringLiteral("Search cancelled after %1 s.").arg(seconds)
                                         : QStringLiteral("Search stopped by an error after %1 s.").arg(seconds);
 }
 
 }  // namespace
 
-TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString& settingsPath, QWidget* parent)
+TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
       separators_(separators),
@@ -66,7 +66,7 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
       resultsView_(MakeMemo(QStringLiteral("mResults"), false, this)),
       resultsArea_(new ResultsArea(resultsView_, platform, separators, this)),
       searchStatus_(new SearchStatus(this)),
-      searchRunner_(new TSearchRunner(*resultsView_, separators, this)),
+      searchRunner_(new SearchRunner(*resultsView_, separators, this)),
       formStorage_(new FormStorage(*this, settingsPath, [this](const QString& message) {
           ShowErrorBox(message.toStdString());
       }))
@@ -89,13 +89,13 @@ TForm1::TForm1(TPlatform& platform, const TSeparators& separators, const QString
     connect(dividerPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateDividerTab);
     connect(psuPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculatePsuTab);
     connect(valuePage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateValueTab);
-    connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &TSearchRunner::Cancel);
-    connect(searchRunner_, &TSearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
-    connect(searchRunner_, &TSearchRunner::Finished, this, &TForm1::SearchFinished);
-    searchRunner_->SetRecordsReceiver([this](TQueuedResults& taken) { resultsArea_->TakeResults(taken); });
+    connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &SearchRunner::Cancel);
+    connect(searchRunner_, &SearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
+    connect(searchRunner_, &SearchRunner::Finished, this, &TForm1::SearchFinished);
+    searchRunner_->SetRecordsReceiver([this](QueuedResults& taken) { resultsArea_->TakeResults(taken); });
 
     StartOnDividerTab();
-    aboutBox_ = new THelpForm(this);
+    aboutBox_ = new AboutDialog(this);
 }
 
 TForm1::~TForm1()
@@ -199,7 +199,7 @@ void TForm1::SaveListAs()
     if (!path)
         return;
     saveDialogFile_ = *path;
-    if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != TOverwriteAnswer::Ok)
+    if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != OverwriteAnswer::Ok)
         return;
     try {
         WriteListFile(*path, MemoText(*listMemo_));
@@ -215,17 +215,17 @@ void TForm1::Exit()
 
 void TForm1::OpenHomePage()
 {
-    platform_.OpenUrl(HelpLinkUrl(THelpLink::HomePage));
+    platform_.OpenUrl(HelpLinkUrl(HelpTarget::HomePage));
 }
 
 void TForm1::OpenSupportPage()
 {
-    platform_.OpenUrl(HelpLinkUrl(THelpLink::SupportPage));
+    platform_.OpenUrl(HelpLinkUrl(HelpTarget::SupportPage));
 }
 
 void TForm1::ContactAuthor()
 {
-    platform_.OpenUrl(HelpLinkUrl(THelpLink::ContactAuthor));
+    platform_.OpenUrl(HelpLinkUrl(HelpTarget::ContactAuthor));
 }
 
 void TForm1::ShowAbout()
@@ -237,8 +237,8 @@ void TForm1::ShowAbout()
 
 // A list error ends the Calculate before the results are touched. The search gets its
 // own copies of the inputs and the table, so nothing the window does meanwhile can change it.
-template <class TInputs>
-void TForm1::Calculate(TCalculator<TInputs> calculator, const TInputs& inputs)
+template <class CalculatorInputs>
+void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs)
 {
     try {
         ListValuesConsidered();
@@ -250,20 +250,20 @@ void TForm1::Calculate(TCalculator<TInputs> calculator, const TInputs& inputs)
     statusBar()->clearMessage();
     searchClock_.start();
     searchRunner_->Start([calculator, inputs, table = resistorTable_, separators = separators_](
-                      TResultSink& sink, const TSearchOptions& options) {
+                      ResultSink& sink, const SearchOptions& options) {
         calculator(inputs, table, separators, sink, options);
     });
 }
 
 // An error during the search leaves the lines found so far.
-void TForm1::SearchFinished(TSearchEnd end, const QString& error)
+void TForm1::SearchFinished(SearchEnd end, const QString& error)
 {
     SetSearching(false);
     const qint64 elapsed = searchClock_.elapsed();
-    statusBar()->showMessage(end == TSearchEnd::Completed
+    statusBar()->showMessage(end == SearchEnd::Completed
                                  ? resultsArea_->CountsMessage(static_cast<double>(elapsed) / 1000.0)
                                  : SearchEndMessage(end, elapsed));
-    if (end == TSearchEnd::Failed)
+    if (end == SearchEnd::Failed)
         ShowErrorBox(error.toStdString());
 }
 

@@ -27,8 +27,8 @@ class ListPage;
 class SearchStatus;
 class PsuPage;
 class ResultsArea;
-class TPlatform;
-class THelpForm;
+class PlatformServices;
+class AboutDialog;
 class ValuePage;
 
 class TForm1 final : public QMainWindow {
@@ -36,15 +36,15 @@ class TForm1 final : public QMainWindow {
 
 public:
     // settingsPath is the file the window's inputs are restored from and saved to.
-    TForm1(TPlatform& platform, const TSeparators& separators, const QString& settingsPath,
+    TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath,
            QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
     // One of the three calculators of the core, for its tab's inputs.
-    template <class TInputs>
-    using TCalculator = void (*)(const TInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                                 TResultSink& sink, const TSearchOptions& options);
+    template <class CalculatorInputs>
+    using CalculatorFunction = void (*)(const CalculatorInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
+                                 ResultSink& sink, const SearchOptions& options);
 
     void BuildTabs();
     void StartOnDividerTab();
@@ -61,16 +61,16 @@ private:
     void ContactAuthor();
     void ShowAbout();
 
-    template <class TInputs>
-    void Calculate(TCalculator<TInputs> calculator, const TInputs& inputs);
+    template <class CalculatorInputs>
+    void Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs);
     void SetSearching(bool searching);
-    void SearchFinished(TSearchEnd end, const QString& error);
+    void SearchFinished(SearchEnd end, const QString& error);
     void ListValuesConsidered();
     void ShowErrorBox(std::string_view message);
 
-    TPlatform& platform_;
-    TSeparators separators_;
-    TResistorTable resistorTable_;
+    PlatformServices& platform_;
+    NumberSeparators separators_;
+    CandidateTable resistorTable_;
     QTabWidget* tabs_;
     DividerPage* dividerPage_;
     PsuPage* psuPage_;
@@ -82,9 +82,9 @@ private:
     QPlainTextEdit* resultsView_;
     ResultsArea* resultsArea_;
     SearchStatus* searchStatus_;
-    TSearchRunner* searchRunner_;
+    SearchRunner* searchRunner_;
     QElapsedTimer searchClock_;
-    THelpForm* aboutBox_ = nullptr;
+    AboutDialog* aboutBox_ = nullptr;
     FormStorage* formStorage_;
     // The file names the two list dialogs offer next.
     QString openDialogFile_;

@@ -17,25 +17,25 @@
 namespace zarvell {
 namespace {
 
-TScreenInfo ScreenOf(const QWidget& form)
+ScreenInfo ScreenOf(const QWidget& form)
 {
     const QScreen* screen = form.screen();
     const QSize size = screen->geometry().size();
     return {size.width(), size.height(), qRound(screen->logicalDotsPerInch())};
 }
 
-TRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+Rect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
-TWindowState StateOf(const QWidget& form)
+WindowState StateOf(const QWidget& form)
 {
     if (form.isMinimized())
-        return TWindowState::Minimized;
-    return form.isMaximized() ? TWindowState::Maximized : TWindowState::Normal;
+        return WindowState::Minimized;
+    return form.isMaximized() ? WindowState::Maximized : WindowState::Normal;
 }
 
 }  // namespace
 
-FormStorage::FormStorage(QWidget& form, QString path, TErrorBox showError)
+FormStorage::FormStorage(QWidget& form, QString path, ErrorBox showError)
     : QObject(&form), form_(form), path_(std::move(path)), showError_(std::move(showError))
 {
     form_.installEventFilter(this);
@@ -63,40 +63,40 @@ void FormStorage::Restore()
     const auto bytes = ReadWholeFile(path_.toStdString());
     if (!bytes)
         return;
-    const TIniFile ini = TIniFile::Parse(*bytes);
+    const IniFile ini = IniFile::Parse(*bytes);
     if (!HasRestorableSettings(ini))
         return;
     RestorePlacement(ini);
     ApplyValues(ini);
 }
 
-void FormStorage::RestorePlacement(const TIniFile& ini)
+void FormStorage::RestorePlacement(const IniFile& ini)
 {
-    const TRestoredPlacement placement = ReadPlacement(ini, ScreenOf(form_), RectOf(form_.geometry()));
+    const RestoredPlacement placement = ReadPlacement(ini, ScreenOf(form_), RectOf(form_.geometry()));
     if (placement.Normal) {
-        const TRect& r = *placement.Normal;
+        const Rect& r = *placement.Normal;
         form_.setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     }
-    if (placement.State == TWindowState::Maximized)
+    if (placement.State == WindowState::Maximized)
         form_.setWindowState(Qt::WindowMaximized);
-    else if (placement.State == TWindowState::Minimized)
+    else if (placement.State == WindowState::Minimized)
         form_.setWindowState(Qt::WindowMinimized);
 }
 
-void FormStorage::ApplyValues(const TIniFile& ini)
+void FormStorage::ApplyValues(const IniFile& ini)
 {
-    for (const TRestoredValue& value : ReadStoredValues(ini))
+    for (const RestoredValue& value : ReadStoredValues(ini))
         ApplyStoredValue(form_, *value.Property, value.Value);
     if (auto* results = form_.findChild<ResultsArea*>())
         results->RestoreSettings(ini);
 }
 
-TIniFile FormStorage::Compose(bool destroying) const
+IniFile FormStorage::Compose(bool destroying) const
 {
-    TIniFile ini = TIniFile::Parse(ReadWholeFile(path_.toStdString()).value_or(""));
+    IniFile ini = IniFile::Parse(ReadWholeFile(path_.toStdString()).value_or(""));
     WritePlacement(ini, {RectOf(form_.normalGeometry()), StateOf(form_)}, ScreenOf(form_));
     ini.WriteString(SettingsSection, "Visible", destroying ? "1" : "0");
-    for (const TStoredProperty& property : StoredProperties)
+    for (const StoredProperty& property : StoredProperties)
         WriteStoredValue(ini, property, StoredValueOf(form_, property));
     if (const auto* results = form_.findChild<ResultsArea*>())
         results->SaveSettings(ini);

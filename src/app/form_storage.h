@@ -17,9 +17,9 @@ namespace zarvell {
 class FormStorage final : public QObject {
 public:
     // Shows a message in the error box, which adds the full stop.
-    using TErrorBox = std::function<void(const QString& message)>;
+    using ErrorBox = std::function<void(const QString& message)>;
 
-    FormStorage(QWidget& form, QString path, TErrorBox showError);
+    FormStorage(QWidget& form, QString path, ErrorBox showError);
 
     // Saves unless a save already completed; the window calls it while it is destroyed.
     void SaveWhileDestroying();
@@ -32,13 +32,13 @@ protected:
 private:
     void Restore();
     void Save(bool destroying);
-    void RestorePlacement(const TIniFile& ini);
-    void ApplyValues(const TIniFile& ini);
-    [[nodiscard]] TIniFile Compose(bool destroying) const;
+    void RestorePlacement(const IniFile& ini);
+    void ApplyValues(const IniFile& ini);
+    [[nodiscard]] IniFile Compose(bool destroying) const;
 
     QWidget& form_;
     QString path_;
-    TErrorBox showError_;
+    ErrorBox showError_;
     bool restored_ = false;
     bool saved_ = false;
 };

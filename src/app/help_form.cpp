@@ -23,7 +23,7 @@ QLabel* MakeLabel(const char* name, const QString& text, double pixelHeight, QWi
 
 }  // namespace
 
-THelpForm::THelpForm(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       productLabel_(MakeLabel("Label1", QStringLiteral("Zarvell"), 32, this)),
       makerLabel_(MakeLabel("Label2", QStringLiteral("by Marrowfield"), 16, this)),
@@ -47,7 +47,7 @@ THelpForm::THelpForm(QWidget* parent)
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void THelpForm::paintEvent(QPaintEvent*)
+void AboutDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawAboutLogo(painter, rect());

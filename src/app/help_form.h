@@ -10,11 +10,11 @@ namespace zarvell {
 // The About box (HelpForm): product name, maker and version over the embossed logo. It is
 // created hidden with the main window and only ever shown and hidden, never modal, so it
 // reopens where it was left.
-class THelpForm final : public QDialog {
+class AboutDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit THelpForm(QWidget* parent);
+    explicit AboutDialog(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,15 +2,15 @@
 
 namespace zarvell {
 
-QUrl HelpLinkUrl(THelpLink link)
+QUrl HelpLinkUrl(HelpTarget link)
 {
     const QString host = QStringLiteral(ZARVELL_WEB_HOST);
     switch (link) {
-    case THelpLink::HomePage:
+    case HelpTarget::HomePage:
         return QUrl(QStringLiteral("http://%1/index.htm").arg(host));
-    case THelpLink::SupportPage:
+    case HelpTarget::SupportPage:
         return QUrl(QStringLiteral("http://%1/downloads/downloads.htm").arg(host));
-    case THelpLink::ContactAuthor:
+    case HelpTarget::ContactAuthor:
         return QUrl(QStringLiteral("mailto:%1?subject=ZARVELL").arg(QStringLiteral(ZARVELL_AUTHOR_EMAIL)));
     }
     return {};

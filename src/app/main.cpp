@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zarvell::DesktopId));
     QApplication::setWindowIcon(zarvell::AppIcon());
 
-    zarvell::TQtPlatform platform;
+    zarvell::QtPlatform platform;
     zarvell::TForm1 window(platform, zarvell::SystemSeparators(), zarvell::SettingsFilePath());
     window.show();
     return application.exec();

@@ -6,7 +6,7 @@ namespace zarvell {
 
 // The three buttons share one role: a message box orders buttons of different roles by the
 // platform's convention, and buttons of one role in the order they were added.
-TOverwriteQuestion::TOverwriteQuestion(QWidget* parent)
+OverwriteQuestion::OverwriteQuestion(QWidget* parent)
     : box_(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("This file exists. Do you want to overwrite it?"),
            QMessageBox::NoButton, parent),
       no_(box_.addButton(QMessageBox::tr("&No"), QMessageBox::ActionRole)),
@@ -17,13 +17,13 @@ TOverwriteQuestion::TOverwriteQuestion(QWidget* parent)
     box_.setEscapeButton(cancel_);
 }
 
-TOverwriteAnswer TOverwriteQuestion::Answer() const
+OverwriteAnswer OverwriteQuestion::Answer() const
 {
     if (box_.clickedButton() == no_)
-        return TOverwriteAnswer::No;
+        return OverwriteAnswer::No;
     if (box_.clickedButton() == ok_)
-        return TOverwriteAnswer::Ok;
-    return TOverwriteAnswer::Cancel;
+        return OverwriteAnswer::Ok;
+    return OverwriteAnswer::Cancel;
 }
 
 }  // namespace zarvell

@@ -10,9 +10,9 @@ namespace zarvell {
 
 // "This file exists. Do you want to overwrite it?" with No, OK and Cancel in that order,
 // OK the default and Cancel the answer to Escape or the close box. Only OK goes on.
-class TOverwriteQuestion {
+class OverwriteQuestion {
 public:
-    explicit TOverwriteQuestion(QWidget* parent);
+    explicit OverwriteQuestion(QWidget* parent);
 
     [[nodiscard]] QMessageBox& Box() { return box_; }
     [[nodiscard]] QPushButton* NoButton() const { return no_; }
@@ -20,7 +20,7 @@ public:
     [[nodiscard]] QPushButton* CancelButton() const { return cancel_; }
 
     // The button the user ended the box with; Cancel when it was closed another way.
-    [[nodiscard]] TOverwriteAnswer Answer() const;
+    [[nodiscard]] OverwriteAnswer Answer() const;
 
 private:
     QMessageBox box_;

@@ -9,14 +9,14 @@ class QWidget;
 
 namespace zarvell {
 
-enum class TOverwriteAnswer { No, Ok, Cancel };
+enum class OverwriteAnswer { No, Ok, Cancel };
 
 // What the window asks of the desktop: the list-file dialogs, the overwrite question, the
 // error box and the shell's "open" verb. The window holds it by reference, so the tests
 // answer the dialogs themselves and nothing blocks or starts a browser.
-class TPlatform {
+class PlatformServices {
 public:
-    virtual ~TPlatform() = default;
+    virtual ~PlatformServices() = default;
 
     // The full path the user chose, or nothing when the dialog was cancelled. offered is
     // the file name the dialog starts with (empty for none).
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& caption,
                                                                   const QString& filters, const QString& offered) = 0;
 
-    [[nodiscard]] virtual TOverwriteAnswer AskOverwrite(QWidget* parent) = 0;
+    [[nodiscard]] virtual OverwriteAnswer AskOverwrite(QWidget* parent) = 0;
 
     // Shows text, already worded as the user reads it, in the error box and waits for OK.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;

@@ -19,45 +19,45 @@ std::string Formatted(double x)
 
 }  // namespace
 
-TPocketArithmetic::TPocketArithmetic(double start) : accumulator_(std::isfinite(start) ? start : 0.0) {}
+PocketArithmetic::PocketArithmetic(double start) : accumulator_(std::isfinite(start) ? start : 0.0) {}
 
-void TPocketArithmetic::Press(TCalcKey key)
+void PocketArithmetic::Press(CalcKey key)
 {
-    if (key == TCalcKey::Clear) {
-        *this = TPocketArithmetic();
+    if (key == CalcKey::Clear) {
+        *this = PocketArithmetic();
         return;
     }
     if (error_)
         return;
     switch (key) {
-    case TCalcKey::Point:
+    case CalcKey::Point:
         Type('.');
         break;
-    case TCalcKey::Add:
-        Operate(TOperation::Add);
+    case CalcKey::Add:
+        Operate(Operation::Add);
         break;
-    case TCalcKey::Subtract:
-        Operate(TOperation::Subtract);
+    case CalcKey::Subtract:
+        Operate(Operation::Subtract);
         break;
-    case TCalcKey::Multiply:
-        Operate(TOperation::Multiply);
+    case CalcKey::Multiply:
+        Operate(Operation::Multiply);
         break;
-    case TCalcKey::Divide:
-        Operate(TOperation::Divide);
+    case CalcKey::Divide:
+        Operate(Operation::Divide);
         break;
-    case TCalcKey::Equals:
-        Operate(TOperation::None);
+    case CalcKey::Equals:
+        Operate(Operation::None);
         break;
-    case TCalcKey::Backspace:
+    case CalcKey::Backspace:
         Backspace();
         break;
     default:
-        Type(static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(TCalcKey::Digit0))));
+        Type(static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(CalcKey::Digit0))));
         break;
     }
 }
 
-std::string TPocketArithmetic::Display() const
+std::string PocketArithmetic::Display() const
 {
     if (error_)
         return "Error";
@@ -66,14 +66,14 @@ std::string TPocketArithmetic::Display() const
     return Formatted(accumulator_);
 }
 
-std::optional<double> TPocketArithmetic::Shown() const
+std::optional<double> PocketArithmetic::Shown() const
 {
     if (error_)
         return std::nullopt;
     return entering_ ? Entered() : accumulator_;
 }
 
-void TPocketArithmetic::Type(char c)
+void PocketArithmetic::Type(char c)
 {
     if (!entering_) {
         entry_.clear();
@@ -92,24 +92,24 @@ void TPocketArithmetic::Type(char c)
     entry_ += c;
 }
 
-void TPocketArithmetic::Operate(TOperation next)
+void PocketArithmetic::Operate(Operation next)
 {
     if (entering_) {
         const double operand = Entered();
         switch (pending_) {
-        case TOperation::None:
+        case Operation::None:
             accumulator_ = operand;
             break;
-        case TOperation::Add:
+        case Operation::Add:
             accumulator_ += operand;
             break;
-        case TOperation::Subtract:
+        case Operation::Subtract:
             accumulator_ -= operand;
             break;
-        case TOperation::Multiply:
+        case Operation::Multiply:
             accumulator_ *= operand;
             break;
-        case TOperation::Divide:
+        case Operation::Divide:
             accumulator_ = accumulator_ / operand;
             break;
         }
@@ -120,7 +120,7 @@ void TPocketArithmetic::Operate(TOperation next)
     pending_ = next;
 }
 
-void TPocketArithmetic::Backspace()
+void PocketArithmetic::Backspace()
 {
     if (!entering_ || entry_.empty())
         return;
@@ -129,7 +129,7 @@ void TPocketArithmetic::Backspace()
         entry_.clear();
 }
 
-double TPocketArithmetic::Entered() const
+double PocketArithmetic::Entered() const
 {
     double value = 0.0;
     std::from_chars(entry_.data(), entry_.data() + entry_.size(), value);

@@ -5,7 +5,7 @@
 
 namespace zarvell {
 
-enum class TCalcKey {
+enum class CalcKey {
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     Point, Add, Subtract, Multiply, Divide, Equals, Clear, Backspace
 };
@@ -14,11 +14,11 @@ enum class TCalcKey {
 // operator works on what the display shows and the next entry, left to right, as on a
 // pocket calculator; "=" finishes the pending operation. Division by zero or a result
 // beyond the range of a double shows "Error" until Clear.
-class TPocketArithmetic {
+class PocketArithmetic {
 public:
-    explicit TPocketArithmetic(double start = 0.0);
+    explicit PocketArithmetic(double start = 0.0);
 
-    void Press(TCalcKey key);
+    void Press(CalcKey key);
 
     // The display, with "." as the decimal point.
     [[nodiscard]] std::string Display() const;
@@ -27,15 +27,15 @@ public:
     [[nodiscard]] std::optional<double> Shown() const;
 
 private:
-    enum class TOperation { None, Add, Subtract, Multiply, Divide };
+    enum class Operation { None, Add, Subtract, Multiply, Divide };
 
     void Type(char c);
-    void Operate(TOperation next);
+    void Operate(Operation next);
     void Backspace();
     [[nodiscard]] double Entered() const;
 
     double accumulator_ = 0.0;
-    TOperation pending_ = TOperation::None;
+    Operation pending_ = Operation::None;
     std::string entry_;
     bool entering_ = false;
     bool error_ = false;

@@ -11,68 +11,68 @@
 namespace zarvell {
 namespace {
 
-struct TKeyDef {
-    TCalcKey Key;
+struct KeyDef {
+    CalcKey Key;
     const char16_t* Caption;
     const char* Name;
     QRect Cell;  // column, row, column span, row span
 };
 
 // The keypad, below the display in row 0.
-const TKeyDef KeyPad[] = {
-    {TCalcKey::Clear, u"C", "keyClear", {0, 1, 1, 1}},
-    {TCalcKey::Backspace, u"\u2190", "keyBackspace", {1, 1, 1, 1}},
-    {TCalcKey::Divide, u"\u00f7", "keyDivide", {2, 1, 1, 1}},
-    {TCalcKey::Multiply, u"\u00d7", "keyMultiply", {3, 1, 1, 1}},
-    {TCalcKey::Digit7, u"7", "key7", {0, 2, 1, 1}},
-    {TCalcKey::Digit8, u"8", "key8", {1, 2, 1, 1}},
-    {TCalcKey::Digit9, u"9", "key9", {2, 2, 1, 1}},
-    {TCalcKey::Subtract, u"\u2212", "keySubtract", {3, 2, 1, 1}},
-    {TCalcKey::Digit4, u"4", "key4", {0, 3, 1, 1}},
-    {TCalcKey::Digit5, u"5", "key5", {1, 3, 1, 1}},
-    {TCalcKey::Digit6, u"6", "key6", {2, 3, 1, 1}},
-    {TCalcKey::Add, u"+", "keyAdd", {3, 3, 1, 1}},
-    {TCalcKey::Digit1, u"1", "key1", {0, 4, 1, 1}},
-    {TCalcKey::Digit2, u"2", "key2", {1, 4, 1, 1}},
-    {TCalcKey::Digit3, u"3", "key3", {2, 4, 1, 1}},
-    {TCalcKey::Equals, u"=", "keyEquals", {3, 4, 1, 2}},
-    {TCalcKey::Digit0, u"0", "key0", {0, 5, 2, 1}},
-    {TCalcKey::Point, nullptr, "keyPoint", {2, 5, 1, 1}},
+const KeyDef KeyPad[] = {
+    {CalcKey::Clear, u"C", "keyClear", {0, 1, 1, 1}},
+    {CalcKey::Backspace, u"\u2190", "keyBackspace", {1, 1, 1, 1}},
+    {CalcKey::Divide, u"\u00f7", "keyDivide", {2, 1, 1, 1}},
+    {CalcKey::Multiply, u"\u00d7", "keyMultiply", {3, 1, 1, 1}},
+    {CalcKey::Digit7, u"7", "key7", {0, 2, 1, 1}},
+    {CalcKey::Digit8, u"8", "key8", {1, 2, 1, 1}},
+    {CalcKey::Digit9, u"9", "key9", {2, 2, 1, 1}},
+    {CalcKey::Subtract, u"\u2212", "keySubtract", {3, 2, 1, 1}},
+    {CalcKey::Digit4, u"4", "key4", {0, 3, 1, 1}},
+    {CalcKey::Digit5, u"5", "key5", {1, 3, 1, 1}},
+    {CalcKey::Digit6, u"6", "key6", {2, 3, 1, 1}},
+    {CalcKey::Add, u"+", "keyAdd", {3, 3, 1, 1}},
+    {CalcKey::Digit1, u"1", "key1", {0, 4, 1, 1}},
+    {CalcKey::Digit2, u"2", "key2", {1, 4, 1, 1}},
+    {CalcKey::Digit3, u"3", "key3", {2, 4, 1, 1}},
+    {CalcKey::Equals, u"=", "keyEquals", {3, 4, 1, 2}},
+    {CalcKey::Digit0, u"0", "key0", {0, 5, 2, 1}},
+    {CalcKey::Point, nullptr, "keyPoint", {2, 5, 1, 1}},
 };
 
-std::optional<TCalcKey> KeyOfCharacter(QChar c)
+std::optional<CalcKey> KeyOfCharacter(QChar c)
 {
     if (c >= u'0' && c <= u'9')
-        return static_cast<TCalcKey>(static_cast<int>(TCalcKey::Digit0) + (c.unicode() - u'0'));
+        return static_cast<CalcKey>(static_cast<int>(CalcKey::Digit0) + (c.unicode() - u'0'));
     switch (c.unicode()) {
     case u'.':
     case u',':
-        return TCalcKey::Point;
+        return CalcKey::Point;
     case u'+':
-        return TCalcKey::Add;
+        return CalcKey::Add;
     case u'-':
-        return TCalcKey::Subtract;
+        return CalcKey::Subtract;
     case u'*':
-        return TCalcKey::Multiply;
+        return CalcKey::Multiply;
     case u'/':
-        return TCalcKey::Divide;
+        return CalcKey::Divide;
     case u'=':
-        return TCalcKey::Equals;
+        return CalcKey::Equals;
     default:
         return std::nullopt;
     }
 }
 
-std::optional<TCalcKey> KeyOfEvent(const QKeyEvent& event)
+std::optional<CalcKey> KeyOfEvent(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return TCalcKey::Equals;
+        return CalcKey::Equals;
     case Qt::Key_Backspace:
-        return TCalcKey::Backspace;
+        return CalcKey::Backspace;
     case Qt::Key_Delete:
-        return TCalcKey::Clear;
+        return CalcKey::Clear;
     default:
         return event.text().size() == 1 ? KeyOfCharacter(event.text().front()) : std::nullopt;
     }
@@ -100,7 +100,7 @@ PocketCalculator::PocketCalculator(double start, const QString& decimalSeparator
     display_->setFont(displayFont);
     display_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(16, QLatin1Char('0'))));
     grid->addWidget(display_, 0, 0, 1, 4);
-    for (const TKeyDef& def : KeyPad) {
+    for (const KeyDef& def : KeyPad) {
         const QString caption = def.Caption ? QString::fromUtf16(def.Caption) : decimalSeparator_;
         AddKey(grid, def.Key, caption, QString::fromLatin1(def.Name), def.Cell);
     }
@@ -124,11 +124,11 @@ QString PocketCalculator::DisplayText() const
     return QString::fromStdString(arithmetic_.Display()).replace(QLatin1Char('.'), decimalSeparator_);
 }
 
-void PocketCalculator::Press(TCalcKey key)
+void PocketCalculator::Press(CalcKey key)
 {
     arithmetic_.Press(key);
     display_->setText(DisplayText());
-    if (key != TCalcKey::Equals)
+    if (key != CalcKey::Equals)
         return;
     if (const auto result = arithmetic_.Shown()) {
         Q_EMIT resultChosen(*result);
@@ -146,7 +146,7 @@ void PocketCalculator::keyPressEvent(QKeyEvent* event)
     QFrame::keyPressEvent(event);
 }
 
-void PocketCalculator::AddKey(QGridLayout* grid, TCalcKey key, const QString& caption, const QString& name, QRect cell)
+void PocketCalculator::AddKey(QGridLayout* grid, CalcKey key, const QString& caption, const QString& name, QRect cell)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);

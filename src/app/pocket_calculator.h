@@ -23,7 +23,7 @@ public:
 
     [[nodiscard]] QString DisplayText() const;
 
-    void Press(TCalcKey key);
+    void Press(CalcKey key);
 
 Q_SIGNALS:
     void resultChosen(double value);
@@ -32,9 +32,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void AddKey(QGridLayout* grid, TCalcKey key, const QString& caption, const QString& name, QRect cell);
+    void AddKey(QGridLayout* grid, CalcKey key, const QString& caption, const QString& name, QRect cell);
 
-    TPocketArithmetic arithmetic_;
+    PocketArithmetic arithmetic_;
     QString decimalSeparator_;
     QLabel* display_;
 };

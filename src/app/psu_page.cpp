@@ -21,7 +21,7 @@ namespace zarvell {
 namespace {
 
 // The fields start with the calculator's defaults, which zarvell-cli shares.
-const TPsuInputs Initial;
+const PsuInputs Initial;
 
 QGroupBox* MakeGroup(const QString& title, QWidget* parent, QGridLayout*& grid)
 {
@@ -32,9 +32,9 @@ QGroupBox* MakeGroup(const QString& title, QWidget* parent, QGridLayout*& grid)
 
 }  // namespace
 
-PsuPage::PsuPage(const TSeparators& separators, QWidget* parent)
+PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
     : QWidget(parent),
-      diagram_(new DiagramView(QStringLiteral("PSU_Image"), TArrangement::R2, this)),
+      diagram_(new DiagramView(QStringLiteral("PSU_Image"), ArrangementKind::R2, this)),
       arrangements_(new ArrangementButtons(PsuControls.Arrangements, this)),
       voutMaxField_(MakeStoredField(PsuControls.VoutMax, Initial.VoutMax, separators, this)),
       voutMinField_(MakeStoredField(PsuControls.VoutMin, Initial.VoutMin, separators, this)),
@@ -51,7 +51,7 @@ PsuPage::PsuPage(const TSeparators& separators, QWidget* parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     knownDevices_->setObjectName(ObjectName(PsuControls.KnownDevice));
-    for (const TKnownDevice& device : KnownDevices)
+    for (const KnownDevice& device : KnownDevices)
         knownDevices_->addItem(QString::fromUtf8(device.Name.data(), static_cast<qsizetype>(device.Name.size())));
     knownDevices_->setCurrentIndex(DefaultKnownDevice);
     LayOutCalculatorTab(this, QStringLiteral("PSU voltage feedback divider specifications"), diagram_, arrangements_,
@@ -62,7 +62,7 @@ PsuPage::PsuPage(const TSeparators& separators, QWidget* parent)
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);
 }
 
-TPsuInputs PsuPage::Inputs() const
+PsuInputs PsuPage::Inputs() const
 {
     return {voutMaxField_->Value(), voutMinField_->Value(), idivMaxField_->Value(),
             vrefMaxField_->Value(), vrefMinField_->Value(), irefMaxField_->Value(),
@@ -74,7 +74,7 @@ void PsuPage::UpdateControls()
 {
     if (const auto arrangement = arrangements_->Selected())
         diagram_->ShowDiagram(*arrangement);
-    fixedValues_->EnableR3(!arrangements_->IsSelected(TArrangement::R2));
+    fixedValues_->EnableR3(!arrangements_->IsSelected(ArrangementKind::R2));
     fixedValues_->EnableRowByFixedBox(0);
     fixedValues_->EnableRowByFixedBox(1);
 }
@@ -103,7 +103,7 @@ QLayout* PsuPage::MakeGroups()
 
 QGroupBox* PsuPage::MakeStrip()
 {
-    const TCalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("PSU feedback resistor divider calculator..."), this);
+    const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("PSU feedback resistor divider calculator..."), this);
     strip.Row->addWidget(calculateButton_);
     strip.Row->addSpacing(strip.Row->spacing() * 4);
     strip.Row->addWidget(showPonderingsBox_);
@@ -122,7 +122,7 @@ void PsuPage::FillReferenceFromDevice()
     const int position = knownDevices_->currentIndex();
     if (position < 0 || position >= static_cast<int>(KnownDevices.size()))
         return;
-    const TKnownDevice& device = KnownDevices[static_cast<std::size_t>(position)];
+    const KnownDevice& device = KnownDevices[static_cast<std::size_t>(position)];
     vrefMaxField_->SetValue(device.VrefMax);
     vrefMinField_->SetValue(device.VrefMin);
     irefMaxField_->SetValue(device.IrefMaxUA);

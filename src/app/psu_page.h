@@ -24,9 +24,9 @@ class PsuPage final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PsuPage(const TSeparators& separators, QWidget* parent = nullptr);
+    explicit PsuPage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
-    [[nodiscard]] TPsuInputs Inputs() const;
+    [[nodiscard]] PsuInputs Inputs() const;
     [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields the arrangement and the

@@ -34,17 +34,17 @@ std::unique_ptr<QFileDialog> MakeListFileDialog(QWidget* parent, const QString& 
     return dialog;
 }
 
-std::optional<QString> TQtPlatform::ChooseListToOpen(QWidget* parent, const QString& offered)
+std::optional<QString> QtPlatform::ChooseListToOpen(QWidget* parent, const QString& offered)
 {
     return ChooseListFile(parent, offered, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> TQtPlatform::ChooseListToSave(QWidget* parent, const QString& offered)
+std::optional<QString> QtPlatform::ChooseListToSave(QWidget* parent, const QString& offered)
 {
     return ChooseListFile(parent, offered, QFileDialog::AcceptSave);
 }
 
-std::optional<QString> TQtPlatform::ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filters,
+std::optional<QString> QtPlatform::ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filters,
                                                      const QString& offered)
 {
     QFileDialog dialog(parent, caption);
@@ -66,20 +66,20 @@ std::optional<QString> TQtPlatform::ChooseFileToSave(QWidget* parent, const QStr
     return dialog.selectedFiles().constFirst();
 }
 
-TOverwriteAnswer TQtPlatform::AskOverwrite(QWidget* parent)
+OverwriteAnswer QtPlatform::AskOverwrite(QWidget* parent)
 {
-    TOverwriteQuestion question(parent);
+    OverwriteQuestion question(parent);
     question.Box().exec();
     return question.Answer();
 }
 
-void TQtPlatform::ShowError(QWidget* parent, const QString& text)
+void QtPlatform::ShowError(QWidget* parent, const QString& text)
 {
     const auto box = MakeErrorBox(parent, text);
     box->exec();
 }
 
-void TQtPlatform::OpenUrl(const QUrl& url)
+void QtPlatform::OpenUrl(const QUrl& url)
 {
     QDesktopServices::openUrl(url);
 }

@@ -15,13 +15,13 @@ namespace zarvell {
                                                               QFileDialog::AcceptMode mode);
 
 // The real dialogs and the real desktop shell.
-class TQtPlatform final : public TPlatform {
+class QtPlatform final : public PlatformServices {
 public:
     [[nodiscard]] std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) override;
     [[nodiscard]] std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) override;
     [[nodiscard]] std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& caption,
                                                           const QString& filters, const QString& offered) override;
-    [[nodiscard]] TOverwriteAnswer AskOverwrite(QWidget* parent) override;
+    [[nodiscard]] OverwriteAnswer AskOverwrite(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;
 };

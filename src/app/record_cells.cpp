@@ -45,7 +45,7 @@ QString FigureUnit(RecordKind kind)
     }
 }
 
-QString FormatCell(const ResultRecord& record, RecordColumn column, const TSeparators& separators, char directive)
+QString FormatCell(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators, char directive)
 {
     if (column == Arrangement) {
         const std::string_view caption = ArrangementCaption(record.Arrangement);
@@ -105,12 +105,12 @@ QString ColumnHeading(RecordColumn column, RecordKind kind)
     return {};
 }
 
-QString DisplayText(const ResultRecord& record, RecordColumn column, const TSeparators& separators)
+QString DisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
 {
     return FormatCell(record, column, separators, 'n');
 }
 
-QString CopyText(const ResultRecord& record, RecordColumn column, const TSeparators& separators)
+QString CopyText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
 {
     return FormatCell(record, column, separators, 'f');
 }

@@ -16,10 +16,10 @@ namespace zarvell {
 
 // The cell as the table shows it: the number with the column's decimals and the
 // thousands separator; empty where the record has no figure.
-[[nodiscard]] QString DisplayText(const ResultRecord& record, RecordColumn column, const TSeparators& separators);
+[[nodiscard]] QString DisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators);
 
 // The same without thousands separators, as a spreadsheet in the user's locale reads it.
-[[nodiscard]] QString CopyText(const ResultRecord& record, RecordColumn column, const TSeparators& separators);
+[[nodiscard]] QString CopyText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators);
 
 // For the deviation columns: how far the worst case uses up the acceptance window on
 // that side, 0 at the target and 1 at the limit; nothing for other columns.

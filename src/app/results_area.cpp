@@ -45,7 +45,7 @@ constexpr std::array<std::string_view, 3> ViewNames{"Text", "Table", "Plot"};
 // screens and in print.
 constexpr qreal PlotExportScale = 2.0;
 
-QString Counted(double count, const TSeparators& separators)
+QString Counted(double count, const NumberSeparators& separators)
 {
     return QString::fromStdString(FormatLine("%1.0n", {count}, separators));
 }
@@ -63,7 +63,7 @@ std::optional<RecordColumn> ColumnNamed(const std::string& name)
 
 }  // namespace
 
-ResultsArea::ResultsArea(QPlainTextEdit* text, TPlatform& platform, const TSeparators& separators, QWidget* parent)
+ResultsArea::ResultsArea(QPlainTextEdit* text, PlatformServices& platform, const NumberSeparators& separators, QWidget* parent)
     : QTabWidget(parent), platform_(platform), separators_(separators),
       model_(new ResultsModel(separators, MaxTableRecords, this))
 {
@@ -140,7 +140,7 @@ bool ResultsArea::eventFilter(QObject* watched, QEvent* event)
     return QTabWidget::eventFilter(watched, event);
 }
 
-void ResultsArea::TakeResults(TQueuedResults& taken)
+void ResultsArea::TakeResults(QueuedResults& taken)
 {
     if (taken.Cleared)
         model_->Clear();
@@ -246,7 +246,7 @@ void ResultsArea::WriteChosenFile(const QString& caption, const QString& filters
     const auto path = platform_.ChooseFileToSave(this, caption, filters, offered);
     if (!path)
         return;
-    if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != TOverwriteAnswer::Ok)
+    if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != OverwriteAnswer::Ok)
         return;
     try {
         WriteFileAtomically(path->toStdString(), bytes(*path));
@@ -260,7 +260,7 @@ void ResultsArea::ShowError(const std::string& message)
     ShowErrorBox(platform_, window(), message);
 }
 
-void ResultsArea::SaveSettings(TIniFile& ini) const
+void ResultsArea::SaveSettings(IniFile& ini) const
 {
     ini.WriteString(SettingsSection, ViewKey, ViewNames[static_cast<std::size_t>(std::clamp(currentIndex(), 0, 2))]);
     const auto field = model_->SortField();
@@ -270,7 +270,7 @@ void ResultsArea::SaveSettings(TIniFile& ini) const
     ini.WriteString(SettingsSection, HideEquivalentsKey, model_->HidesEquivalents() ? "1" : "0");
 }
 
-void ResultsArea::RestoreSettings(const TIniFile& ini)
+void ResultsArea::RestoreSettings(const IniFile& ini)
 {
     if (const auto view = ini.ReadString(SettingsSection, ViewKey)) {
         const auto at = std::ranges::find(ViewNames, *view);

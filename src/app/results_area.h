@@ -18,7 +18,7 @@ namespace zarvell {
 
 class PlotView;
 class ResultsModel;
-class TPlatform;
+class PlatformServices;
 
 // The results area below the calculators' tabs, three views of one search: Text (the
 // results text, as it has always been), Table (the best records, sortable, copyable) and
@@ -30,10 +30,10 @@ class ResultsArea final : public QTabWidget {
 public:
     enum class View { Text, Table, Plot };
 
-    ResultsArea(QPlainTextEdit* text, TPlatform& platform, const TSeparators& separators, QWidget* parent = nullptr);
+    ResultsArea(QPlainTextEdit* text, PlatformServices& platform, const NumberSeparators& separators, QWidget* parent = nullptr);
 
     // The records and counts the runner took from the search, before it shows the lines.
-    void TakeResults(TQueuedResults& taken);
+    void TakeResults(QueuedResults& taken);
     // The status bar's word on a completed search that took `seconds`.
     [[nodiscard]] QString CountsMessage(double seconds) const;
 
@@ -42,9 +42,9 @@ public:
     // Copies the selected rows of the table, as tab-separated text with a heading line.
     void CopySelectedRows();
 
-    void SaveSettings(TIniFile& ini) const;
+    void SaveSettings(IniFile& ini) const;
     // Settings from a file without these keys leave the views as they start.
-    void RestoreSettings(const TIniFile& ini);
+    void RestoreSettings(const IniFile& ini);
 
     [[nodiscard]] ResultsModel& Model() const { return *model_; }
     [[nodiscard]] QTableView& Table() const { return *table_; }
@@ -63,8 +63,8 @@ private:
                          const std::function<std::string(const QString& path)>& bytes);
     void ShowError(const std::string& message);
 
-    TPlatform& platform_;
-    TSeparators separators_;
+    PlatformServices& platform_;
+    NumberSeparators separators_;
     ResultsModel* model_;
     QTableView* table_ = nullptr;
     QCheckBox* hideEquivalents_ = nullptr;

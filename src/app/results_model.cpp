@@ -30,7 +30,7 @@ bool NumberBefore(double a, double b, Qt::SortOrder order)
 
 }  // namespace
 
-ResultsModel::ResultsModel(const TSeparators& separators, std::size_t capacity, QObject* parent)
+ResultsModel::ResultsModel(const NumberSeparators& separators, std::size_t capacity, QObject* parent)
     : QAbstractTableModel(parent), separators_(separators), capacity_(capacity)
 {
 }

@@ -23,7 +23,7 @@ public:
     // The sort column that stands for the ranking, best first.
     static constexpr int BestFirst = -1;
 
-    ResultsModel(const TSeparators& separators, std::size_t capacity, QObject* parent = nullptr);
+    ResultsModel(const NumberSeparators& separators, std::size_t capacity, QObject* parent = nullptr);
 
     // A new search: no records, none found.
     void Clear();
@@ -64,7 +64,7 @@ private:
     [[nodiscard]] std::vector<std::uint32_t> ShownRecords() const;
     [[nodiscard]] std::span<const RecordColumn> Columns() const { return ColumnsFor(kind_); }
 
-    TSeparators separators_;
+    NumberSeparators separators_;
     std::size_t capacity_;
     // The records kept, best first.
     std::vector<ResultRecord> kept_;

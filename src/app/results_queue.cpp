@@ -10,7 +10,7 @@ namespace {
 
 constexpr char CancelledNotice[] = "Search cancelled. The lines above are those found before it stopped.\n";
 
-std::string FullNotice(const TSeparators& separators)
+std::string FullNotice(const NumberSeparators& separators)
 {
     return "Stopped after " + FormatLine("%1.0n", {static_cast<double>(MaxResultLines)}, separators) +
            " lines, all the results area holds. Tighten the tolerance, fix a resistor, or run zarvell-cli, "
@@ -28,12 +28,12 @@ std::size_t LeadingLinesLength(std::string_view lines, int count)
 
 }  // namespace
 
-TResultsQueue::TResultsQueue(const TSeparators& separators) : separators_(separators) {}
+ResultsQueue::ResultsQueue(const NumberSeparators& separators) : separators_(separators) {}
 
-void TResultsQueue::ClearResults()
+void ResultsQueue::ClearResults()
 {
     const std::lock_guard lock(mutex_);
-    pending_ = TQueuedResults{};
+    pending_ = QueuedResults{};
     pending_.Cleared = true;
     lines_ = 0;
     full_ = false;
@@ -42,13 +42,13 @@ void TResultsQueue::ClearResults()
     textFull_ = false;
 }
 
-void TResultsQueue::AddResult(std::string line)
+void ResultsQueue::AddResult(std::string line)
 {
     line += '\n';
     AddResults(line);
 }
 
-void TResultsQueue::AddResults(std::string_view lines)
+void ResultsQueue::AddResults(std::string_view lines)
 {
     const auto count = static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
     if (count <= MaxResultLines - lines_) {
@@ -57,10 +57,10 @@ void TResultsQueue::AddResults(std::string_view lines)
     }
     Queue(lines.substr(0, LeadingLinesLength(lines, MaxResultLines - lines_)), MaxResultLines - lines_);
     AddEndNotice(EndNotice::AreaFull);
-    throw TResultsFull();
+    throw ResultsFull();
 }
 
-void TResultsQueue::AddEndNotice(EndNotice notice)
+void ResultsQueue::AddEndNotice(EndNotice notice)
 {
     if (notice == EndNotice::AreaFull) {
         if (full_)
@@ -73,7 +73,7 @@ void TResultsQueue::AddEndNotice(EndNotice notice)
     pending_.Lines += line;
 }
 
-void TResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
+void ResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
 {
     ++found_;
     const bool kept = best_.Offer(record);
@@ -91,23 +91,23 @@ void TResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
         pending_.Records.push_back(record);
 }
 
-TQueuedResults TResultsQueue::Take()
+QueuedResults ResultsQueue::Take()
 {
     const std::lock_guard lock(mutex_);
-    TQueuedResults taken = std::exchange(pending_, {});
+    QueuedResults taken = std::exchange(pending_, {});
     taken.Found = found_;
     taken.TextFull = textFull_;
     return taken;
 }
 
-void TResultsQueue::Queue(std::string_view lines, int count)
+void ResultsQueue::Queue(std::string_view lines, int count)
 {
     const std::lock_guard lock(mutex_);
     pending_.Lines += lines;
     lines_ += count;
 }
 
-void AppendResults(QPlainTextEdit& memo, TQueuedResults results)
+void AppendResults(QPlainTextEdit& memo, QueuedResults results)
 {
     if (results.Cleared)
         memo.clear();

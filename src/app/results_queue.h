@@ -27,7 +27,7 @@ inline constexpr std::size_t MaxTableRecords = 100000;
 
 // Thrown by the queue to end a search that would give more lines than the results area
 // holds; the lines that fit are already queued.
-class TResultsFull final : public std::exception {
+class ResultsFull final : public std::exception {
 public:
     [[nodiscard]] const char* what() const noexcept override { return "results area full"; }
 };
@@ -39,7 +39,7 @@ enum class EndNotice { Cancelled, AreaFull };
 // then whole lines, each followed by '\n'; the records that entered the best
 // MaxTableRecords since, in search order; and how many records the search has found, and
 // whether the text stopped at its limit, so far.
-struct TQueuedResults {
+struct QueuedResults {
     bool Cleared = false;
     std::string Lines;
     std::vector<ResultRecord> Records;
@@ -54,9 +54,9 @@ struct TQueuedResults {
 // MaxTableRecords found so far are passed on, so a search that finds millions hands over a
 // few hundred thousand. Once the text is full, a line ends the search, but a record does
 // not: its line is dropped and the search goes on, so that the table gets the best of all.
-class TResultsQueue final : public TResultSink, public RecordSink {
+class ResultsQueue final : public ResultSink, public RecordSink {
 public:
-    explicit TResultsQueue(const TSeparators& separators);
+    explicit ResultsQueue(const NumberSeparators& separators);
 
     void ClearResults() override;
     void AddResult(std::string line) override;
@@ -67,7 +67,7 @@ public:
     void AddEndNotice(EndNotice notice);
 
     // Any thread: hands over and forgets what has gathered.
-    [[nodiscard]] TQueuedResults Take();
+    [[nodiscard]] QueuedResults Take();
 
 private:
     void Queue(std::string_view lines, int count);
@@ -76,9 +76,9 @@ private:
         bool operator()(const ResultRecord& a, const ResultRecord& b) const { return RanksBefore(a, b); }
     };
 
-    TSeparators separators_;
+    NumberSeparators separators_;
     std::mutex mutex_;
-    TQueuedResults pending_;
+    QueuedResults pending_;
     // Lines since the last clear; written by the searching thread only.
     int lines_ = 0;
     bool full_ = false;
@@ -90,6 +90,6 @@ private:
 
 // Appends what was taken from the queue to the results area, clearing it first if the
 // search did.
-void AppendResults(QPlainTextEdit& memo, TQueuedResults results);
+void AppendResults(QPlainTextEdit& memo, QueuedResults results);
 
 }  // namespace zarvell

@@ -13,14 +13,14 @@ constexpr int ShowIntervalMs = 50;
 
 }  // namespace
 
-TSearchRunner::TSearchRunner(QPlainTextEdit& results, const TSeparators& separators, QObject* parent)
+SearchRunner::SearchRunner(QPlainTextEdit& results, const NumberSeparators& separators, QObject* parent)
     : QObject(parent), results_(results), queue_(separators)
 {
     showTimer_.setInterval(ShowIntervalMs);
-    connect(&showTimer_, &QTimer::timeout, this, &TSearchRunner::ShowNewResults);
+    connect(&showTimer_, &QTimer::timeout, this, &SearchRunner::ShowNewResults);
 }
 
-TSearchRunner::~TSearchRunner()
+SearchRunner::~SearchRunner()
 {
     if (worker_.joinable()) {
         worker_.request_stop();
@@ -28,7 +28,7 @@ TSearchRunner::~TSearchRunner()
     }
 }
 
-void TSearchRunner::Start(TSearchJob job)
+void SearchRunner::Start(SearchJob job)
 {
     if (running_)
         return;
@@ -41,7 +41,7 @@ void TSearchRunner::Start(TSearchJob job)
     worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { Search(job, std::move(stop)); });
 }
 
-void TSearchRunner::Cancel()
+void SearchRunner::Cancel()
 {
     if (running_)
         worker_.request_stop();
@@ -49,9 +49,9 @@ void TSearchRunner::Cancel()
 
 // On the worker thread. Whatever ends the search, the window hears of it once; a line
 // saying why it ended early goes through the queue behind the last results.
-void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
+void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
 {
-    TSearchOptions options;
+    SearchOptions options;
     options.Stop = stop;
     options.Progress = [this](double fraction) { progress_ = fraction; };
     try {
@@ -59,34 +59,34 @@ void TSearchRunner::Search(const TSearchJob& job, std::stop_token stop)
         stopped_ = stop.stop_requested();
         if (stopped_)
             queue_.AddEndNotice(EndNotice::Cancelled);
-    } catch (const TResultsFull&) {
+    } catch (const ResultsFull&) {
     } catch (const std::exception& error) {
         failed_ = true;
         error_ = error.what();
     }
-    QMetaObject::invokeMethod(this, &TSearchRunner::Complete, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &SearchRunner::Complete, Qt::QueuedConnection);
 }
 
-void TSearchRunner::ShowNewResults()
+void SearchRunner::ShowNewResults()
 {
-    TQueuedResults taken = queue_.Take();
+    QueuedResults taken = queue_.Take();
     if (recordsReceiver_)
         recordsReceiver_(taken);
     AppendResults(results_, std::move(taken));
     Q_EMIT ProgressChanged(progress_);
 }
 
-void TSearchRunner::Complete()
+void SearchRunner::Complete()
 {
     worker_.join();
     showTimer_.stop();
     ShowNewResults();
     running_ = false;
     if (failed_) {
-        Q_EMIT Finished(TSearchEnd::Failed, QString::fromStdString(error_));
+        Q_EMIT Finished(SearchEnd::Failed, QString::fromStdString(error_));
         return;
     }
-    Q_EMIT Finished(stopped_ ? TSearchEnd::Cancelled : TSearchEnd::Completed, QString());
+    Q_EMIT Finished(stopped_ ? SearchEnd::Cancelled : SearchEnd::Completed, QString());
 }
 
 }  // namespace zarvell

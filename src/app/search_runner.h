@@ -17,32 +17,32 @@ namespace zarvell {
 
 // One calculator's search, ready to run: it writes its results to the sink and honours
 // the options' stop token and progress callback.
-using TSearchJob = std::function<void(TResultSink& sink, const TSearchOptions& options)>;
+using SearchJob = std::function<void(ResultSink& sink, const SearchOptions& options)>;
 
-enum class TSearchEnd { Completed, Cancelled, Failed };
+enum class SearchEnd { Completed, Cancelled, Failed };
 
 // Runs one search at a time on a worker thread, so the window stays responsive. The lines
 // reach the results area in order a few times a second; progress is reported as it
 // comes. A cancelled search keeps the lines found so far and ends with a line saying it
 // was cancelled. Destroying the runner cancels a running search and waits for it.
-class TSearchRunner final : public QObject {
+class SearchRunner final : public QObject {
     Q_OBJECT
 
 public:
-    TSearchRunner(QPlainTextEdit& results, const TSeparators& separators, QObject* parent = nullptr);
-    ~TSearchRunner() override;
-    TSearchRunner(const TSearchRunner&) = delete;
-    TSearchRunner& operator=(const TSearchRunner&) = delete;
+    SearchRunner(QPlainTextEdit& results, const NumberSeparators& separators, QObject* parent = nullptr);
+    ~SearchRunner() override;
+    SearchRunner(const SearchRunner&) = delete;
+    SearchRunner& operator=(const SearchRunner&) = delete;
 
     // Gets what the window takes from the search a few times a second, before its lines
     // reach the results area: the records, the count found so far.
-    void SetRecordsReceiver(std::function<void(TQueuedResults& taken)> receiver)
+    void SetRecordsReceiver(std::function<void(QueuedResults& taken)> receiver)
     {
         recordsReceiver_ = std::move(receiver);
     }
 
     // Does nothing while a search runs.
-    void Start(TSearchJob job);
+    void Start(SearchJob job);
     void Cancel();
     [[nodiscard]] bool IsRunning() const { return running_; }
 
@@ -50,16 +50,16 @@ Q_SIGNALS:
     // The fraction of the search done, 0 to 1.
     void ProgressChanged(double fraction);
     // The last lines are in the results area; error is the failure's message when end is Failed.
-    void Finished(TSearchEnd end, const QString& error);
+    void Finished(SearchEnd end, const QString& error);
 
 private:
-    void Search(const TSearchJob& job, std::stop_token stop);
+    void Search(const SearchJob& job, std::stop_token stop);
     void ShowNewResults();
     void Complete();
 
     QPlainTextEdit& results_;
-    TResultsQueue queue_;
-    std::function<void(TQueuedResults& taken)> recordsReceiver_;
+    ResultsQueue queue_;
+    std::function<void(QueuedResults& taken)> recordsReceiver_;
     QTimer showTimer_;
     std::atomic<double> progress_ = 0.0;
     bool running_ = false;

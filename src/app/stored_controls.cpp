@@ -14,13 +14,13 @@
 namespace zarvell {
 namespace {
 
-template <class TControl>
-TControl* Control(const QWidget& form, const TStoredProperty& property)
+template <class Widget>
+Widget* Control(const QWidget& form, const StoredProperty& property)
 {
-    return form.findChild<TControl*>(ObjectName(property));
+    return form.findChild<Widget*>(ObjectName(property));
 }
 
-void SetChecked(QWidget& form, const TStoredProperty& property, bool checked)
+void SetChecked(QWidget& form, const StoredProperty& property, bool checked)
 {
     if (property.Control != StoredControlKind::RadioButton) {
         if (auto* box = Control<QAbstractButton>(form, property))
@@ -47,7 +47,7 @@ void SetItem(QComboBox& list, int index)
 
 }  // namespace
 
-void ApplyStoredValue(QWidget& form, const TStoredProperty& property, const TStoredValue& value)
+void ApplyStoredValue(QWidget& form, const StoredProperty& property, const StoredValue& value)
 {
     if (const bool* checked = std::get_if<bool>(&value)) {
         SetChecked(form, property, *checked);
@@ -57,29 +57,29 @@ void ApplyStoredValue(QWidget& form, const TStoredProperty& property, const TSto
     } else if (const int* index = std::get_if<int>(&value)) {
         if (auto* list = Control<QComboBox>(form, property))
             SetItem(*list, *index);
-    } else if (const auto* page = std::get_if<TTabName>(&value)) {
+    } else if (const auto* page = std::get_if<TabName>(&value)) {
         if (auto* tabs = Control<QTabWidget>(form, property))
             SetPage(*tabs, page->Name);
     } else if (auto* memo = Control<QPlainTextEdit>(form, property)) {
-        memo->setPlainText(QString::fromStdString(std::get<TListText>(value).Text));
+        memo->setPlainText(QString::fromStdString(std::get<ListTextValue>(value).Text));
     }
 }
 
-TStoredValue StoredValueOf(const QWidget& form, const TStoredProperty& property)
+StoredValue StoredValueOf(const QWidget& form, const StoredProperty& property)
 {
     switch (property.Kind) {
-    case TPropertyKind::Truth:
+    case PropertyKind::Truth:
         return Control<QAbstractButton>(form, property)->isChecked();
-    case TPropertyKind::Number:
+    case PropertyKind::Number:
         return Control<CalcEdit>(form, property)->Value();
-    case TPropertyKind::Integer:
+    case PropertyKind::Integer:
         return Control<QComboBox>(form, property)->currentIndex();
-    case TPropertyKind::TabPage: {
+    case PropertyKind::TabPage: {
         const QWidget* page = Control<QTabWidget>(form, property)->currentWidget();
-        return TTabName{page == nullptr ? "(null)" : page->objectName().toStdString()};
+        return TabName{page == nullptr ? "(null)" : page->objectName().toStdString()};
     }
     default:
-        return TListText{Control<QPlainTextEdit>(form, property)->toPlainText().toStdString()};
+        return ListTextValue{Control<QPlainTextEdit>(form, property)->toPlainText().toStdString()};
     }
 }
 

@@ -10,8 +10,8 @@ namespace zarvell {
 // Applies a restored value as a user's change would: a check box or radio button whose
 // state changes fires its handlers; a radio button follows the same rule as zarvell-cli
 // (RestoredSelection). A value the control cannot take is skipped.
-void ApplyStoredValue(QWidget& form, const TStoredProperty& property, const TStoredValue& value);
+void ApplyStoredValue(QWidget& form, const StoredProperty& property, const StoredValue& value);
 
-[[nodiscard]] TStoredValue StoredValueOf(const QWidget& form, const TStoredProperty& property);
+[[nodiscard]] StoredValue StoredValueOf(const QWidget& form, const StoredProperty& property);
 
 }  // namespace zarvell

@@ -6,18 +6,18 @@
 
 namespace zarvell {
 
-QString ObjectName(const TStoredProperty& property)
+QString ObjectName(const StoredProperty& property)
 {
     return QString::fromUtf8(property.Component.data(), static_cast<qsizetype>(property.Component.size()));
 }
 
-CalcEdit* MakeStoredField(const TStoredProperty& property, double initial, const TSeparators& separators,
+CalcEdit* MakeStoredField(const StoredProperty& property, double initial, const NumberSeparators& separators,
                           QWidget* parent)
 {
     return new CalcEdit(ObjectName(property), EditKindOf(property.Rule), initial, separators, parent);
 }
 
-QCheckBox* MakeStoredCheckBox(const TStoredProperty& property, const QString& caption, bool initial, QWidget* parent)
+QCheckBox* MakeStoredCheckBox(const StoredProperty& property, const QString& caption, bool initial, QWidget* parent)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(ObjectName(property));

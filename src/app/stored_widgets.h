@@ -14,12 +14,12 @@ namespace zarvell {
 
 class CalcEdit;
 
-[[nodiscard]] QString ObjectName(const TStoredProperty& property);
+[[nodiscard]] QString ObjectName(const StoredProperty& property);
 
-[[nodiscard]] CalcEdit* MakeStoredField(const TStoredProperty& property, double initial, const TSeparators& separators,
+[[nodiscard]] CalcEdit* MakeStoredField(const StoredProperty& property, double initial, const NumberSeparators& separators,
                                         QWidget* parent);
 
-[[nodiscard]] QCheckBox* MakeStoredCheckBox(const TStoredProperty& property, const QString& caption, bool initial,
+[[nodiscard]] QCheckBox* MakeStoredCheckBox(const StoredProperty& property, const QString& caption, bool initial,
                                             QWidget* parent);
 
 }  // namespace zarvell

@@ -4,7 +4,7 @@
 
 namespace zarvell {
 
-TSeparators SystemSeparators()
+NumberSeparators SystemSeparators()
 {
     const QLocale locale = QLocale::system();
     if (locale.groupSeparator().isEmpty() || locale.decimalPoint().isEmpty())

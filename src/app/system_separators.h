@@ -6,6 +6,6 @@ namespace zarvell {
 
 // The decimal and thousands separators of the user's regional settings; "." and "," when
 // the locale groups no thousands.
-[[nodiscard]] TSeparators SystemSeparators();
+[[nodiscard]] NumberSeparators SystemSeparators();
 
 }  // namespace zarvell

@@ -14,13 +14,13 @@ namespace zarvell {
 namespace {
 
 // The fields start with the calculator's defaults, which zarvell-cli shares.
-const TRVInputs Initial;
+const RVInputs Initial;
 
 }  // namespace
 
-ValuePage::ValuePage(const TSeparators& separators, QWidget* parent)
+ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
     : QWidget(parent),
-      diagram_(new DiagramView(QStringLiteral("RV_Image"), TArrangement::R2P, this)),
+      diagram_(new DiagramView(QStringLiteral("RV_Image"), ArrangementKind::R2P, this)),
       arrangements_(new ArrangementButtons(ResistorValueControls.Arrangements, this)),
       fixedValues_(new FixedValuesGroup(ResistorValueControls.Fixed, separators, this)),
       calculateButton_(MakeCalculateButton(QStringLiteral("btnResValue"), this)),
@@ -31,7 +31,7 @@ ValuePage::ValuePage(const TSeparators& separators, QWidget* parent)
     auto* groups = new QVBoxLayout;
     groups->addWidget(fixedValues_, 0, Qt::AlignLeft);
 
-    const TCalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Resistor Value"), this);
+    const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Resistor Value"), this);
     strip.Row->addWidget(calculateButton_);
     AddStripField(strip.Row, QStringLiteral("Value:"), valueField_);
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
@@ -43,7 +43,7 @@ ValuePage::ValuePage(const TSeparators& separators, QWidget* parent)
     connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &ValuePage::UpdateControls);
 }
 
-TRVInputs ValuePage::Inputs() const
+RVInputs ValuePage::Inputs() const
 {
     return {valueField_->Value(), tolField_->Value(), arrangements_->Selected(), fixedValues_->Values()};
 }
@@ -52,7 +52,7 @@ void ValuePage::UpdateControls()
 {
     if (const auto arrangement = arrangements_->Selected())
         diagram_->ShowDiagram(*arrangement);
-    fixedValues_->EnableR3(arrangements_->IsSelected(TArrangement::R3P));
+    fixedValues_->EnableR3(arrangements_->IsSelected(ArrangementKind::R3P));
     fixedValues_->EnableRowByFixedBox(0);
     fixedValues_->EnableRowByFixedBox(1);
 }

@@ -19,9 +19,9 @@ class ValuePage final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ValuePage(const TSeparators& separators, QWidget* parent = nullptr);
+    explicit ValuePage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
-    [[nodiscard]] TRVInputs Inputs() const;
+    [[nodiscard]] RVInputs Inputs() const;
     [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields; the R3 row only for "3R P".

@@ -12,7 +12,7 @@ namespace zarvell {
 namespace {
 
 // The divider's working values; the ratio edges are bottom/top ratios B/T.
-struct TDivWork {
+struct DivWork {
     double DivTol = 0.0;
     double DivTarget = 0.0;
     double DivMinRatio = 0.0;
@@ -23,7 +23,7 @@ struct TDivWork {
     double DivMaxOR = 0.0;
 };
 
-void ReadImpedanceWindow(const TImpedanceWindow& window, double& min, double& max)
+void ReadImpedanceWindow(const ImpedanceWindow& window, double& min, double& max)
 {
     min = window.DontCare ? 0.0 : window.Min;
     max = window.DontCare ? NoLimit : window.Max;
@@ -31,9 +31,9 @@ void ReadImpedanceWindow(const TImpedanceWindow& window, double& min, double& ma
 
 // Vout/Vin edges become B/T edges by x / (1 - x). Where an edge is exactly 1 that has no
 // value, and a window of 0.99 to 1.01 around a ratio of one half stands in.
-TDivWork ReadDivWork(const TDivInputs& inputs)
+DivWork ReadDivWork(const DivInputs& inputs)
 {
-    TDivWork work;
+    DivWork work;
     work.DivTol = fp::Div(inputs.TolPercent, 100.0);
     const double r = inputs.Ratio;
     const double rmin = fp::Mul(fp::Sub(1.0, work.DivTol), r);
@@ -51,14 +51,14 @@ TDivWork ReadDivWork(const TDivInputs& inputs)
     return work;
 }
 
-bool PassesRatioAndInputImpedance(const TDivWork& work, const TRatioBounds& b)
+bool PassesRatioAndInputImpedance(const DivWork& work, const RatioBounds& b)
 {
     return b.Valid && !(b.MinRatio < work.DivMinRatio) && !(b.MaxRatio > work.DivMaxRatio) &&
            !(b.MinTotal < work.DivMinIR) && !(b.MaxTotal > work.DivMaxIR);
 }
 
-const TLineFormat TwoResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)");
-const TLineFormat ThreeResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)"
+const LineFormat TwoResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)");
+const LineFormat ThreeResistorLine("Ratio = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)"
                                     "  R3 = %12.2n (%1.1f%%)");
 
 // The worst-case output ratios Vout/Vin of a divider and their deviations from the target.
@@ -69,7 +69,7 @@ struct DividerFigures {
     double HighPct = 0.0;
 };
 
-DividerFigures FiguresOf(const TDivWork& work, const TArms& arms)
+DividerFigures FiguresOf(const DivWork& work, const Arms& arms)
 {
     using namespace fp;
     const double T = arms.Top.Value, tT = arms.Top.Tol, B = arms.Bottom.Value, tB = arms.Bottom.Tol;
@@ -81,8 +81,8 @@ DividerFigures FiguresOf(const TDivWork& work, const TArms& arms)
     return f;
 }
 
-void AppendDivResultLine(std::string& out, const TDivWork& work, const DividerFigures& f, const TSearchSlots& slots,
-                         bool three, const TSeparators& separators)
+void AppendDivResultLine(std::string& out, const DivWork& work, const DividerFigures& f, const SearchSlots& slots,
+                         bool three, const NumberSeparators& separators)
 {
     const double target = work.DivTarget;
     const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
@@ -100,8 +100,8 @@ double OutputRatio(double bottomOverTop) { return bottomOverTop / (1.0 + bottomO
 
 // Figures that no arithmetic failure may stop once the line is written: a quotient
 // beyond the range of a double is left as it comes and reads as no figure.
-void FillDivRecord(ResultRecord& record, const TDivWork& work, const TArms& arms, const DividerFigures& f,
-                   const TRatioBounds& bounds)
+void FillDivRecord(ResultRecord& record, const DivWork& work, const Arms& arms, const DividerFigures& f,
+                   const RatioBounds& bounds)
 {
     const TResistor &top = arms.Top, &bottom = arms.Bottom;
     record.Kind = RecordKind::Divider;
@@ -121,25 +121,25 @@ void FillDivRecord(ResultRecord& record, const TDivWork& work, const TArms& arms
 }
 
 // The divider's tests, in the order the evaluator applies them.
-constexpr TFailedTests MinRatioTest = 1 << 0;
-constexpr TFailedTests MaxRatioTest = 1 << 1;
-constexpr TFailedTests MinTotalTest = 1 << 2;
-constexpr TFailedTests MaxTotalTest = 1 << 3;
-constexpr TFailedTests MinOutputTest = 1 << 4;
-constexpr TFailedTests MaxOutputTest = 1 << 5;
+constexpr FailedTestBits MinRatioTest = 1 << 0;
+constexpr FailedTestBits MaxRatioTest = 1 << 1;
+constexpr FailedTestBits MinTotalTest = 1 << 2;
+constexpr FailedTestBits MaxTotalTest = 1 << 3;
+constexpr FailedTestBits MinOutputTest = 1 << 4;
+constexpr FailedTestBits MaxOutputTest = 1 << 5;
 
-class TDivProblem final : public TSearchProblem {
+class DivProblem final : public SearchProblem {
 public:
-    TDivProblem(const TDivWork& work, TArrangement arrangement, const TSeparators& separators)
+    DivProblem(const DivWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
         : work_(work), arrangement_(arrangement), separators_(separators)
     {
     }
 
-    TArrangement Arrangement() const override { return arrangement_; }
+    ArrangementKind Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const TSearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
+    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
 
-    bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const override
+    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
     {
         return Judge(slots, out, &record);
     }
@@ -147,12 +147,12 @@ public:
     // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
     // grows and rise with the bottom arm, the totals and the output impedance rise with
     // either, and every bound moves one way with each tolerance.
-    TFailedTests FailedTests(TArmSide side, const TResistor& arm, const TResistor& other) const override
+    FailedTestBits FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
     {
-        const TResistor& top = side == TArmSide::Top ? arm : other;
-        const TResistor& bottom = side == TArmSide::Top ? other : arm;
-        const TRatioBounds b = CalcRatioBounds(top, bottom);
-        TFailedTests failed = 0;
+        const TResistor& top = side == ArmSide::Top ? arm : other;
+        const TResistor& bottom = side == ArmSide::Top ? other : arm;
+        const RatioBounds b = CalcRatioBounds(top, bottom);
+        FailedTestBits failed = 0;
         if (b.Valid) {
             failed |= b.MinRatio < work_.DivMinRatio ? MinRatioTest : 0u;
             failed |= b.MaxRatio > work_.DivMaxRatio ? MaxRatioTest : 0u;
@@ -167,10 +167,10 @@ public:
     }
 
 private:
-    bool Judge(const TSearchSlots& slots, std::string& out, ResultRecord* record) const
+    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
     {
-        const TArms arms = DividerArms(arrangement_, slots);
-        const TRatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
+        const Arms arms = DividerArms(arrangement_, slots);
+        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
         if (!PassesRatioAndInputImpedance(work_, bounds))
             return false;
         const TResistor output = CombineParallel(arms.Top, arms.Bottom);
@@ -185,14 +185,14 @@ private:
         return true;
     }
 
-    const TDivWork& work_;
-    TArrangement arrangement_;
-    const TSeparators& separators_;
+    const DivWork& work_;
+    ArrangementKind arrangement_;
+    const NumberSeparators& separators_;
 };
 
 }  // namespace
 
-TRatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom)
+RatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom)
 {
     constexpr double NearZero = 1e-10;
     if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
@@ -203,22 +203,22 @@ TRatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom)
         return {Div(Mul(B, Sub(1.0, tB)), Mul(T, Add(1.0, tT))), Div(Mul(B, Add(1.0, tB)), Mul(T, Sub(1.0, tT))),
                 Add(Mul(T, Sub(1.0, tT)), Mul(B, Sub(1.0, tB))), Add(Mul(T, Add(1.0, tT)), Mul(B, Add(1.0, tB))),
                 true};
-    } catch (const TFloatError&) {
+    } catch (const FloatError&) {
         return {};
     }
 }
 
-void CalculateDivider(const TDivInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                      TResultSink& sink, const TSearchOptions& options)
+void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
+                      ResultSink& sink, const SearchOptions& options)
 {
-    TSearchSlots slots;
+    SearchSlots slots;
     ReadFixedValues(inputs.Fixed, slots);
-    const TDivWork work = ReadDivWork(inputs);
+    const DivWork work = ReadDivWork(inputs);
     sink.ClearResults();
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(TDivProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(DivProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

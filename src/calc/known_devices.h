@@ -7,7 +7,7 @@ namespace zarvell {
 
 // A regulator or reference whose reference windows fill the PSU Divider tab's four
 // reference fields; voltages in volts, currents in microamps.
-struct TKnownDevice {
+struct KnownDevice {
     std::string_view Name;
     double VrefMax;
     double VrefMin;
@@ -16,7 +16,7 @@ struct TKnownDevice {
 };
 
 // Sorted by name, as the "Known devices:" list shows them.
-inline constexpr std::array<TKnownDevice, 8> KnownDevices = {{
+inline constexpr std::array<KnownDevice, 8> KnownDevices = {{
     {"Generic 1.23V", 1.23, 1.23, 5, -5},
     {"Generic 2.5V", 2.5, 2.5, 5, -5},
     {"Generic 3.3V", 3.3, 3.3, 5, -5},

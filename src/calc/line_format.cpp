@@ -12,7 +12,7 @@
 namespace zarvell {
 namespace {
 
-__extension__ using TUint128 = unsigned __int128;
+__extension__ using Uint128 = unsigned __int128;
 
 constexpr std::array<std::uint64_t, 10> PowersOfTen = {1,      10,      100,      1000,      10000,
                                                        100000, 1000000, 10000000, 100000000, 1000000000};
@@ -29,7 +29,7 @@ std::optional<std::uint64_t> ExactScaledMagnitude(double x, int decimals)
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t mantissa = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
     const int exponent = (field == 0 ? 1 : field) - 1075;
-    const TUint128 scaled = static_cast<TUint128>(mantissa) * PowersOfTen[static_cast<std::size_t>(decimals)];
+    const Uint128 scaled = static_cast<Uint128>(mantissa) * PowersOfTen[static_cast<std::size_t>(decimals)];
     if (exponent >= 0) {
         if (exponent >= 63 || (scaled >> (63 - exponent)) != 0)
             return std::nullopt;
@@ -38,9 +38,9 @@ std::optional<std::uint64_t> ExactScaledMagnitude(double x, int decimals)
     const int shift = -exponent;
     if (shift >= 100)
         return 0;
-    const TUint128 quotient = scaled >> shift;
-    const TUint128 remainder = scaled - (quotient << shift);
-    const TUint128 rounded = quotient + (remainder >= (TUint128{1} << (shift - 1)) ? 1 : 0);
+    const Uint128 quotient = scaled >> shift;
+    const Uint128 remainder = scaled - (quotient << shift);
+    const Uint128 rounded = quotient + (remainder >= (Uint128{1} << (shift - 1)) ? 1 : 0);
     if ((rounded >> 63) != 0)
         return std::nullopt;
     return static_cast<std::uint64_t>(rounded);
@@ -73,7 +73,7 @@ std::size_t CodePoints(std::string_view text)
 }
 
 // The separators with their widths in characters, worked out once per line.
-struct TSeparatorWidths {
+struct SeparatorWidths {
     const std::string& Point;
     const std::string& Comma;
     std::size_t PointWidth;
@@ -107,14 +107,14 @@ char* WriteDigits(std::uint64_t n, char* end, int minDigits)
 }
 
 // Separators longer than this many bytes leave numbers to FormatLine, so that a number's
-// text always fits a TLineBuffer.
+// text always fits a LineBuffer.
 constexpr std::size_t MaxQuickSeparator = 8;
 
 // Collects a line on the stack and hands it to the output string in a few large pieces:
 // appending each short piece to the string costs more than making it.
-class TLineBuffer {
+class LineBuffer {
 public:
-    explicit TLineBuffer(std::string& out) : out_(out) {}
+    explicit LineBuffer(std::string& out) : out_(out) {}
 
     void Append(std::string_view text)
     {
@@ -127,8 +127,8 @@ public:
         end_ = std::copy(text.begin(), text.end(), end_);
     }
 
-    // Text of up to TLineFormat::ShortText bytes, given in a block of that size.
-    void AppendShort(const std::array<char, TLineFormat::ShortText>& block, std::size_t size)
+    // Text of up to LineFormat::ShortText bytes, given in a block of that size.
+    void AppendShort(const std::array<char, LineFormat::ShortText>& block, std::size_t size)
     {
         if (Free() < block.size())
             Flush();
@@ -138,8 +138,8 @@ public:
 
     void Blanks(std::size_t count)
     {
-        static constexpr std::array<char, TLineFormat::ShortText> Spaces = [] {
-            std::array<char, TLineFormat::ShortText> spaces{};
+        static constexpr std::array<char, LineFormat::ShortText> Spaces = [] {
+            std::array<char, LineFormat::ShortText> spaces{};
             spaces.fill(' ');
             return spaces;
         }();
@@ -193,8 +193,8 @@ char* Put(char* p, const std::string& text)
 
 // Writes scaled / 10^decimals with its sign, thousands separators, decimal separator and
 // leading blanks, as FormatLine lays out a number.
-void WriteScaled(TLineBuffer& line, std::uint64_t scaled, bool minus, int width, int decimals, bool thousands,
-                 const TSeparatorWidths& separators)
+void WriteScaled(LineBuffer& line, std::uint64_t scaled, bool minus, int width, int decimals, bool thousands,
+                 const SeparatorWidths& separators)
 {
     std::array<char, 24> digitBuffer;
     char* const digitsEnd = digitBuffer.data() + digitBuffer.size();
@@ -237,7 +237,7 @@ int ReadCount(std::string_view format, std::size_t& pos)
 
 }  // namespace
 
-TLineFormat::TLineFormat(std::string_view format)
+LineFormat::LineFormat(std::string_view format)
 {
     std::size_t pos = 0;
     const auto literal = [&](char c) {
@@ -257,7 +257,7 @@ TLineFormat::TLineFormat(std::string_view format)
             ++pos;
             continue;
         }
-        TPiece piece;
+        Piece piece;
         piece.Number = true;
         piece.Width = ReadCount(format, pos);
         piece.Decimals = 2;
@@ -272,21 +272,21 @@ TLineFormat::TLineFormat(std::string_view format)
         pieces_.push_back(std::move(piece));
         ++directives_;
     }
-    for (TPiece& piece : pieces_)
+    for (Piece& piece : pieces_)
         std::copy_n(piece.Text.begin(), std::min(piece.Text.size(), ShortText), piece.Short.begin());
 }
 
-void TLineFormat::Append(std::string& out, std::initializer_list<double> args, const TSeparators& separators) const
+void LineFormat::Append(std::string& out, std::initializer_list<double> args, const NumberSeparators& separators) const
 {
     if (args.size() < directives_)
         throw std::logic_error("too few numbers for a result line");
-    const TSeparatorWidths widths{separators.Decimal, separators.Thousands, CodePoints(separators.Decimal),
+    const SeparatorWidths widths{separators.Decimal, separators.Thousands, CodePoints(separators.Decimal),
                                   CodePoints(separators.Thousands)};
     const bool quick =
         separators.Decimal.size() <= MaxQuickSeparator && separators.Thousands.size() <= MaxQuickSeparator;
-    TLineBuffer line(out);
+    LineBuffer line(out);
     auto next = args.begin();
-    for (const TPiece& piece : pieces_) {
+    for (const Piece& piece : pieces_) {
         if (!piece.Number) {
             if (piece.Text.size() <= ShortText)
                 line.AppendShort(piece.Short, piece.Text.size());

@@ -14,14 +14,14 @@ namespace zarvell {
 // times, giving exactly the text FormatLine gives. Searches print hundreds of thousands
 // of lines, so numbers are rounded with integer arithmetic instead of long decimal
 // expansions; the rare number too large for that is left to FormatLine.
-class TLineFormat {
+class LineFormat {
 public:
     // Throws std::logic_error for a directive FormatLine does not know.
-    explicit TLineFormat(std::string_view format);
+    explicit LineFormat(std::string_view format);
 
     // Appends the line to out. Throws std::logic_error when there are fewer arguments
     // than directives.
-    void Append(std::string& out, std::initializer_list<double> args, const TSeparators& separators) const;
+    void Append(std::string& out, std::initializer_list<double> args, const NumberSeparators& separators) const;
 
 private:
 public:
@@ -29,7 +29,7 @@ public:
     static constexpr std::size_t ShortText = 16;
 
 private:
-    struct TPiece {
+    struct Piece {
         std::string Text;  // literal text, or the directive itself
         std::array<char, ShortText> Short{};
         bool Number = false;
@@ -38,7 +38,7 @@ private:
         int Decimals = 0;
     };
 
-    std::vector<TPiece> pieces_;
+    std::vector<Piece> pieces_;
     std::size_t directives_ = 0;
 };
 

@@ -12,20 +12,20 @@
 namespace zarvell {
 namespace {
 
-struct TPsuWork {
+struct PsuWork {
     double VoutMax = 0.0, VoutMin = 0.0, VoutNom = 0.0;
-    TPsuReference Reference;
+    ReferenceWindows Reference;
     double VrefNom = 0.0, IrefNom = 0.0, IdivMax = 0.0;
     double VoutSpan = 0.0, VrefSpan = 0.0, IrefSpan = 0.0;
     double VoutRelSpan = 0.0, VrefRelSpan = 0.0;
     double MaxR1 = 0.0, MinR1 = 0.0, MaxR2 = 0.0, MinR2 = 0.0;
 };
 
-TPsuWork ReadPsuWork(const TPsuInputs& in)
+PsuWork ReadPsuWork(const PsuInputs& in)
 {
     using namespace fp;
-    TPsuWork w;
-    TPsuReference& ref = w.Reference;
+    PsuWork w;
+    ReferenceWindows& ref = w.Reference;
     w.VoutMax = in.VoutMax;
     w.VoutMin = in.VoutMin;
     w.VoutNom = Div(Add(w.VoutMax, w.VoutMin), 2.0);
@@ -45,9 +45,9 @@ TPsuWork ReadPsuWork(const TPsuInputs& in)
 }
 
 // The first input check that fails, or nothing when all pass.
-std::optional<std::string_view> FailedInputCheck(const TPsuWork& w)
+std::optional<std::string_view> FailedInputCheck(const PsuWork& w)
 {
-    const TPsuReference& ref = w.Reference;
+    const ReferenceWindows& ref = w.Reference;
     if (w.VoutMin > w.VoutMax)
         return "Error - Min output voltage is higher than max";
     if (ref.VrefMin > ref.VrefMax)
@@ -65,7 +65,7 @@ std::optional<std::string_view> FailedInputCheck(const TPsuWork& w)
     return std::nullopt;
 }
 
-void DeriveTopBounds(TPsuWork& w)
+void DeriveTopBounds(PsuWork& w)
 {
     using namespace fp;
     w.MaxR1 = Div(Sub(w.VoutMin, w.Reference.VrefMax), NonZero(w.Reference.IrefMax));
@@ -75,14 +75,14 @@ void DeriveTopBounds(TPsuWork& w)
     w.MinR1 = Div(Sub(w.VoutMax, w.Reference.VrefMin), w.IdivMax);
 }
 
-void DeriveBottomBounds(TPsuWork& w)
+void DeriveBottomBounds(PsuWork& w)
 {
     using namespace fp;
     w.MaxR2 = 100000000.0;
     w.MinR2 = Mul(Div(w.Reference.VrefMax, Sub(w.IdivMax, w.IrefNom)), 0.7);
 }
 
-void AddPonderings(const TPsuWork& w, const TSeparators& separators, TResultSink& sink)
+void AddPonderings(const PsuWork& w, const NumberSeparators& separators, ResultSink& sink)
 {
     sink.AddResult(FormatLine("MaxR1 = %12.4f", {w.MaxR1}, separators));
     sink.AddResult(FormatLine("MinR1 = %12.4f", {w.MinR1}, separators));
@@ -90,12 +90,12 @@ void AddPonderings(const TPsuWork& w, const TSeparators& separators, TResultSink
     sink.AddResult(FormatLine("MinR2 = %12.4f", {w.MinR2}, separators));
 }
 
-const TLineFormat TwoResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)");
-const TLineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)"
+const LineFormat TwoResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)");
+const LineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)  R2 =%12.2n (%1.1f%%)"
                                     "  R3 =%12.2n (%1.1f%%)");
 
-void AppendPsuResultLine(std::string& out, const TPsuRange& r, const TSearchSlots& slots, bool three,
-                         const TSeparators& separators)
+void AppendPsuResultLine(std::string& out, const PsuRange& r, const SearchSlots& slots, bool three,
+                         const NumberSeparators& separators)
 {
     const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
     if (!three)
@@ -111,10 +111,10 @@ void AppendPsuResultLine(std::string& out, const TPsuRange& r, const TSearchSlot
 
 // The record's figures come from the same range the line shows; what only the record has
 // is plain arithmetic, so that nothing stops the search after its line is written.
-void FillPsuRecord(ResultRecord& record, const TPsuWork& w, const TArms& arms, const TPsuRange& r)
+void FillPsuRecord(ResultRecord& record, const PsuWork& w, const Arms& arms, const PsuRange& r)
 {
     const TResistor &top = arms.Top, &bottom = arms.Bottom;
-    const TPsuReference& ref = w.Reference;
+    const ReferenceWindows& ref = w.Reference;
     record.Kind = RecordKind::Psu;
     record.Target = w.VoutNom;
     record.WindowLow = w.VoutMin;
@@ -130,30 +130,30 @@ void FillPsuRecord(ResultRecord& record, const TPsuWork& w, const TArms& arms, c
 }
 
 // The feedback divider's tests, in the order the evaluator applies them.
-constexpr TFailedTests MinTopTest = 1 << 0;
-constexpr TFailedTests MaxTopTest = 1 << 1;
-constexpr TFailedTests MinBottomTest = 1 << 2;
-constexpr TFailedTests MaxBottomTest = 1 << 3;
-constexpr TFailedTests MinVoutTest = 1 << 4;
-constexpr TFailedTests MaxVoutTest = 1 << 5;
-constexpr TFailedTests CurrentTest = 1 << 6;
+constexpr FailedTestBits MinTopTest = 1 << 0;
+constexpr FailedTestBits MaxTopTest = 1 << 1;
+constexpr FailedTestBits MinBottomTest = 1 << 2;
+constexpr FailedTestBits MaxBottomTest = 1 << 3;
+constexpr FailedTestBits MinVoutTest = 1 << 4;
+constexpr FailedTestBits MaxVoutTest = 1 << 5;
+constexpr FailedTestBits CurrentTest = 1 << 6;
 
 // References beyond this many volts or amps could overflow the worst-case formulas
 // for arms the fast search considers.
 constexpr double MaxPrunableReference = 1e100;
 
-class TPsuProblem final : public TSearchProblem {
+class PsuProblem final : public SearchProblem {
 public:
-    TPsuProblem(const TPsuWork& work, TArrangement arrangement, const TSeparators& separators)
+    PsuProblem(const PsuWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
         : w_(work), arrangement_(arrangement), separators_(separators)
     {
     }
 
-    TArrangement Arrangement() const override { return arrangement_; }
+    ArrangementKind Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const TSearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
+    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
 
-    bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const override
+    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
     {
         return Judge(slots, out, &record);
     }
@@ -161,16 +161,16 @@ public:
     // Reference voltages are positive once the input checks have passed, so with positive
     // arms and tolerances below 1 the output voltages and the current fall as the bottom
     // grows; as the top grows each moves one way, by the sign of what multiplies it.
-    TFailedTests FailedTests(TArmSide side, const TResistor& arm, const TResistor& other) const override
+    FailedTestBits FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
     {
-        const TResistor& top = side == TArmSide::Top ? arm : other;
-        const TResistor& bottom = side == TArmSide::Top ? other : arm;
-        TFailedTests failed = 0;
+        const TResistor& top = side == ArmSide::Top ? arm : other;
+        const TResistor& bottom = side == ArmSide::Top ? other : arm;
+        FailedTestBits failed = 0;
         failed |= top.Value < w_.MinR1 ? MinTopTest : 0u;
         failed |= top.Value > w_.MaxR1 ? MaxTopTest : 0u;
         failed |= bottom.Value < w_.MinR2 ? MinBottomTest : 0u;
         failed |= bottom.Value > w_.MaxR2 ? MaxBottomTest : 0u;
-        const TPsuRange r = CalcPsuRange(w_.Reference, top, bottom);
+        const PsuRange r = CalcPsuRange(w_.Reference, top, bottom);
         if (r.Valid) {
             failed |= r.MinVout < w_.VoutMin ? MinVoutTest : 0u;
             failed |= r.MaxVout > w_.VoutMax ? MaxVoutTest : 0u;
@@ -181,20 +181,20 @@ public:
 
     bool AllowsPruning() const override
     {
-        const TPsuReference& ref = w_.Reference;
+        const ReferenceWindows& ref = w_.Reference;
         return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
                std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }
 
 private:
-    bool Judge(const TSearchSlots& slots, std::string& out, ResultRecord* record) const
+    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
     {
-        const TArms arms = DividerArms(arrangement_, slots);
+        const Arms arms = DividerArms(arrangement_, slots);
         if (arms.Top.Value < w_.MinR1 || arms.Top.Value > w_.MaxR1)
             return false;
         if (arms.Bottom.Value < w_.MinR2 || arms.Bottom.Value > w_.MaxR2)
             return false;
-        const TPsuRange r = CalcPsuRange(w_.Reference, arms.Top, arms.Bottom);
+        const PsuRange r = CalcPsuRange(w_.Reference, arms.Top, arms.Bottom);
         if (!r.Valid || r.MinVout < w_.VoutMin || r.MaxVout > w_.VoutMax || r.Current > w_.IdivMax)
             return false;
         AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
@@ -205,9 +205,9 @@ private:
         return true;
     }
 
-    const TPsuWork& w_;
-    TArrangement arrangement_;
-    const TSeparators& separators_;
+    const PsuWork& w_;
+    ArrangementKind arrangement_;
+    const NumberSeparators& separators_;
 };
 
 }  // namespace
@@ -220,7 +220,7 @@ double NonZero(double x)
     return x >= -Epsilon ? -Epsilon : x;
 }
 
-TPsuRange CalcPsuRange(const TPsuReference& reference, TResistor Top, TResistor Bottom)
+PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor Top, TResistor Bottom)
 {
     constexpr double NearZero = 1e-10;
     if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
@@ -231,23 +231,23 @@ TPsuRange CalcPsuRange(const TPsuReference& reference, TResistor Top, TResistor 
         const double TopHigh = Mul(Top.Value, Add(1.0, Top.Tol));
         const double BotLow = Mul(Bottom.Value, Sub(1.0, Bottom.Tol));
         const double BotHigh = Mul(Bottom.Value, Add(1.0, Bottom.Tol));
-        TPsuRange r;
+        PsuRange r;
         r.MinVout = Add(reference.VrefMin, Mul(Add(Div(reference.VrefMin, BotHigh), reference.IrefMin), TopLow));
         r.Current = Add(Div(reference.VrefMax, BotLow), reference.IrefMax);
         r.MaxVout = Add(reference.VrefMax, Mul(r.Current, TopHigh));
         r.Valid = true;
         return r;
-    } catch (const TFloatError&) {
+    } catch (const FloatError&) {
         return {};
     }
 }
 
-void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                         TResultSink& sink, const TSearchOptions& options)
+void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
+                         ResultSink& sink, const SearchOptions& options)
 {
-    TSearchSlots slots;
+    SearchSlots slots;
     ReadFixedValues(inputs.Fixed, slots);
-    TPsuWork w = ReadPsuWork(inputs);
+    PsuWork w = ReadPsuWork(inputs);
     sink.ClearResults();
     if (const auto message = FailedInputCheck(w)) {
         sink.AddResult(std::string(*message));
@@ -265,7 +265,7 @@ void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, 
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(TPsuProblem(w, *arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(PsuProblem(w, *arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

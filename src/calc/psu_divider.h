@@ -13,7 +13,7 @@ namespace zarvell {
 
 // Everything the PSU Divider tab's Calculate reads, as its fields hold it.
 // Currents are in microamps, as entered.
-struct TPsuInputs {
+struct PsuInputs {
     double VoutMax = 5.1;
     double VoutMin = 4.9;
     double IdivMaxUA = 1000.0;
@@ -22,19 +22,19 @@ struct TPsuInputs {
     double IrefMaxUA = 3.0;
     double IrefMinUA = 0.0;
     bool ShowPonderings = false;
-    std::optional<TArrangement> Arrangement = TArrangement::R2;
-    TFixedValues Fixed;
+    std::optional<ArrangementKind> Arrangement = ArrangementKind::R2;
+    FixedValues Fixed;
 };
 
 // The regulator's reference windows, in volts and amps.
-struct TPsuReference {
+struct ReferenceWindows {
     double VrefMax = 0.0;
     double VrefMin = 0.0;
     double IrefMax = 0.0;
     double IrefMin = 0.0;
 };
 
-struct TPsuRange {
+struct PsuRange {
     double MinVout = 0.0;
     double MaxVout = 0.0;
     double Current = 0.0;
@@ -47,14 +47,14 @@ struct TPsuRange {
 // The output-voltage range and the highest top-part current of a divider over all
 // tolerances and reference windows. Invalid for a part within 1e-10 ohm of zero, an
 // invalid part, or a failing computation.
-[[nodiscard]] TPsuRange CalcPsuRange(const TPsuReference& reference, TResistor Top, TResistor Bottom);
+[[nodiscard]] PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor Top, TResistor Bottom);
 
 // Checks the inputs, derives the resistance bounds and runs the feedback divider search,
 // writing the results text to sink on the calling thread (see RunSearch for the options).
-// Inconsistent inputs are reported as lines. Throws TFloatError when the output or
+// Inconsistent inputs are reported as lines. Throws FloatError when the output or
 // reference window is centred on zero (before the results are cleared) or when combining
 // resistors fails (the lines written stay).
-void CalculatePsuDivider(const TPsuInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                         TResultSink& sink, const TSearchOptions& options = {});
+void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
+                         ResultSink& sink, const SearchOptions& options = {});
 
 }  // namespace zarvell

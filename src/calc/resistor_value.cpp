@@ -9,22 +9,22 @@
 namespace zarvell {
 namespace {
 
-struct TRVWork {
+struct RVWork {
     double RVTol = 0.0;
     double RVTarget = 0.0;
     double RVMin = 0.0;
     double RVMax = 0.0;
 };
 
-TRVWork ReadRVWork(const TRVInputs& inputs)
+RVWork ReadRVWork(const RVInputs& inputs)
 {
-    TRVWork work;
+    RVWork work;
     try {
         work.RVTol = fp::Div(inputs.TolPercent, 100.0);
         work.RVTarget = inputs.Value;
         work.RVMin = fp::Mul(fp::Sub(1.0, work.RVTol), work.RVTarget);
         work.RVMax = fp::Mul(fp::Add(1.0, work.RVTol), work.RVTarget);
-    } catch (const TFloatError&) {
+    } catch (const FloatError&) {
         work.RVTarget = 1000.0;
         work.RVMin = 990.0;
         work.RVMax = 1010.0;
@@ -32,12 +32,12 @@ TRVWork ReadRVWork(const TRVInputs& inputs)
     return work;
 }
 
-const TLineFormat TwoResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)");
-const TLineFormat ThreeResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%) R1 = %12.2n (%1.1f%%) R2 = %12.2n (%1.1f%%)"
+const LineFormat TwoResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n (%1.1f%%)  R2 = %12.2n (%1.1f%%)");
+const LineFormat ThreeResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%) R1 = %12.2n (%1.1f%%) R2 = %12.2n (%1.1f%%)"
                                     " R3 = %12.2n (%1.1f%%)");
 
-void AppendRVResultLine(std::string& out, const TRVWork& work, const TResistor& C, double lo, double hi,
-                        const TSearchSlots& slots, bool three, const TSeparators& separators)
+void AppendRVResultLine(std::string& out, const RVWork& work, const TResistor& C, double lo, double hi,
+                        const SearchSlots& slots, bool three, const NumberSeparators& separators)
 {
     const double loPct = DeviationPercent(lo, work.RVTarget);
     const double hiPct = DeviationPercent(hi, work.RVTarget);
@@ -52,17 +52,17 @@ void AppendRVResultLine(std::string& out, const TRVWork& work, const TResistor& 
 }
 
 // The worst-case range of a combination, lo to hi.
-struct TRVRange {
+struct RVRange {
     double Lo;
     double Hi;
 };
 
-TRVRange WorstCase(const TResistor& C)
+RVRange WorstCase(const TResistor& C)
 {
     return {fp::Mul(fp::Sub(1.0, C.Tol), C.Value), fp::Mul(fp::Add(1.0, C.Tol), C.Value)};
 }
 
-void FillRVRecord(ResultRecord& record, const TRVWork& work, const TResistor& C, const TRVRange& range)
+void FillRVRecord(ResultRecord& record, const RVWork& work, const TResistor& C, const RVRange& range)
 {
     record.Kind = RecordKind::Value;
     record.Target = work.RVTarget;
@@ -77,41 +77,41 @@ void FillRVRecord(ResultRecord& record, const TRVWork& work, const TResistor& C,
 }
 
 // The resistor value's tests, in the order the evaluator applies them.
-constexpr TFailedTests LoAboveMinTest = 1 << 0;
-constexpr TFailedTests LoBelowMaxTest = 1 << 1;
-constexpr TFailedTests HiAboveMinTest = 1 << 2;
-constexpr TFailedTests HiBelowMaxTest = 1 << 3;
+constexpr FailedTestBits LoAboveMinTest = 1 << 0;
+constexpr FailedTestBits LoBelowMaxTest = 1 << 1;
+constexpr FailedTestBits HiAboveMinTest = 1 << 2;
+constexpr FailedTestBits HiBelowMaxTest = 1 << 3;
 
-class TRVProblem final : public TSearchProblem {
+class RVProblem final : public SearchProblem {
 public:
-    TRVProblem(const TRVWork& work, TArrangement arrangement, const TSeparators& separators)
+    RVProblem(const RVWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
         : work_(work), arrangement_(arrangement), separators_(separators)
     {
     }
 
-    TArrangement Arrangement() const override { return arrangement_; }
+    ArrangementKind Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const TSearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
+    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
 
-    bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const override
+    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
     {
         return Judge(slots, out, &record);
     }
 
     // With tolerances below 1 both ends of the worst case grow with the value, lo falls
     // and hi grows with the tolerance.
-    TFailedTests FailedTests(TArmSide, const TResistor& arm, const TResistor&) const override
+    FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
     {
         return Failed(WorstCase(arm));
     }
 
 private:
-    bool Judge(const TSearchSlots& slots, std::string& out, ResultRecord* record) const
+    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
     {
         const TResistor C = CombinedResistor(arrangement_, slots);
         if (!C.Valid)
             return false;
-        const TRVRange range = WorstCase(C);
+        const RVRange range = WorstCase(C);
         if (Failed(range) != 0)
             return false;
         AppendRVResultLine(out, work_, C, range.Lo, range.Hi, slots, UsesThreeResistors(arrangement_), separators_);
@@ -122,9 +122,9 @@ private:
         return true;
     }
 
-    TFailedTests Failed(const TRVRange& range) const
+    FailedTestBits Failed(const RVRange& range) const
     {
-        TFailedTests failed = 0;
+        FailedTestBits failed = 0;
         failed |= range.Lo < work_.RVMin ? LoAboveMinTest : 0u;
         failed |= range.Lo > work_.RVMax ? LoBelowMaxTest : 0u;
         failed |= range.Hi < work_.RVMin ? HiAboveMinTest : 0u;
@@ -132,24 +132,24 @@ private:
         return failed;
     }
 
-    const TRVWork& work_;
-    TArrangement arrangement_;
-    const TSeparators& separators_;
+    const RVWork& work_;
+    ArrangementKind arrangement_;
+    const NumberSeparators& separators_;
 };
 
 }  // namespace
 
-void CalculateResistorValue(const TRVInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                            TResultSink& sink, const TSearchOptions& options)
+void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
+                            ResultSink& sink, const SearchOptions& options)
 {
-    TSearchSlots slots;
+    SearchSlots slots;
     ReadFixedValues(inputs.Fixed, slots);
-    const TRVWork work = ReadRVWork(inputs);
+    const RVWork work = ReadRVWork(inputs);
     sink.ClearResults();
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, false);
     if (!arrangement)
         return;
-    RunSearch(TRVProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(RVProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -12,18 +12,18 @@
 namespace zarvell {
 
 // Everything the Resistor Value tab's Calculate reads, as its fields hold it.
-struct TRVInputs {
+struct RVInputs {
     double Value = 0.5;
     double TolPercent = 5.0;
-    std::optional<TArrangement> Arrangement = TArrangement::R2P;
-    TFixedValues Fixed;
+    std::optional<ArrangementKind> Arrangement = ArrangementKind::R2P;
+    FixedValues Fixed;
 };
 
 // Runs the resistor value search over the table and writes the results text to sink, on
 // the calling thread (see RunSearch for the options). A target window beyond the range of
-// a double falls back to 1000 ohm within 1 %. Throws TFloatError when combining resistors
+// a double falls back to 1000 ohm within 1 %. Throws FloatError when combining resistors
 // fails (the lines already written stay).
-void CalculateResistorValue(const TRVInputs& inputs, const TResistorTable& table, const TSeparators& separators,
-                            TResultSink& sink, const TSearchOptions& options = {});
+void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
+                            ResultSink& sink, const SearchOptions& options = {});
 
 }  // namespace zarvell

@@ -2,7 +2,7 @@
 
 namespace zarvell {
 
-std::optional<TArrangement> AddResultsHeading(TResultSink& sink, const std::optional<TArrangement>& selected,
+std::optional<ArrangementKind> AddResultsHeading(ResultSink& sink, const std::optional<ArrangementKind>& selected,
                                               bool dividerTab)
 {
     sink.AddResult("The following acceptable results were found:");

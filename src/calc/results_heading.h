@@ -11,8 +11,8 @@ namespace zarvell {
 // is selected (dividerTab: one of the five divider arrangements, else one of the three
 // resistor-value ones) it adds an empty line and "Unknown option selected..." and
 // returns nothing: there is nothing to search.
-[[nodiscard]] std::optional<TArrangement> AddResultsHeading(TResultSink& sink,
-                                                            const std::optional<TArrangement>& selected,
+[[nodiscard]] std::optional<ArrangementKind> AddResultsHeading(ResultSink& sink,
+                                                            const std::optional<ArrangementKind>& selected,
                                                             bool dividerTab);
 
 }  // namespace zarvell

@@ -48,7 +48,7 @@ std::string BashCompletionWords()
     out << "declare -gA _zarvell_cli_flags=(" << flags.str() << " )\n";
     out << "declare -gA _zarvell_cli_arrangements=(" << arrangements.str() << " )\n";
     out << "_zarvell_cli_devices=(";
-    for (const TKnownDevice& device : KnownDevices)
+    for (const KnownDevice& device : KnownDevices)
         out << ' ' << Quoted(device.Name);
     out << " )\n";
     return out.str();

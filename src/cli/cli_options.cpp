@@ -39,25 +39,25 @@ constexpr std::string_view Usage =
     "  only the N best (and ranks them); --unique hides equivalent orderings of the same\n"
     "  parts; --format csv or json writes each result's figures instead of its line.\n";
 
-struct TParseState {
-    TCliCommand Command;
+struct ParseState {
+    CliCommand Command;
     std::optional<int> Device;
     std::optional<double> VrefMax, VrefMin, IrefMaxUA, IrefMinUA;
 };
 
-using TSetter = std::function<void(TParseState&, std::string_view)>;
+using Setter = std::function<void(ParseState&, std::string_view)>;
 
-struct TOptionDef {
+struct OptionDef {
     std::string_view Name;
     bool TakesValue;
-    TSetter Set;
+    Setter Set;
 };
 
-double ReadNumber(std::string_view text, std::string_view option, const TFieldSpec& spec)
+double ReadNumber(std::string_view text, std::string_view option, const FieldSpec& spec)
 {
     const auto value = ParseNumber(text, ".");
     if (!value)
-        throw TUsageError("'" + std::string(text) + "' is not a number for " + std::string(option));
+        throw UsageError("'" + std::string(text) + "' is not a number for " + std::string(option));
     return HeldValue(*value, spec);
 }
 
@@ -65,12 +65,12 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
 {
     const std::size_t at = text.find(separator);
     if (at == std::string_view::npos)
-        throw TUsageError(std::string(option) + " takes two numbers separated by '" + separator + "', not '" +
+        throw UsageError(std::string(option) + " takes two numbers separated by '" + separator + "', not '" +
                           std::string(text) + "'");
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
-TImpedanceWindow ReadImpedance(std::string_view text, std::string_view option)
+ImpedanceWindow ReadImpedance(std::string_view text, std::string_view option)
 {
     const auto [min, max] = SplitAt(text, ':', option);
     return {false, ReadNumber(min, option, PlainField), ReadNumber(max, option, PlainField)};
@@ -85,21 +85,21 @@ std::string Squeezed(std::string_view text)
     return out;
 }
 
-TArrangement ReadArrangement(std::string_view text, bool divider)
+ArrangementKind ReadArrangement(std::string_view text, bool divider)
 {
     for (std::size_t i = 0; i < ArrangementCount; ++i) {
-        const auto arrangement = static_cast<TArrangement>(i);
+        const auto arrangement = static_cast<ArrangementKind>(i);
         if (IsDividerArrangement(arrangement) == divider && Squeezed(ArrangementCaption(arrangement)) == Squeezed(text))
             return arrangement;
     }
-    throw TUsageError("unknown arrangement '" + std::string(text) + "'");
+    throw UsageError("unknown arrangement '" + std::string(text) + "'");
 }
 
-void ReadFix(TFixedValues& fixed, std::string_view text)
+void ReadFix(FixedValues& fixed, std::string_view text)
 {
     const auto [slot, numbers] = SplitAt(text, '=', "--fix");
     if (slot.size() != 2 || std::toupper(static_cast<unsigned char>(slot[0])) != 'R' || slot[1] < '1' || slot[1] > '3')
-        throw TUsageError("--fix names R1, R2 or R3, not '" + std::string(slot) + "'");
+        throw UsageError("--fix names R1, R2 or R3, not '" + std::string(slot) + "'");
     const auto [value, tol] = SplitAt(numbers, ':', "--fix");
     fixed[static_cast<std::size_t>(slot[1] - '1')] = {true, ReadNumber(value, "--fix", PlainField),
                                                       ReadNumber(tol, "--fix", FixedTolField)};
@@ -115,16 +115,16 @@ int ReadDevice(std::string_view text)
         if (same_name || text == std::to_string(i))
             return static_cast<int>(i);
     }
-    throw TUsageError("unknown device '" + std::string(text) + "'");
+    throw UsageError("unknown device '" + std::string(text) + "'");
 }
 
-TSearchPath ReadSearchPath(std::string_view text)
+SearchPath ReadSearchPath(std::string_view text)
 {
     if (text == "literal")
-        return TSearchPath::Literal;
+        return SearchPath::Literal;
     if (text == "fast")
-        return TSearchPath::Fast;
-    throw TUsageError("--search takes literal or fast, not '" + std::string(text) + "'");
+        return SearchPath::Fast;
+    throw UsageError("--search takes literal or fast, not '" + std::string(text) + "'");
 }
 
 ResultOrder ReadOrder(std::string_view text)
@@ -133,7 +133,7 @@ ResultOrder ReadOrder(std::string_view text)
         return ResultOrder::Search;
     if (text == "best")
         return ResultOrder::Best;
-    throw TUsageError("--sort takes search or best, not '" + std::string(text) + "'");
+    throw UsageError("--sort takes search or best, not '" + std::string(text) + "'");
 }
 
 ResultFormat ReadFormat(std::string_view text)
@@ -144,7 +144,7 @@ ResultFormat ReadFormat(std::string_view text)
         return ResultFormat::Csv;
     if (text == "json")
         return ResultFormat::Json;
-    throw TUsageError("--format takes text, csv or json, not '" + std::string(text) + "'");
+    throw UsageError("--format takes text, csv or json, not '" + std::string(text) + "'");
 }
 
 std::uint64_t ReadBestCount(std::string_view text)
@@ -152,121 +152,121 @@ std::uint64_t ReadBestCount(std::string_view text)
     std::uint64_t count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     if (error != std::errc() || end != text.data() + text.size() || count == 0)
-        throw TUsageError("--best takes a whole number of results from 1 up, not '" + std::string(text) + "'");
+        throw UsageError("--best takes a whole number of results from 1 up, not '" + std::string(text) + "'");
     return count;
 }
 
-void SetBest(TParseState& s, std::string_view text)
+void SetBest(ParseState& s, std::string_view text)
 {
     s.Command.Output.Best = ReadBestCount(text);
     s.Command.Output.Order = ResultOrder::Best;
 }
 
-TFixedValues& FixedOf(TCliCommand& command)
+FixedValues& FixedOf(CliCommand& command)
 {
     switch (command.Action) {
-    case TCliAction::Value:
+    case CliAction::Value:
         return command.Value.Fixed;
-    case TCliAction::Psu:
+    case CliAction::Psu:
         return command.Psu.Fixed;
     default:
         return command.Divider.Fixed;
     }
 }
 
-std::vector<TOptionDef> CommonOptions()
+std::vector<OptionDef> CommonOptions()
 {
     return {
-        {"--list", true, [](TParseState& s, std::string_view v) { s.Command.ListFile = std::string(v); }},
-        {"--settings", true, [](TParseState& s, std::string_view v) { s.Command.SettingsFile = std::string(v); }},
+        {"--list", true, [](ParseState& s, std::string_view v) { s.Command.ListFile = std::string(v); }},
+        {"--settings", true, [](ParseState& s, std::string_view v) { s.Command.SettingsFile = std::string(v); }},
         {"--arrangement", true,
-         [](TParseState& s, std::string_view v) {
-             const bool value_tab = s.Command.Action == TCliAction::Value;
-             const TArrangement arrangement = ReadArrangement(v, !value_tab);
+         [](ParseState& s, std::string_view v) {
+             const bool value_tab = s.Command.Action == CliAction::Value;
+             const ArrangementKind arrangement = ReadArrangement(v, !value_tab);
              if (value_tab)
                  s.Command.Value.Arrangement = arrangement;
-             else if (s.Command.Action == TCliAction::Psu)
+             else if (s.Command.Action == CliAction::Psu)
                  s.Command.Psu.Arrangement = arrangement;
              else
                  s.Command.Divider.Arrangement = arrangement;
          }},
-        {"--fix", true, [](TParseState& s, std::string_view v) { ReadFix(FixedOf(s.Command), v); }},
-        {"--search", true, [](TParseState& s, std::string_view v) { s.Command.Search = ReadSearchPath(v); }},
-        {"--sort", true, [](TParseState& s, std::string_view v) { s.Command.Output.Order = ReadOrder(v); }},
+        {"--fix", true, [](ParseState& s, std::string_view v) { ReadFix(FixedOf(s.Command), v); }},
+        {"--search", true, [](ParseState& s, std::string_view v) { s.Command.Search = ReadSearchPath(v); }},
+        {"--sort", true, [](ParseState& s, std::string_view v) { s.Command.Output.Order = ReadOrder(v); }},
         {"--best", true, SetBest},
-        {"--unique", false, [](TParseState& s, std::string_view) { s.Command.Output.Unique = true; }},
-        {"--format", true, [](TParseState& s, std::string_view v) { s.Command.Output.Format = ReadFormat(v); }},
+        {"--unique", false, [](ParseState& s, std::string_view) { s.Command.Output.Unique = true; }},
+        {"--format", true, [](ParseState& s, std::string_view v) { s.Command.Output.Format = ReadFormat(v); }},
     };
 }
 
-std::vector<TOptionDef> DividerOptions()
+std::vector<OptionDef> DividerOptions()
 {
     auto options = CommonOptions();
-    options.push_back({"--ratio", true, [](TParseState& s, std::string_view v) {
+    options.push_back({"--ratio", true, [](ParseState& s, std::string_view v) {
                            s.Command.Divider.Ratio = ReadNumber(v, "--ratio", RatioField);
                        }});
-    options.push_back({"--tol", true, [](TParseState& s, std::string_view v) {
+    options.push_back({"--tol", true, [](ParseState& s, std::string_view v) {
                            s.Command.Divider.TolPercent = ReadNumber(v, "--tol", PlainField);
                        }});
-    options.push_back({"--input-impedance", true, [](TParseState& s, std::string_view v) {
+    options.push_back({"--input-impedance", true, [](ParseState& s, std::string_view v) {
                            s.Command.Divider.InputImpedance = ReadImpedance(v, "--input-impedance");
                        }});
-    options.push_back({"--output-impedance", true, [](TParseState& s, std::string_view v) {
+    options.push_back({"--output-impedance", true, [](ParseState& s, std::string_view v) {
                            s.Command.Divider.OutputImpedance = ReadImpedance(v, "--output-impedance");
                        }});
     return options;
 }
 
-std::vector<TOptionDef> ValueOptions()
+std::vector<OptionDef> ValueOptions()
 {
     auto options = CommonOptions();
-    options.push_back({"--value", true, [](TParseState& s, std::string_view v) {
+    options.push_back({"--value", true, [](ParseState& s, std::string_view v) {
                            s.Command.Value.Value = ReadNumber(v, "--value", RatioField);
                        }});
-    options.push_back({"--tol", true, [](TParseState& s, std::string_view v) {
+    options.push_back({"--tol", true, [](ParseState& s, std::string_view v) {
                            s.Command.Value.TolPercent = ReadNumber(v, "--tol", PlainField);
                        }});
     return options;
 }
 
-TOptionDef PsuNumber(std::string_view name, double TPsuInputs::*field, const TFieldSpec& spec)
+OptionDef PsuNumber(std::string_view name, double PsuInputs::*field, const FieldSpec& spec)
 {
-    return {name, true, [name, field, spec](TParseState& s, std::string_view v) {
+    return {name, true, [name, field, spec](ParseState& s, std::string_view v) {
                 s.Command.Psu.*field = ReadNumber(v, name, spec);
             }};
 }
 
-TOptionDef PsuReference(std::string_view name, std::optional<double> TParseState::*field, const TFieldSpec& spec)
+OptionDef PsuReference(std::string_view name, std::optional<double> ParseState::*field, const FieldSpec& spec)
 {
-    return {name, true, [name, field, spec](TParseState& s, std::string_view v) { s.*field = ReadNumber(v, name, spec); }};
+    return {name, true, [name, field, spec](ParseState& s, std::string_view v) { s.*field = ReadNumber(v, name, spec); }};
 }
 
-std::vector<TOptionDef> PsuOptions()
+std::vector<OptionDef> PsuOptions()
 {
     auto options = CommonOptions();
-    options.push_back(PsuNumber("--vout-max", &TPsuInputs::VoutMax, VoltageField));
-    options.push_back(PsuNumber("--vout-min", &TPsuInputs::VoutMin, VoltageField));
-    options.push_back(PsuNumber("--idiv-max", &TPsuInputs::IdivMaxUA, PlainField));
-    options.push_back(PsuReference("--vref-max", &TParseState::VrefMax, VoltageField));
-    options.push_back(PsuReference("--vref-min", &TParseState::VrefMin, VoltageField));
-    options.push_back(PsuReference("--iref-max", &TParseState::IrefMaxUA, PlainField));
-    options.push_back(PsuReference("--iref-min", &TParseState::IrefMinUA, PlainField));
-    options.push_back({"--device", true, [](TParseState& s, std::string_view v) { s.Device = ReadDevice(v); }});
+    options.push_back(PsuNumber("--vout-max", &PsuInputs::VoutMax, VoltageField));
+    options.push_back(PsuNumber("--vout-min", &PsuInputs::VoutMin, VoltageField));
+    options.push_back(PsuNumber("--idiv-max", &PsuInputs::IdivMaxUA, PlainField));
+    options.push_back(PsuReference("--vref-max", &ParseState::VrefMax, VoltageField));
+    options.push_back(PsuReference("--vref-min", &ParseState::VrefMin, VoltageField));
+    options.push_back(PsuReference("--iref-max", &ParseState::IrefMaxUA, PlainField));
+    options.push_back(PsuReference("--iref-min", &ParseState::IrefMinUA, PlainField));
+    options.push_back({"--device", true, [](ParseState& s, std::string_view v) { s.Device = ReadDevice(v); }});
     options.push_back(
-        {"--show-ponderings", false, [](TParseState& s, std::string_view) { s.Command.Psu.ShowPonderings = true; }});
+        {"--show-ponderings", false, [](ParseState& s, std::string_view) { s.Command.Psu.ShowPonderings = true; }});
     return options;
 }
 
-std::vector<TOptionDef> OptionsOf(TCliAction action)
+std::vector<OptionDef> OptionsOf(CliAction action)
 {
     switch (action) {
-    case TCliAction::Divider:
+    case CliAction::Divider:
         return DividerOptions();
-    case TCliAction::Value:
+    case CliAction::Value:
         return ValueOptions();
-    case TCliAction::Psu:
+    case CliAction::Psu:
         return PsuOptions();
-    case TCliAction::Considered: {
+    case CliAction::Considered: {
         auto options = CommonOptions();
         options.resize(2);  // --list and --settings
         return options;
@@ -276,30 +276,30 @@ std::vector<TOptionDef> OptionsOf(TCliAction action)
     }
 }
 
-constexpr std::array<std::pair<std::string_view, TCliAction>, 5> Commands = {{
-    {"divider", TCliAction::Divider},
-    {"value", TCliAction::Value},
-    {"psu", TCliAction::Psu},
-    {"considered", TCliAction::Considered},
-    {"builtin-list", TCliAction::BuiltinList},
+constexpr std::array<std::pair<std::string_view, CliAction>, 5> Commands = {{
+    {"divider", CliAction::Divider},
+    {"value", CliAction::Value},
+    {"psu", CliAction::Psu},
+    {"considered", CliAction::Considered},
+    {"builtin-list", CliAction::BuiltinList},
 }};
 
-constexpr std::array<std::pair<std::string_view, TCliAction>, 3> GeneralOptions = {{
-    {"--help", TCliAction::Help},
-    {"-h", TCliAction::Help},
-    {"--version", TCliAction::Version},
+constexpr std::array<std::pair<std::string_view, CliAction>, 3> GeneralOptions = {{
+    {"--help", CliAction::Help},
+    {"-h", CliAction::Help},
+    {"--version", CliAction::Version},
 }};
 
-TCliAction ReadAction(std::string_view name)
+CliAction ReadAction(std::string_view name)
 {
     for (const auto& [commandName, action] : Commands)
         if (commandName == name)
             return action;
-    throw TUsageError("unknown command '" + std::string(name) + "'");
+    throw UsageError("unknown command '" + std::string(name) + "'");
 }
 
 // The first of --help, -h and --version anywhere on the line wins over everything else.
-std::optional<TCliAction> GeneralAction(std::span<const std::string_view> args)
+std::optional<CliAction> GeneralAction(std::span<const std::string_view> args)
 {
     for (const std::string_view arg : args)
         for (const auto& [option, action] : GeneralOptions)
@@ -308,12 +308,12 @@ std::optional<TCliAction> GeneralAction(std::span<const std::string_view> args)
     return std::nullopt;
 }
 
-std::vector<std::string> ArrangementNames(TCliAction action)
+std::vector<std::string> ArrangementNames(CliAction action)
 {
     std::vector<std::string> names;
-    const bool divider = action != TCliAction::Value;
+    const bool divider = action != CliAction::Value;
     for (std::size_t i = 0; i < ArrangementCount; ++i) {
-        const auto arrangement = static_cast<TArrangement>(i);
+        const auto arrangement = static_cast<ArrangementKind>(i);
         if (IsDividerArrangement(arrangement) == divider)
             names.push_back(Squeezed(ArrangementCaption(arrangement)));
     }
@@ -321,11 +321,11 @@ std::vector<std::string> ArrangementNames(TCliAction action)
 }
 
 // Device values go in first, so that explicit reference options override them.
-void ApplyReference(TParseState& s)
+void ApplyReference(ParseState& s)
 {
-    TPsuInputs& psu = s.Command.Psu;
+    PsuInputs& psu = s.Command.Psu;
     if (s.Device) {
-        const TKnownDevice& device = KnownDevices[static_cast<std::size_t>(*s.Device)];
+        const KnownDevice& device = KnownDevices[static_cast<std::size_t>(*s.Device)];
         psu.VrefMax = HeldValue(device.VrefMax, VoltageField);
         psu.VrefMin = HeldValue(device.VrefMin, VoltageField);
         psu.IrefMaxUA = HeldValue(device.IrefMaxUA, PlainField);
@@ -337,19 +337,19 @@ void ApplyReference(TParseState& s)
     psu.IrefMinUA = s.IrefMinUA.value_or(psu.IrefMinUA);
 }
 
-const TOptionDef& FindOption(const std::vector<TOptionDef>& options, std::string_view name)
+const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_view name)
 {
-    for (const TOptionDef& option : options)
+    for (const OptionDef& option : options)
         if (option.Name == name)
             return option;
-    throw TUsageError("unknown option '" + std::string(name) + "'");
+    throw UsageError("unknown option '" + std::string(name) + "'");
 }
 
 }  // namespace
 
-TCliCommand ParseCliOptions(std::span<const std::string_view> args, const TStoredInputs& start)
+CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredInputs& start)
 {
-    TParseState state;
+    ParseState state;
     state.Command.Divider = start.Divider;
     state.Command.Psu = start.Psu;
     state.Command.Value = start.Value;
@@ -359,24 +359,24 @@ TCliCommand ParseCliOptions(std::span<const std::string_view> args, const TStore
         return state.Command;
     }
     if (args.empty())
-        throw TUsageError("no command given");
+        throw UsageError("no command given");
     state.Command.Action = ReadAction(args[0]);
-    const std::vector<TOptionDef> options = OptionsOf(state.Command.Action);
+    const std::vector<OptionDef> options = OptionsOf(state.Command.Action);
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const TOptionDef& option = FindOption(options, name);
+        const OptionDef& option = FindOption(options, name);
         if (!option.TakesValue) {
             if (equals != std::string_view::npos)
-                throw TUsageError(std::string(name) + " takes no value");
+                throw UsageError(std::string(name) + " takes no value");
             option.Set(state, {});
         } else if (equals != std::string_view::npos) {
             option.Set(state, arg.substr(equals + 1));
         } else if (i + 1 < args.size()) {
             option.Set(state, args[++i]);
         } else {
-            throw TUsageError(std::string(name) + " needs a value");
+            throw UsageError(std::string(name) + " needs a value");
         }
     }
     ApplyReference(state);
@@ -390,7 +390,7 @@ std::vector<CliCommandWords> CliWords()
     std::vector<CliCommandWords> words;
     for (const auto& [name, action] : Commands) {
         CliCommandWords command{name, {}, {}, {}};
-        for (const TOptionDef& option : OptionsOf(action)) {
+        for (const OptionDef& option : OptionsOf(action)) {
             command.Options.push_back(option.Name);
             if (!option.TakesValue)
                 command.Flags.push_back(option.Name);

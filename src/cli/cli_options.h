@@ -18,30 +18,30 @@
 // the same input structs the window fills, with the window's initial values as defaults.
 namespace zarvell {
 
-enum class TCliAction { Help, Version, Divider, Value, Psu, Considered, BuiltinList };
+enum class CliAction { Help, Version, Divider, Value, Psu, Considered, BuiltinList };
 
-struct TCliCommand {
-    TCliAction Action = TCliAction::Help;
+struct CliCommand {
+    CliAction Action = CliAction::Help;
     std::optional<std::string> ListFile;
     std::optional<std::string> SettingsFile;
     // The list text a settings file holds, used when no --list is given.
     std::optional<std::string> ListText;
-    TDivInputs Divider;
-    TRVInputs Value;
-    TPsuInputs Psu;
-    TSearchPath Search = TSearchPath::Fast;
+    DivInputs Divider;
+    RVInputs Value;
+    PsuInputs Psu;
+    SearchPath Search = SearchPath::Fast;
     ResultOutput Output;
 };
 
 // A command line that cannot be understood; the message names the problem.
-class TUsageError : public ZarvellError {
+class UsageError : public ZarvellError {
 public:
     using ZarvellError::ZarvellError;
 };
 
 // Reads the arguments after the program name, starting from the given inputs (the
-// window's initial values unless a settings file gave others). Throws TUsageError.
-[[nodiscard]] TCliCommand ParseCliOptions(std::span<const std::string_view> args, const TStoredInputs& start = {});
+// window's initial values unless a settings file gave others). Throws UsageError.
+[[nodiscard]] CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredInputs& start = {});
 
 [[nodiscard]] std::string_view CliUsage();
 

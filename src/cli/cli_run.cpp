@@ -13,9 +13,9 @@
 namespace zarvell {
 namespace {
 
-class TStreamSink : public TResultSink {
+class StreamSink : public ResultSink {
 public:
-    explicit TStreamSink(std::ostream& out) : out_(out) {}
+    explicit StreamSink(std::ostream& out) : out_(out) {}
     void ClearResults() override {}
     void AddResult(std::string line) override { out_ << line << '\n'; }
     void AddResults(std::string_view lines) override { out_ << lines; }
@@ -26,7 +26,7 @@ private:
 
 // The list text as File > Open would load it (any line ends, UTF-8 or Windows-1252), else
 // the settings file's, else the built-in list.
-std::string ReadListText(const TCliCommand& command)
+std::string ReadListText(const CliCommand& command)
 {
     if (!command.ListFile)
         return command.ListText.value_or(std::string(BuiltinResistorList()));
@@ -38,16 +38,16 @@ std::string ReadListText(const TCliCommand& command)
     return NormalizeLineBreaks(DecodeText(*bytes));
 }
 
-void Calculate(const TCliCommand& command, const TResistorTable& table, const TSeparators& separators,
-               TResultSink& sink)
+void Calculate(const CliCommand& command, const CandidateTable& table, const NumberSeparators& separators,
+               ResultSink& sink)
 {
-    TSearchOptions options;
+    SearchOptions options;
     options.Path = command.Search;
     switch (command.Action) {
-    case TCliAction::Divider:
+    case CliAction::Divider:
         CalculateDivider(command.Divider, table, separators, sink, options);
         break;
-    case TCliAction::Value:
+    case CliAction::Value:
         CalculateResistorValue(command.Value, table, separators, sink, options);
         break;
     default:
@@ -62,12 +62,12 @@ void PrintLines(const std::vector<std::string>& lines, std::ostream& out)
         out << line << '\n';
 }
 
-RecordKind KindOf(TCliAction action)
+RecordKind KindOf(CliAction action)
 {
     switch (action) {
-    case TCliAction::Value:
+    case CliAction::Value:
         return RecordKind::Value;
-    case TCliAction::Psu:
+    case CliAction::Psu:
         return RecordKind::Psu;
     default:
         return RecordKind::Divider;
@@ -75,28 +75,28 @@ RecordKind KindOf(TCliAction action)
 }
 
 // Result lines and records to out; with CSV or JSON the other lines to notes.
-void Run(const TCliCommand& command, const TSeparators& separators, std::ostream& out, std::ostream& notes)
+void Run(const CliCommand& command, const NumberSeparators& separators, std::ostream& out, std::ostream& notes)
 {
-    if (command.Action == TCliAction::BuiltinList) {
+    if (command.Action == CliAction::BuiltinList) {
         out << BuiltinResistorList();
         return;
     }
     const std::string list_text = ReadListText(command);
-    TResistorTable table;
+    CandidateTable table;
     std::vector<std::string> report;
     try {
         ListValuesConsidered(list_text, table, separators, report);
     } catch (const ZarvellError&) {
-        if (command.Action == TCliAction::Considered)
+        if (command.Action == CliAction::Considered)
             PrintLines(report, out);
         throw;
     }
-    if (command.Action == TCliAction::Considered) {
+    if (command.Action == CliAction::Considered) {
         PrintLines(report, out);
         return;
     }
     if (!NeedsRecords(command.Output)) {
-        TStreamSink sink(out);
+        StreamSink sink(out);
         Calculate(command, table, separators, sink);
         return;
     }
@@ -112,13 +112,13 @@ void Run(const TCliCommand& command, const TSeparators& separators, std::ostream
 
 }  // namespace
 
-TStoredInputs ReadSettingsInputs(const std::string& path)
+StoredInputs ReadSettingsInputs(const std::string& path)
 {
     const auto bytes = ReadWholeFile(path);
     if (!bytes)
         throw ZarvellError("Cannot open file " + path);
-    const TIniFile ini = TIniFile::Parse(*bytes);
-    TStoredInputs inputs;
+    const IniFile ini = IniFile::Parse(*bytes);
+    StoredInputs inputs;
     if (HasRestorableSettings(ini))
         ApplyStoredValues(ReadStoredValues(ini), inputs);
     return inputs;
@@ -132,13 +132,13 @@ std::string UsageErrorText(std::string_view problem)
     return text + "\nTry 'zarvell-cli --help'.\n";
 }
 
-int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostream& out, std::ostream& err)
+int RunCli(const CliCommand& command, const NumberSeparators& separators, std::ostream& out, std::ostream& err)
 {
-    if (command.Action == TCliAction::Help) {
+    if (command.Action == CliAction::Help) {
         out << CliUsage();
         return ExitRan;
     }
-    if (command.Action == TCliAction::Version) {
+    if (command.Action == CliAction::Version) {
         out << "zarvell-cli " << ZarvellVersion << '\n';
         return ExitRan;
     }

@@ -16,7 +16,7 @@ inline constexpr int ExitUsage = 2;
 
 // The inputs a settings file leaves the window with (none from a file older than the
 // first version). Throws ZarvellError("Cannot open file <path>") when it cannot be read.
-[[nodiscard]] TStoredInputs ReadSettingsInputs(const std::string& path);
+[[nodiscard]] StoredInputs ReadSettingsInputs(const std::string& path);
 
 // What a usage error prints: the problem on one line (a line break in a word quoted from
 // the command line shown as \n or \r), then where to look for help.
@@ -24,7 +24,7 @@ inline constexpr int ExitUsage = 2;
 
 // Runs a parsed command: result lines to out, as they are found; an error message to err
 // as the error box would show it. Returns the exit status.
-[[nodiscard]] int RunCli(const TCliCommand& command, const TSeparators& separators, std::ostream& out,
+[[nodiscard]] int RunCli(const CliCommand& command, const NumberSeparators& separators, std::ostream& out,
                          std::ostream& err);
 
 }  // namespace zarvell

@@ -6,12 +6,12 @@
 
 namespace zarvell {
 
-TSeparators SeparatorsFromEnvironment()
+NumberSeparators SeparatorsFromEnvironment()
 {
     locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr))
         return {};
-    TSeparators separators{nl_langinfo_l(RADIXCHAR, locale), nl_langinfo_l(THOUSEP, locale)};
+    NumberSeparators separators{nl_langinfo_l(RADIXCHAR, locale), nl_langinfo_l(THOUSEP, locale)};
     freelocale(locale);
     if (separators.Thousands.empty() || separators.Decimal.empty())
         return {};

@@ -6,6 +6,6 @@ namespace zarvell {
 
 // The separators of the user's LC_NUMERIC locale. A locale without a thousands separator
 // (C, POSIX) gives "." for decimals and "," for thousands.
-[[nodiscard]] TSeparators SeparatorsFromEnvironment();
+[[nodiscard]] NumberSeparators SeparatorsFromEnvironment();
 
 }  // namespace zarvell

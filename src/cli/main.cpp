@@ -10,12 +10,12 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    zarvell::TCliCommand command;
+    zarvell::CliCommand command;
     try {
         command = zarvell::ParseCliOptions(args);
         if (command.SettingsFile)
             command = zarvell::ParseCliOptions(args, zarvell::ReadSettingsInputs(*command.SettingsFile));
-    } catch (const zarvell::TUsageError& error) {
+    } catch (const zarvell::UsageError& error) {
         std::cerr << zarvell::UsageErrorText(error.what());
         return zarvell::ExitUsage;
     } catch (const zarvell::ZarvellError& error) {

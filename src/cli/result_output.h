@@ -36,7 +36,7 @@ struct ResultOutput {
 // search order as they come or, ranked best first, once the search is over (Finish).
 // Other lines (headings, notices) go to out as text, or to notes with CSV and JSON,
 // which carry records only.
-class RecordWriter final : public TResultSink, public RecordSink {
+class RecordWriter final : public ResultSink, public RecordSink {
 public:
     RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes);
 

@@ -10,6 +10,6 @@ namespace zarvell {
 // Applies restored values in order, as the window's controls would take them: numbers
 // held as their fields hold them, a radio button set to True selects its arrangement and
 // one set to False only clears itself. The active tab and the chosen device change no input.
-void ApplyStoredValues(const std::vector<TRestoredValue>& values, TStoredInputs& inputs);
+void ApplyStoredValues(const std::vector<RestoredValue>& values, StoredInputs& inputs);
 
 }  // namespace zarvell

@@ -12,33 +12,33 @@ namespace zarvell {
 
 // The eight arrangements, in the order of their diagrams. The first five build a divider
 // (R1 always in the top arm); the last three one combined resistor.
-enum class TArrangement { R2, R3SP, R3PS, R3_2SS, R3S2S, R2P, R2S, R3P };
+enum class ArrangementKind { R2, R3SP, R3PS, R3_2SS, R3S2S, R2P, R2S, R3P };
 
 inline constexpr std::size_t ArrangementCount = 8;
 
-[[nodiscard]] std::string_view ArrangementCaption(TArrangement arrangement);
-[[nodiscard]] bool UsesThreeResistors(TArrangement arrangement);
-[[nodiscard]] bool IsDividerArrangement(TArrangement arrangement);
+[[nodiscard]] std::string_view ArrangementCaption(ArrangementKind arrangement);
+[[nodiscard]] bool UsesThreeResistors(ArrangementKind arrangement);
+[[nodiscard]] bool IsDividerArrangement(ArrangementKind arrangement);
 
 // The slots the arrangement's enumerator loops over (those not fixed), outermost first;
 // 0 stands for R1.
-[[nodiscard]] std::vector<int> FreeSlots(TArrangement arrangement, const TSearchSlots& slots);
+[[nodiscard]] std::vector<int> FreeSlots(ArrangementKind arrangement, const SearchSlots& slots);
 
-struct TArms {
+struct Arms {
     TResistor Top;
     TResistor Bottom;
 };
 
 // The two arms of a divider arrangement from the candidate slots; the compound arm is
 // combined first. Throws what the combination rules throw.
-[[nodiscard]] TArms DividerArms(TArrangement arrangement, const TSearchSlots& slots);
+[[nodiscard]] Arms DividerArms(ArrangementKind arrangement, const SearchSlots& slots);
 
 // The combined resistor of a resistor-value arrangement ("2R P", "2R S", "3R P").
-[[nodiscard]] TResistor CombinedResistor(TArrangement arrangement, const TSearchSlots& slots);
+[[nodiscard]] TResistor CombinedResistor(ArrangementKind arrangement, const SearchSlots& slots);
 
 // Runs EnumPairs or EnumTriples, whichever the arrangement needs.
 template <class Eval>
-void EnumArrangement(TArrangement arrangement, TSearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
+void EnumArrangement(ArrangementKind arrangement, SearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
 {
     if (UsesThreeResistors(arrangement))
         EnumTriples(slots, entries, eval);

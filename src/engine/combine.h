@@ -7,18 +7,18 @@
 // the combination; the candidate and fixed slots; the enumerators that present every
 // ordered pair or triple of table entries to a calculator's evaluator; and RunSearch,
 // which either runs an enumerator (the literal search) or, from the same evaluator and
-// the calculator's tests (TSearchProblem), judges only the combinations whose values can
+// the calculator's tests (SearchProblem), judges only the combinations whose values can
 // pass, on all processors, and hands their lines to the sink in the same order (the fast
 // search: run_search.h, fast/fast_search.h).
 namespace zarvell {
 
 // A + B. The absolute tolerances add up. An invalid input gives 1 ohm at 50 %, not valid.
-// Throws TFloatError when the values sum to zero while the tolerances differ.
+// Throws FloatError when the values sum to zero while the tolerances differ.
 [[nodiscard]] TResistor CombineSeries(const TResistor& A, const TResistor& B);
 
 // A parallel to B. The tolerances are weighted by conductance; a member within 1e-10 ohm
 // of zero shorts the pair. An invalid input gives 1 ohm at 50 %, not valid.
-// Throws TFloatError when the conductances cancel (a value and its negative).
+// Throws FloatError when the conductances cancel (a value and its negative).
 [[nodiscard]] TResistor CombineParallel(const TResistor& A, const TResistor& B);
 
 // The values of the two combinations alone, computed exactly as the rules above compute

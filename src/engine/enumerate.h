@@ -26,7 +26,7 @@ void ForSlot(bool fixed, TResistor& candidate, std::span<const TResistor> entrie
 // Presents every ordered pair (R1, R2) of entries, R1 outermost, to eval; a fixed slot
 // holds its fixed resistor throughout. With N entries and k free slots eval runs N^k times.
 template <class Eval>
-void EnumPairs(TSearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
+void EnumPairs(SearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
 {
     if (slots.R1Fixed)
         slots.CandR1 = slots.FixedR1;
@@ -38,7 +38,7 @@ void EnumPairs(TSearchSlots& slots, std::span<const TResistor> entries, Eval&& e
 
 // The same for ordered triples (R1, R2, R3), nested R1 outermost and R3 innermost.
 template <class Eval>
-void EnumTriples(TSearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
+void EnumTriples(SearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
 {
     if (slots.R1Fixed)
         slots.CandR1 = slots.FixedR1;

@@ -6,19 +6,19 @@
 
 namespace zarvell {
 
-std::array<int, 3> InterchangeableGroups(TArrangement arrangement)
+std::array<int, 3> InterchangeableGroups(ArrangementKind arrangement)
 {
     switch (arrangement) {
-    case TArrangement::R3SP:  // R1 over R2 || R3
-    case TArrangement::R3S2S:  // R1 over R2 + R3
+    case ArrangementKind::R3SP:  // R1 over R2 || R3
+    case ArrangementKind::R3S2S:  // R1 over R2 + R3
         return {0, 1, 1};
-    case TArrangement::R3PS:  // R1 || R3 over R2
+    case ArrangementKind::R3PS:  // R1 || R3 over R2
         return {0, 1, 0};
-    case TArrangement::R3_2SS:  // R1 + R2 over R3
-    case TArrangement::R2P:
-    case TArrangement::R2S:
+    case ArrangementKind::R3_2SS:  // R1 + R2 over R3
+    case ArrangementKind::R2P:
+    case ArrangementKind::R2S:
         return {0, 0, 2};
-    case TArrangement::R3P:
+    case ArrangementKind::R3P:
         return {0, 0, 0};
     default:  // "2R": R1 over R2
         return {0, 1, 2};

@@ -10,21 +10,21 @@ namespace zarvell {
 namespace {
 
 // Thrown from inside the enumerator to leave it when a stop is requested.
-struct TStopped {};
+struct Stopped {};
 
 // Stop requests and progress are looked at once per this many combinations.
 constexpr std::uint64_t CheckInterval = 4096;
 
 }  // namespace
 
-void RunLiteralSearch(const TSearchProblem& problem, std::span<const TResistor> entries, TSearchSlots slots,
-                      TResultSink& sink, const TSearchOptions& options)
+void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> entries, SearchSlots slots,
+                      ResultSink& sink, const SearchOptions& options)
 {
-    const TArrangement arrangement = problem.Arrangement();
+    const ArrangementKind arrangement = problem.Arrangement();
     const double total = std::pow(static_cast<double>(entries.size()),
                                   static_cast<double>(FreeSlots(arrangement, slots).size()));
     std::uint64_t presented = 0;
-    TProgressReporter progress(options.Progress);
+    ProgressReporter progress(options.Progress);
     std::string line;
     ResultRecord record;
     RecordSink* const records = dynamic_cast<RecordSink*>(&sink);
@@ -32,7 +32,7 @@ void RunLiteralSearch(const TSearchProblem& problem, std::span<const TResistor> 
         EnumArrangement(arrangement, slots, entries, [&] {
             if (++presented % CheckInterval == 0) {
                 if (options.Stop.stop_requested())
-                    throw TStopped{};
+                    throw Stopped{};
                 progress.Report(static_cast<double>(presented) / total);
             }
             line.clear();
@@ -45,7 +45,7 @@ void RunLiteralSearch(const TSearchProblem& problem, std::span<const TResistor> 
             }
         });
         progress.Report(1.0);
-    } catch (const TStopped&) {
+    } catch (const Stopped&) {
         // A stopped search simply ends; the lines already written stay.
     }
 }

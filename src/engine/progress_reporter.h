@@ -6,9 +6,9 @@ namespace zarvell {
 
 // Passes the fraction of a search done on to a progress callback, in steps of a tenth of
 // a per cent at least, so a window is not flooded with updates.
-class TProgressReporter {
+class ProgressReporter {
 public:
-    explicit TProgressReporter(const std::function<void(double)>& progress) : progress_(progress) {}
+    explicit ProgressReporter(const std::function<void(double)>& progress) : progress_(progress) {}
 
     void Report(double fraction)
     {

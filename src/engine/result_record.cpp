@@ -19,7 +19,7 @@ int CountDistinctParts(const ResultRecord& record)
 
 }  // namespace
 
-void SetRecordParts(ResultRecord& record, TArrangement arrangement, const TSearchSlots& slots)
+void SetRecordParts(ResultRecord& record, ArrangementKind arrangement, const SearchSlots& slots)
 {
     record.Arrangement = arrangement;
     record.PartCount = UsesThreeResistors(arrangement) ? 3 : 2;

@@ -18,7 +18,7 @@ inline constexpr double NoFigure = std::numeric_limits<double>::quiet_NaN();
 // Figures that do not apply to the calculator, or have no finite value, are NaN.
 struct ResultRecord {
     RecordKind Kind = RecordKind::Divider;
-    TArrangement Arrangement = TArrangement::R2;
+    ArrangementKind Arrangement = ArrangementKind::R2;
     // R1, R2 and R3 as the slots held them; only the first PartCount are used.
     std::array<TResistor, 3> Parts{};
     int PartCount = 2;
@@ -50,6 +50,6 @@ struct ResultRecord {
 };
 
 // Fills the arrangement, the parts from the candidate slots and the count of distinct parts.
-void SetRecordParts(ResultRecord& record, TArrangement arrangement, const TSearchSlots& slots);
+void SetRecordParts(ResultRecord& record, ArrangementKind arrangement, const SearchSlots& slots);
 
 }  // namespace zarvell

@@ -6,11 +6,11 @@
 
 namespace zarvell {
 
-void RunSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
-               TResultSink& sink, const TSearchOptions& options)
+void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
+               ResultSink& sink, const SearchOptions& options)
 {
-    const TArrangement arrangement = problem.Arrangement();
-    const bool fast = options.Path == TSearchPath::Fast && problem.AllowsPruning() && !entries.empty() &&
+    const ArrangementKind arrangement = problem.Arrangement();
+    const bool fast = options.Path == SearchPath::Fast && problem.AllowsPruning() && !entries.empty() &&
                       !FreeSlots(arrangement, slots).empty() && CanPrune(arrangement, entries, slots);
     if (fast)
         RunFastSearch(problem, entries, slots, sink, options);

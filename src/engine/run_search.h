@@ -14,7 +14,7 @@ namespace zarvell {
 // CanPrune); otherwise the literal one. Throws what the evaluator throws, after the lines
 // found before the failing combination; a stop request ends the search quietly within
 // milliseconds, keeping the lines already written.
-void RunSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
-               TResultSink& sink, const TSearchOptions& options);
+void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
+               ResultSink& sink, const SearchOptions& options);
 
 }  // namespace zarvell

@@ -11,26 +11,26 @@ namespace zarvell {
 
 // The arm a resistor belongs to: top or bottom of a divider, or the one combined
 // resistor of the resistor-value arrangements.
-enum class TArmSide { Top, Bottom, Whole };
+enum class ArmSide { Top, Bottom, Whole };
 
 // One bit per acceptance test of a calculator; a set bit is a test that fails.
-using TFailedTests = std::uint32_t;
+using FailedTestBits = std::uint32_t;
 
 // What a calculator tells the search about one arrangement.
-class TSearchProblem {
+class SearchProblem {
 public:
-    virtual ~TSearchProblem() = default;
+    virtual ~SearchProblem() = default;
 
-    [[nodiscard]] virtual TArrangement Arrangement() const = 0;
+    [[nodiscard]] virtual ArrangementKind Arrangement() const = 0;
 
     // Judges the combination in the candidate slots, as the evaluator of the literal
     // search does; when it passes, appends its result line (without a line break) to out.
-    [[nodiscard]] virtual bool Evaluate(const TSearchSlots& slots, std::string& out) const = 0;
+    [[nodiscard]] virtual bool Evaluate(const SearchSlots& slots, std::string& out) const = 0;
 
     // Evaluate, and for a combination that passes also fills record (all but its search
     // order) from the same figures its line shows. A problem without figures of its own
     // records the arrangement and the parts.
-    [[nodiscard]] virtual bool EvaluateRecord(const TSearchSlots& slots, std::string& out, ResultRecord& record) const
+    [[nodiscard]] virtual bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const
     {
         if (!Evaluate(slots, out))
             return false;
@@ -46,7 +46,7 @@ public:
     // fixed, each test changes its outcome at most once, in a direction that does not
     // depend on arm.Tol; and as arm.Tol grows with all else fixed, each test changes its
     // outcome at most once.
-    [[nodiscard]] virtual TFailedTests FailedTests(TArmSide side, const TResistor& arm,
+    [[nodiscard]] virtual FailedTestBits FailedTests(ArmSide side, const TResistor& arm,
                                                    const TResistor& other) const = 0;
 
     // False when the calculator's inputs are too extreme for those promises to hold;

@@ -5,7 +5,7 @@
 namespace zarvell {
 namespace {
 
-TResistor FixedResistor(const TFixedRow& row)
+TResistor FixedResistor(const FixedValueRow& row)
 {
     const double tol = row.TolPercent / 100.0;
     if (!std::isfinite(row.Value) || !std::isfinite(tol))
@@ -15,27 +15,27 @@ TResistor FixedResistor(const TFixedRow& row)
 
 }  // namespace
 
-TResistor& CandidateSlot(TSearchSlots& slots, int n)
+TResistor& CandidateSlot(SearchSlots& slots, int n)
 {
     return n == 0 ? slots.CandR1 : n == 1 ? slots.CandR2 : slots.CandR3;
 }
 
-const TResistor& CandidateSlot(const TSearchSlots& slots, int n)
+const TResistor& CandidateSlot(const SearchSlots& slots, int n)
 {
     return n == 0 ? slots.CandR1 : n == 1 ? slots.CandR2 : slots.CandR3;
 }
 
-const TResistor& FixedSlot(const TSearchSlots& slots, int n)
+const TResistor& FixedSlot(const SearchSlots& slots, int n)
 {
     return n == 0 ? slots.FixedR1 : n == 1 ? slots.FixedR2 : slots.FixedR3;
 }
 
-bool IsSlotFixed(const TSearchSlots& slots, int n)
+bool IsSlotFixed(const SearchSlots& slots, int n)
 {
     return n == 0 ? slots.R1Fixed : n == 1 ? slots.R2Fixed : slots.R3Fixed;
 }
 
-void ReadFixedValues(const TFixedValues& rows, TSearchSlots& slots)
+void ReadFixedValues(const FixedValues& rows, SearchSlots& slots)
 {
     slots.R1Fixed = rows[0].Fixed;
     slots.FixedR1 = FixedResistor(rows[0]);

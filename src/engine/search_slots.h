@@ -7,17 +7,17 @@
 namespace zarvell {
 
 // One row of a tab's "Fixed Values" group, as its fields hold it.
-struct TFixedRow {
+struct FixedValueRow {
     bool Fixed = false;
     double Value = 1000.0;
     double TolPercent = 1.0;
 };
 
-using TFixedValues = std::array<TFixedRow, 3>;
+using FixedValues = std::array<FixedValueRow, 3>;
 
 // The slots through which the enumerators hand a combination to an evaluator, and the
 // resistors the user pinned in place of table entries.
-struct TSearchSlots {
+struct SearchSlots {
     TResistor CandR1, CandR2, CandR3;
     TResistor FixedR1, FixedR2, FixedR3;
     bool R1Fixed = false;
@@ -26,13 +26,13 @@ struct TSearchSlots {
 };
 
 // Slot n of the three, 0 standing for R1.
-[[nodiscard]] TResistor& CandidateSlot(TSearchSlots& slots, int n);
-[[nodiscard]] const TResistor& CandidateSlot(const TSearchSlots& slots, int n);
-[[nodiscard]] const TResistor& FixedSlot(const TSearchSlots& slots, int n);
-[[nodiscard]] bool IsSlotFixed(const TSearchSlots& slots, int n);
+[[nodiscard]] TResistor& CandidateSlot(SearchSlots& slots, int n);
+[[nodiscard]] const TResistor& CandidateSlot(const SearchSlots& slots, int n);
+[[nodiscard]] const TResistor& FixedSlot(const SearchSlots& slots, int n);
+[[nodiscard]] bool IsSlotFixed(const SearchSlots& slots, int n);
 
 // Copies the three rows into the fixed slots and flags. A row whose numbers are not
 // finite gives a fixed slot of 0 ohm at 0 %, not valid.
-void ReadFixedValues(const TFixedValues& rows, TSearchSlots& slots);
+void ReadFixedValues(const FixedValues& rows, SearchSlots& slots);
 
 }  // namespace zarvell

@@ -12,9 +12,9 @@ namespace zarvell::fp {
 [[nodiscard]] inline double Checked(double result)
 {
     if (std::isnan(result))
-        throw TFloatError(TFloatFault::InvalidOperation);
+        throw FloatError(FloatFault::InvalidOperation);
     if (std::isinf(result))
-        throw TFloatError(TFloatFault::Overflow);
+        throw FloatError(FloatFault::Overflow);
     return result;
 }
 
@@ -25,7 +25,7 @@ namespace zarvell::fp {
 [[nodiscard]] inline double Div(double a, double b)
 {
     if (b == 0.0)
-        throw TFloatError(a == 0.0 ? TFloatFault::InvalidOperation : TFloatFault::DivideByZero);
+        throw FloatError(a == 0.0 ? FloatFault::InvalidOperation : FloatFault::DivideByZero);
     return Checked(a / b);
 }
 

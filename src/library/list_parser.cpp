@@ -61,7 +61,7 @@ TResistor ReadValueLine(std::string_view line, std::string_view decimalSeparator
 
 }  // namespace
 
-void LoadResistorList(std::string_view listText, TResistorTable& table, std::string_view decimalSeparator)
+void LoadResistorList(std::string_view listText, CandidateTable& table, std::string_view decimalSeparator)
 {
     table.ClearResistorTable();
     bool in_range = false;

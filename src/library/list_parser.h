@@ -11,6 +11,6 @@ namespace zarvell {
 // range ("value, tolerance %, anything else" separated by blanks and commas), or ignored.
 // A value line whose first two words are not numbers stops the parse with
 // "'word' is not a valid floating point value"; the entries added before it stay.
-void LoadResistorList(std::string_view listText, TResistorTable& table, std::string_view decimalSeparator);
+void LoadResistorList(std::string_view listText, CandidateTable& table, std::string_view decimalSeparator);
 
 }  // namespace zarvell

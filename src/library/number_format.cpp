@@ -50,7 +50,7 @@ std::size_t CodePoints(std::string_view text)
     return count;
 }
 
-std::string Grouped(const std::string& plain, const TSeparators& separators, bool thousands)
+std::string Grouped(const std::string& plain, const NumberSeparators& separators, bool thousands)
 {
     const bool negative = plain.front() == '-';
     const std::string_view unsigned_part = std::string_view(plain).substr(negative ? 1 : 0);
@@ -70,7 +70,7 @@ std::string Grouped(const std::string& plain, const TSeparators& separators, boo
     return out;
 }
 
-std::string FormatNumber(double x, int width, int decimals, bool thousands, const TSeparators& separators)
+std::string FormatNumber(double x, int width, int decimals, bool thousands, const NumberSeparators& separators)
 {
     std::string text = std::isfinite(x) ? Grouped(FixedDigits(x, decimals), separators, thousands) : "n/a";
     const std::size_t length = CodePoints(text);
@@ -105,7 +105,7 @@ std::string TypedDigits(double x, int decimals)
     return RoundedDigits(std::string(buffer, result.ptr), decimals);
 }
 
-std::string FormatLine(std::string_view format, std::initializer_list<double> args, const TSeparators& separators)
+std::string FormatLine(std::string_view format, std::initializer_list<double> args, const NumberSeparators& separators)
 {
     std::string out;
     auto next = args.begin();

@@ -7,7 +7,7 @@
 namespace zarvell {
 
 // The decimal and thousands separators printed lines use (UTF-8, possibly several bytes).
-struct TSeparators {
+struct NumberSeparators {
     std::string Decimal = ".";
     std::string Thousands = ",";
 };
@@ -25,6 +25,6 @@ struct TSeparators {
 // "%%" is a per-cent sign. Each directive takes the next argument. A value that is not a
 // finite number is printed as "n/a", so no line ever shows "inf" or "nan".
 [[nodiscard]] std::string FormatLine(std::string_view format, std::initializer_list<double> args,
-                                     const TSeparators& separators);
+                                     const NumberSeparators& separators);
 
 }  // namespace zarvell

@@ -9,7 +9,7 @@
 
 namespace zarvell {
 
-const TFieldSpec& FieldSpecOf(NumericRule rule)
+const FieldSpec& FieldSpecOf(NumericRule rule)
 {
     switch (rule) {
     case NumericRule::Ratio:
@@ -24,7 +24,7 @@ const TFieldSpec& FieldSpecOf(NumericRule rule)
     return PlainField;
 }
 
-double HeldValue(double x, const TFieldSpec& spec)
+double HeldValue(double x, const FieldSpec& spec)
 {
     const std::string text = TypedDigits(x, spec.Decimals);
     double held = 0.0;
@@ -32,7 +32,7 @@ double HeldValue(double x, const TFieldSpec& spec)
     return spec.HasRange() ? std::clamp(held, spec.MinValue, spec.MaxValue) : held;
 }
 
-double ReadFieldText(std::string_view text, const TFieldSpec& spec, std::string_view decimalSeparator)
+double ReadFieldText(std::string_view text, const FieldSpec& spec, std::string_view decimalSeparator)
 {
     return HeldValue(ParseNumber(text, decimalSeparator).value_or(0.0), spec);
 }

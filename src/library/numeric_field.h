@@ -6,7 +6,7 @@ namespace zarvell {
 
 // How a numeric field of the window holds its number: at most Decimals digits after the
 // point and, where MinValue and MaxValue differ, brought into that range when read.
-struct TFieldSpec {
+struct FieldSpec {
     int Decimals = 2;
     double MinValue = 0.0;
     double MaxValue = 0.0;
@@ -14,22 +14,22 @@ struct TFieldSpec {
     [[nodiscard]] bool HasRange() const { return MinValue != MaxValue; }
 };
 
-inline constexpr TFieldSpec PlainField{};
-inline constexpr TFieldSpec RatioField{6};
-inline constexpr TFieldSpec VoltageField{4};
-inline constexpr TFieldSpec FixedTolField{3, 0.0, 100.0};
+inline constexpr FieldSpec PlainField{};
+inline constexpr FieldSpec RatioField{6};
+inline constexpr FieldSpec VoltageField{4};
+inline constexpr FieldSpec FixedTolField{3, 0.0, 100.0};
 
 // Which of the field specs above a stored field follows.
 enum class NumericRule { Plain, Ratio, Voltage, FixedTol };
 
-[[nodiscard]] const TFieldSpec& FieldSpecOf(NumericRule rule);
+[[nodiscard]] const FieldSpec& FieldSpecOf(NumericRule rule);
 
 // The number a field holds when x is put into it: rounded to the field's decimals and
 // brought into its range.
-[[nodiscard]] double HeldValue(double x, const TFieldSpec& spec);
+[[nodiscard]] double HeldValue(double x, const FieldSpec& spec);
 
 // The number a field's edit text stands for: empty text, or text that is not a number
 // (a lone sign or separator while typing), reads as 0; anything else is held as above.
-[[nodiscard]] double ReadFieldText(std::string_view text, const TFieldSpec& spec, std::string_view decimalSeparator);
+[[nodiscard]] double ReadFieldText(std::string_view text, const FieldSpec& spec, std::string_view decimalSeparator);
 
 }  // namespace zarvell

@@ -7,15 +7,15 @@
 
 namespace zarvell {
 
-void TResistorTable::ClearResistorTable()
+void CandidateTable::ClearResistorTable()
 {
     ResistorTable.clear();
     seen_.clear();
 }
 
-void TResistorTable::AddResistor(const TResistor& R)
+void CandidateTable::AddResistor(const TResistor& R)
 {
-    const TKey key = KeyOf(R);
+    const ResistorKey key = KeyOf(R);
     if (seen_.contains(key))
         return;
     if (ResistorCount() >= MaxResistors)
@@ -26,14 +26,14 @@ void TResistorTable::AddResistor(const TResistor& R)
 }
 
 // Equality of the doubles, not of their bits: 0 and -0 are the same value.
-TResistorTable::TKey TResistorTable::KeyOf(const TResistor& R)
+CandidateTable::ResistorKey CandidateTable::KeyOf(const TResistor& R)
 {
     const double value = R.Value == 0.0 ? 0.0 : R.Value;
     const double tol = R.Tol == 0.0 ? 0.0 : R.Tol;
     return {std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(tol)};
 }
 
-std::size_t TResistorTable::TKeyHash::operator()(const TKey& key) const
+std::size_t CandidateTable::KeyHash::operator()(const ResistorKey& key) const
 {
     return std::hash<std::uint64_t>{}(key.value * 0x9E3779B97F4A7C15ull ^ key.tol);
 }

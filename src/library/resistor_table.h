@@ -13,7 +13,7 @@ inline constexpr int MaxResistors = 100001;
 
 // The candidate table: the distinct resistors of the list, in order of first appearance.
 // Two entries never have both the same Value and the same Tol.
-class TResistorTable {
+class CandidateTable {
 public:
     void ClearResistorTable();
 
@@ -26,19 +26,19 @@ public:
     [[nodiscard]] std::span<const TResistor> Entries() const { return ResistorTable; }
 
 private:
-    struct TKey {
+    struct ResistorKey {
         std::uint64_t value;
         std::uint64_t tol;
-        bool operator==(const TKey&) const = default;
+        bool operator==(const ResistorKey&) const = default;
     };
-    struct TKeyHash {
-        std::size_t operator()(const TKey& key) const;
+    struct KeyHash {
+        std::size_t operator()(const ResistorKey& key) const;
     };
 
-    static TKey KeyOf(const TResistor& R);
+    static ResistorKey KeyOf(const TResistor& R);
 
     std::vector<TResistor> ResistorTable;
-    std::unordered_set<TKey, TKeyHash> seen_;
+    std::unordered_set<ResistorKey, KeyHash> seen_;
 };
 
 }  // namespace zarvell

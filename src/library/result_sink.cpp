@@ -2,7 +2,7 @@
 
 namespace zarvell {
 
-void TResultSink::AddResults(std::string_view lines)
+void ResultSink::AddResults(std::string_view lines)
 {
     for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
         AddResult(std::string(lines.substr(0, end)));

@@ -6,9 +6,9 @@
 namespace zarvell {
 
 // Where a calculator writes its results text: the window's results area, or stdout.
-class TResultSink {
+class ResultSink {
 public:
-    virtual ~TResultSink() = default;
+    virtual ~ResultSink() = default;
     virtual void ClearResults() = 0;
     virtual void AddResult(std::string line) = 0;
 

@@ -12,7 +12,7 @@ namespace zarvell {
 // Rewrites the values-considered report: four header lines, then, once the list text has
 // been parsed into the table, one "Imp = ..." line per entry. When the parse fails the
 // report keeps just its header lines and the error propagates.
-void ListValuesConsidered(std::string_view listText, TResistorTable& table, const TSeparators& separators,
+void ListValuesConsidered(std::string_view listText, CandidateTable& table, const NumberSeparators& separators,
                           std::vector<std::string>& report);
 
 }  // namespace zarvell

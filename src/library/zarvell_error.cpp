@@ -3,14 +3,14 @@
 namespace zarvell {
 namespace {
 
-const char* FloatFaultMessage(TFloatFault fault)
+const char* FloatFaultMessage(FloatFault fault)
 {
     switch (fault) {
-    case TFloatFault::DivideByZero:
+    case FloatFault::DivideByZero:
         return "Floating point division by zero";
-    case TFloatFault::InvalidOperation:
+    case FloatFault::InvalidOperation:
         return "Invalid floating point operation";
-    case TFloatFault::Overflow:
+    case FloatFault::Overflow:
         return "Floating point overflow";
     }
     return "Floating point error";
@@ -18,7 +18,7 @@ const char* FloatFaultMessage(TFloatFault fault)
 
 }  // namespace
 
-TFloatError::TFloatError(TFloatFault fault) : ZarvellError(FloatFaultMessage(fault)), fault_(fault) {}
+FloatError::FloatError(FloatFault fault) : ZarvellError(FloatFaultMessage(fault)), fault_(fault) {}
 
 std::string WithFullStop(const std::string& message)
 {

@@ -12,16 +12,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class TFloatFault { DivideByZero, InvalidOperation, Overflow };
+enum class FloatFault { DivideByZero, InvalidOperation, Overflow };
 
 // An arithmetic failure: a division by zero, an invalid operation or an overflow.
-class TFloatError : public ZarvellError {
+class FloatError : public ZarvellError {
 public:
-    explicit TFloatError(TFloatFault fault);
-    [[nodiscard]] TFloatFault Fault() const { return fault_; }
+    explicit FloatError(FloatFault fault);
+    [[nodiscard]] FloatFault Fault() const { return fault_; }
 
 private:
-    TFloatFault fault_;
+    FloatFault fault_;
 };
 
 // The error box ends a message with a full stop when its last character sorts after ".":

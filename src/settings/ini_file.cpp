@@ -47,10 +47,10 @@ std::string Stored(std::string_view value)
 
 }  // namespace
 
-TIniFile TIniFile::Parse(std::string_view text)
+IniFile IniFile::Parse(std::string_view text)
 {
-    TIniFile ini;
-    TSection* current = nullptr;
+    IniFile ini;
+    Section* current = nullptr;
     for (const std::string_view raw : SplitLines(text)) {
         const std::string_view line = Trimmed(raw);
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
@@ -66,45 +66,45 @@ TIniFile TIniFile::Parse(std::string_view text)
     return ini;
 }
 
-std::string TIniFile::Text() const
+std::string IniFile::Text() const
 {
     std::string text;
-    for (const TSection& section : sections_) {
+    for (const Section& section : sections_) {
         if (!text.empty())
             text += '\n';
         text += '[' + section.Name + "]\n";
-        for (const TEntry& entry : section.Entries)
+        for (const Entry& entry : section.Entries)
             text += entry.Key + '=' + entry.Value + '\n';
     }
     return text;
 }
 
-std::optional<std::string> TIniFile::ReadString(std::string_view section, std::string_view key) const
+std::optional<std::string> IniFile::ReadString(std::string_view section, std::string_view key) const
 {
-    const TSection* found = FindSection(section);
+    const Section* found = FindSection(section);
     if (found == nullptr)
         return std::nullopt;
-    for (const TEntry& entry : found->Entries)
+    for (const Entry& entry : found->Entries)
         if (SameName(entry.Key, key))
             return std::string(ReadBack(entry.Value));
     return std::nullopt;
 }
 
-bool TIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
+bool IniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
-std::vector<std::pair<std::string, std::string>> TIniFile::ReadSection(std::string_view section) const
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSection(std::string_view section) const
 {
     std::vector<std::pair<std::string, std::string>> entries;
-    if (const TSection* found = FindSection(section))
-        for (const TEntry& entry : found->Entries)
+    if (const Section* found = FindSection(section))
+        for (const Entry& entry : found->Entries)
             entries.emplace_back(entry.Key, std::string(ReadBack(entry.Value)));
     return entries;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    TSection& target = SectionForWriting(section);
-    for (TEntry& entry : target.Entries) {
+    Section& target = SectionForWriting(section);
+    for (Entry& entry : target.Entries) {
         if (SameName(entry.Key, key)) {
             entry.Value = Stored(value);
             return;
@@ -113,20 +113,20 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     target.Entries.push_back({std::string(key), Stored(value)});
 }
 
-void TIniFile::EraseSection(std::string_view section)
+void IniFile::EraseSection(std::string_view section)
 {
-    std::erase_if(sections_, [&](const TSection& s) { return SameName(s.Name, section); });
+    std::erase_if(sections_, [&](const Section& s) { return SameName(s.Name, section); });
 }
 
-const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const
+const IniFile::Section* IniFile::FindSection(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(sections_, [&](const TSection& s) { return SameName(s.Name, name); });
+    const auto found = std::ranges::find_if(sections_, [&](const Section& s) { return SameName(s.Name, name); });
     return found == sections_.end() ? nullptr : &*found;
 }
 
-TIniFile::TSection& TIniFile::SectionForWriting(std::string_view name)
+IniFile::Section& IniFile::SectionForWriting(std::string_view name)
 {
-    const auto found = std::ranges::find_if(sections_, [&](const TSection& s) { return SameName(s.Name, name); });
+    const auto found = std::ranges::find_if(sections_, [&](const Section& s) { return SameName(s.Name, name); });
     if (found != sections_.end())
         return *found;
     sections_.push_back({std::string(name), {}});

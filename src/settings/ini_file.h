@@ -13,11 +13,11 @@
 // and written so that they read back exactly.
 namespace zarvell {
 
-class TIniFile {
+class IniFile {
 public:
     // Reads INI text with any line ends. Lines that are neither "[section]" nor "key=value"
     // are ignored; keys before the first section belong to no section and are never found.
-    [[nodiscard]] static TIniFile Parse(std::string_view text);
+    [[nodiscard]] static IniFile Parse(std::string_view text);
 
     // The file's text, "\n" after every line and an empty line between sections.
     [[nodiscard]] std::string Text() const;
@@ -31,19 +31,19 @@ public:
     void EraseSection(std::string_view section);
 
 private:
-    struct TEntry {
+    struct Entry {
         std::string Key;
         std::string Value;  // as it stands in the file
     };
-    struct TSection {
+    struct Section {
         std::string Name;
-        std::vector<TEntry> Entries;
+        std::vector<Entry> Entries;
     };
 
-    [[nodiscard]] const TSection* FindSection(std::string_view name) const;
-    [[nodiscard]] TSection& SectionForWriting(std::string_view name);
+    [[nodiscard]] const Section* FindSection(std::string_view name) const;
+    [[nodiscard]] Section& SectionForWriting(std::string_view name);
 
-    std::vector<TSection> sections_;
+    std::vector<Section> sections_;
 };
 
 }  // namespace zarvell

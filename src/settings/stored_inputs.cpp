@@ -2,7 +2,7 @@
 
 namespace zarvell {
 
-std::optional<TArrangement> RestoredSelection(std::optional<TArrangement> current, TArrangement button, bool checked)
+std::optional<ArrangementKind> RestoredSelection(std::optional<ArrangementKind> current, ArrangementKind button, bool checked)
 {
     if (checked)
         return button;

@@ -11,16 +11,16 @@ namespace zarvell {
 
 // Every input of the three calculator tabs and the resistor list, as the stored controls
 // hold them.
-struct TStoredInputs {
-    TDivInputs Divider;
-    TPsuInputs Psu;
-    TRVInputs Value;
+struct StoredInputs {
+    DivInputs Divider;
+    PsuInputs Psu;
+    RVInputs Value;
     std::optional<std::string> ListText;
 };
 
 // A column of arrangement radio buttons after one of them is restored: set to True it
 // selects its arrangement; set to False it clears itself and leaves any other selection.
-[[nodiscard]] std::optional<TArrangement> RestoredSelection(std::optional<TArrangement> current,
-                                                            TArrangement button, bool checked);
+[[nodiscard]] std::optional<ArrangementKind> RestoredSelection(std::optional<ArrangementKind> current,
+                                                            ArrangementKind button, bool checked);
 
 }  // namespace zarvell

@@ -5,23 +5,23 @@
 namespace zarvell {
 namespace {
 
-using TruthTarget = bool& (*)(TStoredInputs&);
-using NumberTarget = double& (*)(TStoredInputs&);
-using SelectionTarget = std::optional<TArrangement>& (*)(TStoredInputs&);
+using TruthTarget = bool& (*)(StoredInputs&);
+using NumberTarget = double& (*)(StoredInputs&);
+using SelectionTarget = std::optional<ArrangementKind>& (*)(StoredInputs&);
 
-constexpr TStoredProperty Field(std::string_view name, NumericRule rule, NumberTarget target)
+constexpr StoredProperty Field(std::string_view name, NumericRule rule, NumberTarget target)
 {
-    return {name, "Value", TPropertyKind::Number, StoredControlKind::NumericField, rule, {}, {.Number = target}};
+    return {name, "Value", PropertyKind::Number, StoredControlKind::NumericField, rule, {}, {.Number = target}};
 }
 
-constexpr TStoredProperty CheckBox(std::string_view name, TruthTarget target)
+constexpr StoredProperty CheckBox(std::string_view name, TruthTarget target)
 {
-    return {name, "Checked", TPropertyKind::Truth, StoredControlKind::CheckBox, {}, {}, {.Truth = target}};
+    return {name, "Checked", PropertyKind::Truth, StoredControlKind::CheckBox, {}, {}, {.Truth = target}};
 }
 
-constexpr TStoredProperty Radio(std::string_view name, TArrangement arrangement, SelectionTarget target)
+constexpr StoredProperty Radio(std::string_view name, ArrangementKind arrangement, SelectionTarget target)
 {
-    return {name, "Checked", TPropertyKind::Truth, StoredControlKind::RadioButton, {}, arrangement,
+    return {name, "Checked", PropertyKind::Truth, StoredControlKind::RadioButton, {}, arrangement,
             {.Selection = target}};
 }
 
@@ -29,84 +29,84 @@ constexpr TStoredProperty Radio(std::string_view name, TArrangement arrangement,
 template <auto Tab, std::size_t Row>
 constexpr StoredFixedRow FixedRow(std::string_view fixed, std::string_view value, std::string_view tol)
 {
-    return {CheckBox(fixed, [](TStoredInputs& in) -> bool& { return (in.*Tab).Fixed[Row].Fixed; }),
-            Field(value, NumericRule::Plain, [](TStoredInputs& in) -> double& { return (in.*Tab).Fixed[Row].Value; }),
+    return {CheckBox(fixed, [](StoredInputs& in) -> bool& { return (in.*Tab).Fixed[Row].Fixed; }),
+            Field(value, NumericRule::Plain, [](StoredInputs& in) -> double& { return (in.*Tab).Fixed[Row].Value; }),
             Field(tol, NumericRule::FixedTol,
-                  [](TStoredInputs& in) -> double& { return (in.*Tab).Fixed[Row].TolPercent; })};
+                  [](StoredInputs& in) -> double& { return (in.*Tab).Fixed[Row].TolPercent; })};
 }
 
-constexpr SelectionTarget DividerSelection = [](TStoredInputs& in) -> std::optional<TArrangement>& {
+constexpr SelectionTarget DividerSelection = [](StoredInputs& in) -> std::optional<ArrangementKind>& {
     return in.Divider.Arrangement;
 };
-constexpr SelectionTarget PsuSelection = [](TStoredInputs& in) -> std::optional<TArrangement>& {
+constexpr SelectionTarget PsuSelection = [](StoredInputs& in) -> std::optional<ArrangementKind>& {
     return in.Psu.Arrangement;
 };
-constexpr SelectionTarget ValueSelection = [](TStoredInputs& in) -> std::optional<TArrangement>& {
+constexpr SelectionTarget ValueSelection = [](StoredInputs& in) -> std::optional<ArrangementKind>& {
     return in.Value.Arrangement;
 };
 
 }  // namespace
 
 constexpr StoredDividerControls DividerControls{
-    .Ratio = Field("rceDiv_Ratio", NumericRule::Ratio, [](TStoredInputs& in) -> double& { return in.Divider.Ratio; }),
-    .Tol = Field("rceDiv_Tol", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Divider.TolPercent; }),
+    .Ratio = Field("rceDiv_Ratio", NumericRule::Ratio, [](StoredInputs& in) -> double& { return in.Divider.Ratio; }),
+    .Tol = Field("rceDiv_Tol", NumericRule::Plain, [](StoredInputs& in) -> double& { return in.Divider.TolPercent; }),
     .InputDontCare = CheckBox("cbDiv_IR",
-                              [](TStoredInputs& in) -> bool& { return in.Divider.InputImpedance.DontCare; }),
+                              [](StoredInputs& in) -> bool& { return in.Divider.InputImpedance.DontCare; }),
     .InputMin = Field("rceDiv_MinIR", NumericRule::Plain,
-                      [](TStoredInputs& in) -> double& { return in.Divider.InputImpedance.Min; }),
+                      [](StoredInputs& in) -> double& { return in.Divider.InputImpedance.Min; }),
     .InputMax = Field("rceDiv_MaxIR", NumericRule::Plain,
-                      [](TStoredInputs& in) -> double& { return in.Divider.InputImpedance.Max; }),
+                      [](StoredInputs& in) -> double& { return in.Divider.InputImpedance.Max; }),
     .OutputDontCare = CheckBox("cbDiv_OR",
-                               [](TStoredInputs& in) -> bool& { return in.Divider.OutputImpedance.DontCare; }),
+                               [](StoredInputs& in) -> bool& { return in.Divider.OutputImpedance.DontCare; }),
     .OutputMin = Field("rceDiv_MinOR", NumericRule::Plain,
-                       [](TStoredInputs& in) -> double& { return in.Divider.OutputImpedance.Min; }),
+                       [](StoredInputs& in) -> double& { return in.Divider.OutputImpedance.Min; }),
     .OutputMax = Field("rceDiv_MaxOR", NumericRule::Plain,
-                       [](TStoredInputs& in) -> double& { return in.Divider.OutputImpedance.Max; }),
-    .Arrangements = {Radio("rbDiv2R", TArrangement::R2, DividerSelection),
-                     Radio("rbDiv3RSP", TArrangement::R3SP, DividerSelection),
-                     Radio("rbDiv3RPS", TArrangement::R3PS, DividerSelection),
-                     Radio("rbDiv3R2SS", TArrangement::R3_2SS, DividerSelection),
-                     Radio("rbDiv3RS2S", TArrangement::R3S2S, DividerSelection)},
-    .Fixed = {FixedRow<&TStoredInputs::Divider, 0>("cbDiv_R1_F", "rceDiv_R1", "rceDiv_R1_T"),
-              FixedRow<&TStoredInputs::Divider, 1>("cbDiv_R2_F", "rceDiv_R2", "rceDiv_R2_T"),
-              FixedRow<&TStoredInputs::Divider, 2>("cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T")},
+                       [](StoredInputs& in) -> double& { return in.Divider.OutputImpedance.Max; }),
+    .Arrangements = {Radio("rbDiv2R", ArrangementKind::R2, DividerSelection),
+                     Radio("rbDiv3RSP", ArrangementKind::R3SP, DividerSelection),
+                     Radio("rbDiv3RPS", ArrangementKind::R3PS, DividerSelection),
+                     Radio("rbDiv3R2SS", ArrangementKind::R3_2SS, DividerSelection),
+                     Radio("rbDiv3RS2S", ArrangementKind::R3S2S, DividerSelection)},
+    .Fixed = {FixedRow<&StoredInputs::Divider, 0>("cbDiv_R1_F", "rceDiv_R1", "rceDiv_R1_T"),
+              FixedRow<&StoredInputs::Divider, 1>("cbDiv_R2_F", "rceDiv_R2", "rceDiv_R2_T"),
+              FixedRow<&StoredInputs::Divider, 2>("cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T")},
 };
 
 constexpr StoredPsuControls PsuControls{
-    .VoutMax = Field("rcePSU_IV_Max", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VoutMax; }),
-    .VoutMin = Field("rcePSU_IV_Min", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VoutMin; }),
-    .IdivMax = Field("rcePSU_I", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Psu.IdivMaxUA; }),
-    .VrefMax = Field("rcePSU_RV_Max", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VrefMax; }),
-    .VrefMin = Field("rcePSU_RV_Min", NumericRule::Voltage, [](TStoredInputs& in) -> double& { return in.Psu.VrefMin; }),
-    .IrefMax = Field("rcePSU_RI_Max", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Psu.IrefMaxUA; }),
-    .IrefMin = Field("rcePSU_RI_Min", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Psu.IrefMinUA; }),
-    .ShowPonderings = CheckBox("cbPSU_ShowPond", [](TStoredInputs& in) -> bool& { return in.Psu.ShowPonderings; }),
-    .KnownDevice = {"cobPSUChips", "ItemIndex", TPropertyKind::Integer, StoredControlKind::ComboBox},
-    .Arrangements = {Radio("rbPSU2R", TArrangement::R2, PsuSelection),
-                     Radio("rbPSU3RSP", TArrangement::R3SP, PsuSelection),
-                     Radio("rbPSU3RPS", TArrangement::R3PS, PsuSelection),
-                     Radio("rbPSU3R2SS", TArrangement::R3_2SS, PsuSelection),
-                     Radio("rbPSU3RS2S", TArrangement::R3S2S, PsuSelection)},
-    .Fixed = {FixedRow<&TStoredInputs::Psu, 0>("cbPSU_R1_F", "rcePSU_R1", "rcePSU_R1_T"),
-              FixedRow<&TStoredInputs::Psu, 1>("cbPSU_R2_F", "rcePSU_R2", "rcePSU_R2_T"),
-              FixedRow<&TStoredInputs::Psu, 2>("cbPSU_R3_F", "rcePSU_R3", "rcePSU_R3_T")},
+    .VoutMax = Field("rcePSU_IV_Max", NumericRule::Voltage, [](StoredInputs& in) -> double& { return in.Psu.VoutMax; }),
+    .VoutMin = Field("rcePSU_IV_Min", NumericRule::Voltage, [](StoredInputs& in) -> double& { return in.Psu.VoutMin; }),
+    .IdivMax = Field("rcePSU_I", NumericRule::Plain, [](StoredInputs& in) -> double& { return in.Psu.IdivMaxUA; }),
+    .VrefMax = Field("rcePSU_RV_Max", NumericRule::Voltage, [](StoredInputs& in) -> double& { return in.Psu.VrefMax; }),
+    .VrefMin = Field("rcePSU_RV_Min", NumericRule::Voltage, [](StoredInputs& in) -> double& { return in.Psu.VrefMin; }),
+    .IrefMax = Field("rcePSU_RI_Max", NumericRule::Plain, [](StoredInputs& in) -> double& { return in.Psu.IrefMaxUA; }),
+    .IrefMin = Field("rcePSU_RI_Min", NumericRule::Plain, [](StoredInputs& in) -> double& { return in.Psu.IrefMinUA; }),
+    .ShowPonderings = CheckBox("cbPSU_ShowPond", [](StoredInputs& in) -> bool& { return in.Psu.ShowPonderings; }),
+    .KnownDevice = {"cobPSUChips", "ItemIndex", PropertyKind::Integer, StoredControlKind::ComboBox},
+    .Arrangements = {Radio("rbPSU2R", ArrangementKind::R2, PsuSelection),
+                     Radio("rbPSU3RSP", ArrangementKind::R3SP, PsuSelection),
+                     Radio("rbPSU3RPS", ArrangementKind::R3PS, PsuSelection),
+                     Radio("rbPSU3R2SS", ArrangementKind::R3_2SS, PsuSelection),
+                     Radio("rbPSU3RS2S", ArrangementKind::R3S2S, PsuSelection)},
+    .Fixed = {FixedRow<&StoredInputs::Psu, 0>("cbPSU_R1_F", "rcePSU_R1", "rcePSU_R1_T"),
+              FixedRow<&StoredInputs::Psu, 1>("cbPSU_R2_F", "rcePSU_R2", "rcePSU_R2_T"),
+              FixedRow<&StoredInputs::Psu, 2>("cbPSU_R3_F", "rcePSU_R3", "rcePSU_R3_T")},
 };
 
 constexpr StoredResistorValueControls ResistorValueControls{
-    .Value = Field("rceResValue", NumericRule::Ratio, [](TStoredInputs& in) -> double& { return in.Value.Value; }),
-    .Tol = Field("rceResValTol", NumericRule::Plain, [](TStoredInputs& in) -> double& { return in.Value.TolPercent; }),
-    .Arrangements = {Radio("rbRV_2RP", TArrangement::R2P, ValueSelection),
-                     Radio("rbRV_2RS", TArrangement::R2S, ValueSelection),
-                     Radio("rbRV_3RP", TArrangement::R3P, ValueSelection)},
-    .Fixed = {FixedRow<&TStoredInputs::Value, 0>("cbRV_R1_F", "rceRV_R1", "rceRV_R1_T"),
-              FixedRow<&TStoredInputs::Value, 1>("cbRV_R2_F", "rceRV_R2", "rceRV_R2_T"),
-              FixedRow<&TStoredInputs::Value, 2>("cbRV_R3_F", "rceRV_R3", "rceRV_R3_T")},
+    .Value = Field("rceResValue", NumericRule::Ratio, [](StoredInputs& in) -> double& { return in.Value.Value; }),
+    .Tol = Field("rceResValTol", NumericRule::Plain, [](StoredInputs& in) -> double& { return in.Value.TolPercent; }),
+    .Arrangements = {Radio("rbRV_2RP", ArrangementKind::R2P, ValueSelection),
+                     Radio("rbRV_2RS", ArrangementKind::R2S, ValueSelection),
+                     Radio("rbRV_3RP", ArrangementKind::R3P, ValueSelection)},
+    .Fixed = {FixedRow<&StoredInputs::Value, 0>("cbRV_R1_F", "rceRV_R1", "rceRV_R1_T"),
+              FixedRow<&StoredInputs::Value, 1>("cbRV_R2_F", "rceRV_R2", "rceRV_R2_T"),
+              FixedRow<&StoredInputs::Value, 2>("cbRV_R3_F", "rceRV_R3", "rceRV_R3_T")},
 };
 
 constexpr StoredWindowControls WindowControls{
-    .Tabs = {"PageControl1", "ActivePage", TPropertyKind::TabPage, StoredControlKind::TabPages},
-    .ResistorList = {"mResistors", "Lines", TPropertyKind::TextLines, StoredControlKind::Memo, {}, {},
-                     {.Text = [](TStoredInputs& in) -> std::optional<std::string>& { return in.ListText; }}},
+    .Tabs = {"PageControl1", "ActivePage", PropertyKind::TabPage, StoredControlKind::TabPages},
+    .ResistorList = {"mResistors", "Lines", PropertyKind::TextLines, StoredControlKind::Memo, {}, {},
+                     {.Text = [](StoredInputs& in) -> std::optional<std::string>& { return in.ListText; }}},
 };
 
 namespace {
@@ -119,7 +119,7 @@ constexpr const StoredResistorValueControls& RV = ResistorValueControls;
 
 // The settings file's order: the order the controls were first stored in, kept so that
 // files compare line by line across versions.
-constexpr std::array<TStoredProperty, 61> StoredProperties = {{
+constexpr std::array<StoredProperty, 61> StoredProperties = {{
     Div.InputDontCare, Div.OutputDontCare, Div.InputMax, Div.OutputMax, Div.InputMin, Div.OutputMin,
     Div.Ratio, Div.Tol,
     Div.Arrangements[0], Div.Arrangements[3], Div.Arrangements[2], Div.Arrangements[4], Div.Arrangements[1],

@@ -14,10 +14,10 @@
 // from it; zarvell-cli's --settings reader applies a settings file through it.
 namespace zarvell {
 
-struct TStoredInputs;
+struct StoredInputs;
 
 // How a stored property is written to and read from the settings file.
-enum class TPropertyKind {
+enum class PropertyKind {
     Truth,       // a check box's or radio button's Checked: "True" / "False"
     Number,      // a numeric field's Value, "." as the decimal point
     Integer,     // the known-device list's ItemIndex
@@ -30,19 +30,19 @@ enum class StoredControlKind { NumericField, CheckBox, RadioButton, ComboBox, Me
 // The input a stored control fills, as a function picking it out of the inputs; a radio
 // button fills its column's selection, and the combo box and the tab pages fill none.
 struct StoredTarget {
-    bool& (*Truth)(TStoredInputs&) = nullptr;
-    double& (*Number)(TStoredInputs&) = nullptr;
-    std::optional<TArrangement>& (*Selection)(TStoredInputs&) = nullptr;
-    std::optional<std::string>& (*Text)(TStoredInputs&) = nullptr;
+    bool& (*Truth)(StoredInputs&) = nullptr;
+    double& (*Number)(StoredInputs&) = nullptr;
+    std::optional<ArrangementKind>& (*Selection)(StoredInputs&) = nullptr;
+    std::optional<std::string>& (*Text)(StoredInputs&) = nullptr;
 };
 
-struct TStoredProperty {
+struct StoredProperty {
     std::string_view Component;
     std::string_view Property;
-    TPropertyKind Kind;
+    PropertyKind Kind;
     StoredControlKind Control = StoredControlKind::NumericField;
     NumericRule Rule = NumericRule::Plain;        // a numeric field's
-    TArrangement Arrangement = TArrangement::R2;  // the arrangement a radio button selects
+    ArrangementKind Arrangement = ArrangementKind::R2;  // the arrangement a radio button selects
     StoredTarget Target{};
 
     // The key in the settings file: component and property joined by "_".
@@ -51,38 +51,38 @@ struct TStoredProperty {
 
 // A "Fixed Values" row: the box, the value in ohms and the tolerance in per cent.
 struct StoredFixedRow {
-    TStoredProperty Fixed;
-    TStoredProperty Value;
-    TStoredProperty Tol;
+    StoredProperty Fixed;
+    StoredProperty Value;
+    StoredProperty Tol;
 };
 using StoredFixedRows = std::array<StoredFixedRow, 3>;
 
 // The arrangement radio buttons are listed in their column's order.
 struct StoredDividerControls {
-    TStoredProperty Ratio, Tol;
-    TStoredProperty InputDontCare, InputMin, InputMax;
-    TStoredProperty OutputDontCare, OutputMin, OutputMax;
-    std::array<TStoredProperty, 5> Arrangements;
+    StoredProperty Ratio, Tol;
+    StoredProperty InputDontCare, InputMin, InputMax;
+    StoredProperty OutputDontCare, OutputMin, OutputMax;
+    std::array<StoredProperty, 5> Arrangements;
     StoredFixedRows Fixed;
 };
 
 struct StoredPsuControls {
-    TStoredProperty VoutMax, VoutMin, IdivMax;
-    TStoredProperty VrefMax, VrefMin, IrefMax, IrefMin;
-    TStoredProperty ShowPonderings, KnownDevice;
-    std::array<TStoredProperty, 5> Arrangements;
+    StoredProperty VoutMax, VoutMin, IdivMax;
+    StoredProperty VrefMax, VrefMin, IrefMax, IrefMin;
+    StoredProperty ShowPonderings, KnownDevice;
+    std::array<StoredProperty, 5> Arrangements;
     StoredFixedRows Fixed;
 };
 
 struct StoredResistorValueControls {
-    TStoredProperty Value, Tol;
-    std::array<TStoredProperty, 3> Arrangements;
+    StoredProperty Value, Tol;
+    std::array<StoredProperty, 3> Arrangements;
     StoredFixedRows Fixed;
 };
 
 struct StoredWindowControls {
-    TStoredProperty Tabs;
-    TStoredProperty ResistorList;
+    StoredProperty Tabs;
+    StoredProperty ResistorList;
 };
 
 extern const StoredDividerControls DividerControls;
@@ -95,6 +95,6 @@ inline constexpr std::string_view SettingsSection = "Misc";
 inline constexpr int SettingsVersion = 1;
 
 // Every stored control, in the order they are restored and saved.
-extern const std::array<TStoredProperty, 61> StoredProperties;
+extern const std::array<StoredProperty, 61> StoredProperties;
 
 }  // namespace zarvell

@@ -38,7 +38,7 @@ std::string ScientificText(double value)
     return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
 }
 
-std::optional<TStoredValue> ReadTruth(std::string_view text)
+std::optional<StoredValue> ReadTruth(std::string_view text)
 {
     if (SameText(text, "True"))
         return true;
@@ -47,10 +47,10 @@ std::optional<TStoredValue> ReadTruth(std::string_view text)
     return std::nullopt;
 }
 
-std::optional<TStoredValue> ReadNumber(std::string_view text)
+std::optional<StoredValue> ReadNumber(std::string_view text)
 {
     const auto value = ParseNumber(text, ".");
-    return value ? std::optional<TStoredValue>(*value) : std::nullopt;
+    return value ? std::optional<StoredValue>(*value) : std::nullopt;
 }
 
 // The lines of the list section. Count says how many; a missing item is an empty line, but
@@ -58,7 +58,7 @@ std::optional<TStoredValue> ReadNumber(std::string_view text)
 // A saved line takes several bytes of the section (its "ItemN=" key and a line break), so a
 // section whose lines would outnumber its bytes is damaged (an item far beyond the others):
 // like any value that cannot be read it is skipped, and it builds nothing big.
-std::optional<TStoredValue> ReadListText(const TIniFile& ini)
+std::optional<StoredValue> ReadListText(const IniFile& ini)
 {
     std::optional<int> count;
     std::map<int, std::string> items;
@@ -82,29 +82,29 @@ std::optional<TStoredValue> ReadListText(const TIniFile& ini)
         const auto item = items.find(static_cast<int>(i));
         text += (item == items.end() ? std::string() : item->second) + "\n";
     }
-    return TListText{text};
+    return ListTextValue{text};
 }
 
-std::optional<TStoredValue> ReadValue(const TIniFile& ini, const TStoredProperty& property)
+std::optional<StoredValue> ReadValue(const IniFile& ini, const StoredProperty& property)
 {
-    if (property.Kind == TPropertyKind::TextLines)
+    if (property.Kind == PropertyKind::TextLines)
         return ReadListText(ini);
     const auto text = ini.ReadString(SettingsSection, property.Key());
     if (!text)
         return std::nullopt;
     switch (property.Kind) {
-    case TPropertyKind::Truth:
+    case PropertyKind::Truth:
         return ReadTruth(*text);
-    case TPropertyKind::Number:
+    case PropertyKind::Number:
         return ReadNumber(*text);
-    case TPropertyKind::Integer:
+    case PropertyKind::Integer:
         return ParseInteger(*text).value_or(0);
     default:
-        return TTabName{*text};
+        return TabName{*text};
     }
 }
 
-void WriteListText(TIniFile& ini, const std::string& text)
+void WriteListText(IniFile& ini, const std::string& text)
 {
     const std::string section = ListSectionName();
     ini.EraseSection(section);
@@ -116,7 +116,7 @@ void WriteListText(TIniFile& ini, const std::string& text)
         ini.WriteString(section, "Item" + std::to_string(i), lines[i]);
 }
 
-std::string ValueText(const TStoredValue& value)
+std::string ValueText(const StoredValue& value)
 {
     if (const bool* truth = std::get_if<bool>(&value))
         return *truth ? "True" : "False";
@@ -124,7 +124,7 @@ std::string ValueText(const TStoredValue& value)
         return FormatSettingsNumber(*number);
     if (const int* integer = std::get_if<int>(&value))
         return std::to_string(*integer);
-    return std::get<TTabName>(value).Name;
+    return std::get<TabName>(value).Name;
 }
 
 }  // namespace
@@ -142,25 +142,25 @@ std::string FormatSettingsNumber(double value)
     return std::string(buffer, result.ptr);
 }
 
-bool HasRestorableSettings(const TIniFile& ini)
+bool HasRestorableSettings(const IniFile& ini)
 {
     const auto version = ini.ReadString(SettingsSection, "FormVersion");
     return version && ParseInteger(*version).value_or(0) >= SettingsVersion;
 }
 
-std::vector<TRestoredValue> ReadStoredValues(const TIniFile& ini)
+std::vector<RestoredValue> ReadStoredValues(const IniFile& ini)
 {
-    std::vector<TRestoredValue> values;
-    for (const TStoredProperty& property : StoredProperties)
+    std::vector<RestoredValue> values;
+    for (const StoredProperty& property : StoredProperties)
         if (auto value = ReadValue(ini, property))
             values.push_back({&property, std::move(*value)});
     return values;
 }
 
-void WriteStoredValue(TIniFile& ini, const TStoredProperty& property, const TStoredValue& value)
+void WriteStoredValue(IniFile& ini, const StoredProperty& property, const StoredValue& value)
 {
-    if (property.Kind == TPropertyKind::TextLines)
-        WriteListText(ini, std::get<TListText>(value).Text);
+    if (property.Kind == PropertyKind::TextLines)
+        WriteListText(ini, std::get<ListTextValue>(value).Text);
     else
         ini.WriteString(SettingsSection, property.Key(), ValueText(value));
 }

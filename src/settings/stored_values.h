@@ -12,20 +12,20 @@
 namespace zarvell {
 
 // A stored property's value: Checked (bool), Value (double), ItemIndex (int), the active
-// tab's name or "(null)" (TTabName), or the resistor list text (TListText).
-struct TTabName {
+// tab's name or "(null)" (TabName), or the resistor list text (ListTextValue).
+struct TabName {
     std::string Name;
-    bool operator==(const TTabName&) const = default;
+    bool operator==(const TabName&) const = default;
 };
-struct TListText {
+struct ListTextValue {
     std::string Text;
-    bool operator==(const TListText&) const = default;
+    bool operator==(const ListTextValue&) const = default;
 };
-using TStoredValue = std::variant<bool, double, int, TTabName, TListText>;
+using StoredValue = std::variant<bool, double, int, TabName, ListTextValue>;
 
-struct TRestoredValue {
-    const TStoredProperty* Property;
-    TStoredValue Value;
+struct RestoredValue {
+    const StoredProperty* Property;
+    StoredValue Value;
 };
 
 // The section that holds the resistor list's lines.
@@ -37,15 +37,15 @@ struct TRestoredValue {
 [[nodiscard]] std::string FormatSettingsNumber(double value);
 
 // Settings are restored only from a file whose FormVersion is at least 1.
-[[nodiscard]] bool HasRestorableSettings(const TIniFile& ini);
+[[nodiscard]] bool HasRestorableSettings(const IniFile& ini);
 
 // The values to restore, in the order of the stored properties: a missing key, or text
 // that is not a value of the property's kind, gives no entry (the control keeps its value);
 // an integer that is not an integer reads as 0; a list with no lines gives no entry.
-[[nodiscard]] std::vector<TRestoredValue> ReadStoredValues(const TIniFile& ini);
+[[nodiscard]] std::vector<RestoredValue> ReadStoredValues(const IniFile& ini);
 
 // Writes one property; the list text erases its section and rewrites it at the end of the
 // file, with nothing after the erasure for an empty text.
-void WriteStoredValue(TIniFile& ini, const TStoredProperty& property, const TStoredValue& value);
+void WriteStoredValue(IniFile& ini, const StoredProperty& property, const StoredValue& value);
 
 }  // namespace zarvell

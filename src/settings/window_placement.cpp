@@ -11,12 +11,12 @@ namespace {
 
 constexpr std::string_view UnknownPositions = "-1,-1,-1,-1";
 
-std::string WithScreenSize(std::string_view key, const TScreenInfo& screen)
+std::string WithScreenSize(std::string_view key, const ScreenInfo& screen)
 {
     return std::string(key) + "(" + std::to_string(screen.Width) + "x" + std::to_string(screen.Height) + ")";
 }
 
-std::optional<std::string> ReadSized(const TIniFile& ini, std::string_view key, const TScreenInfo& screen)
+std::optional<std::string> ReadSized(const IniFile& ini, std::string_view key, const ScreenInfo& screen)
 {
     const auto sized = ini.ReadString(SettingsSection, WithScreenSize(key, screen));
     if (sized && !sized->empty())
@@ -24,7 +24,7 @@ std::optional<std::string> ReadSized(const TIniFile& ini, std::string_view key, 
     return ini.ReadString(SettingsSection, key);
 }
 
-std::optional<int> ReadInteger(const TIniFile& ini, std::string_view key)
+std::optional<int> ReadInteger(const IniFile& ini, std::string_view key)
 {
     const auto text = ini.ReadString(SettingsSection, key);
     int value = 0;
@@ -51,26 +51,26 @@ std::array<int, 4> FourNumbers(std::string_view text, std::array<int, 4> numbers
     return numbers;
 }
 
-TWindowState StateOf(int showCmd)
+WindowState StateOf(int showCmd)
 {
     switch (showCmd) {
     case 2:
     case 6:
     case 7:
-        return TWindowState::Minimized;
+        return WindowState::Minimized;
     case 3:
-        return TWindowState::Maximized;
+        return WindowState::Maximized;
     default:
-        return TWindowState::Normal;
+        return WindowState::Normal;
     }
 }
 
-int ShowCmdOf(TWindowState state)
+int ShowCmdOf(WindowState state)
 {
     switch (state) {
-    case TWindowState::Minimized:
+    case WindowState::Minimized:
         return 2;
-    case TWindowState::Maximized:
+    case WindowState::Maximized:
         return 3;
     default:
         return 1;
@@ -79,9 +79,9 @@ int ShowCmdOf(TWindowState state)
 
 }  // namespace
 
-void WritePlacement(TIniFile& ini, const TWindowPlacement& placement, const TScreenInfo& screen)
+void WritePlacement(IniFile& ini, const WindowPlacement& placement, const ScreenInfo& screen)
 {
-    const TRect& r = placement.Normal;
+    const Rect& r = placement.Normal;
     const std::string normal = std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) +
                                "," + std::to_string(r.Bottom);
     ini.WriteString(SettingsSection, "FormVersion", std::to_string(SettingsVersion));
@@ -94,9 +94,9 @@ void WritePlacement(TIniFile& ini, const TWindowPlacement& placement, const TScr
     ini.WriteString(SettingsSection, "NormPos", normal);
 }
 
-TRestoredPlacement ReadPlacement(const TIniFile& ini, const TScreenInfo& screen, const TRect& current)
+RestoredPlacement ReadPlacement(const IniFile& ini, const ScreenInfo& screen, const Rect& current)
 {
-    TRestoredPlacement restored;
+    RestoredPlacement restored;
     restored.State = StateOf(ReadInteger(ini, "ShowCmd").value_or(0));
     const bool positions_found = ReadSized(ini, "MinMaxPos", screen).has_value();
     const auto normal_text = ReadSized(ini, "NormPos", screen);
@@ -106,7 +106,7 @@ TRestoredPlacement ReadPlacement(const TIniFile& ini, const TScreenInfo& screen,
         FourNumbers(normal_text.value_or(""), {current.Left, current.Top, current.Right, current.Bottom});
     const bool same_density = ReadInteger(ini, "PixelsPerInch").value_or(screen.PixelsPerInch) == screen.PixelsPerInch;
     if (same_density && right > left)
-        restored.Normal = TRect{left, top, right, bottom};
+        restored.Normal = Rect{left, top, right, bottom};
     return restored;
 }
 

@@ -18,7 +18,7 @@ namespace {
 // One numeric field and a plain line edit to move the focus to, in a window of their own.
 class FieldHost {
 public:
-    FieldHost(const TCalcEditKind& kind, double initial, const TSeparators& separators)
+    FieldHost(const CalcEditKind& kind, double initial, const NumberSeparators& separators)
         : field_(new CalcEdit(QStringLiteral("field"), kind, initial, separators, &window_)),
           other_(new QLineEdit(&window_)),
           refused_(field_, &CalcEdit::keystrokeRefused)
@@ -54,26 +54,26 @@ private:
     QSignalSpy refused_;
 };
 
-const TSeparators Point{".", ","};
-const TSeparators Comma{",", "."};
-const TSeparators CommaAndSpace{",", "\u00a0"};
+const NumberSeparators Point{".", ","};
+const NumberSeparators Comma{",", "."};
+const NumberSeparators CommaAndSpace{",", "\u00a0"};
 
-struct TTypingCase {
+struct TypingCase {
     const char* Name;
-    TCalcEditKind Kind;
-    TSeparators Separators;
+    CalcEditKind Kind;
+    NumberSeparators Separators;
     const char* Keys;
     const char* Text;
     double Value;
     int Refused;
 };
 
-class Typing : public ::testing::TestWithParam<TTypingCase> {};
+class Typing : public ::testing::TestWithParam<TypingCase> {};
 
 // Typed over the whole text, as after tabbing into the field.
 TEST_P(Typing, KeepsTheFieldsRules)
 {
-    const TTypingCase& row = GetParam();
+    const TypingCase& row = GetParam();
     FieldHost host(row.Kind, 1000, row.Separators);
     host.FocusField();
     host.Field().selectAll();
@@ -88,22 +88,22 @@ TEST_P(Typing, KeepsTheFieldsRules)
 INSTANTIATE_TEST_SUITE_P(
     Table, Typing,
     ::testing::Values(
-        TTypingCase{"a third decimal is refused", PlainEdit, Point, "1.234", "1.23", 1.23, 1},
-        TTypingCase{"a ninth character is refused", PlainEdit, Point, "123456789", "12345678", 12345678, 1},
-        TTypingCase{"a minus sign is refused in a tolerance field", FixedTolEdit, Point, "-5", "5", 5, 1},
-        TTypingCase{"150 in a tolerance field reads as 100", FixedTolEdit, Point, "150", "150", 100, 0},
-        TTypingCase{"a tolerance field takes three decimals", FixedTolEdit, Point, "1.2345", "1.234", 1.234, 1},
-        TTypingCase{"a plain field takes a negative number", PlainEdit, Point, "-2.5", "-2.5", -2.5, 0},
-        TTypingCase{"a lone minus reads as 0", PlainEdit, Point, "-", "-", 0, 0},
-        TTypingCase{"letters are refused", PlainEdit, Point, "1k5", "15", 15, 1},
-        TTypingCase{"a second decimal separator is refused", PlainEdit, Point, "1.2.3", "1.23", 1.23, 1},
-        TTypingCase{"a ratio field takes six decimals", RatioEdit, Point, ".1234567", ".123456", 0.123456, 1},
-        TTypingCase{"the comma is refused where it groups thousands", PlainEdit, Point, "1,5", "15", 15, 1},
-        TTypingCase{"the comma is the decimal separator in a comma locale", PlainEdit, Comma, "2,5", "2,5", 2.5, 0},
-        TTypingCase{"the point is refused where it groups thousands", PlainEdit, Comma, "2.5", "25", 25, 1},
-        TTypingCase{"the point types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "2.5",
+        TypingCase{"a third decimal is refused", PlainEdit, Point, "1.234", "1.23", 1.23, 1},
+        TypingCase{"a ninth character is refused", PlainEdit, Point, "123456789", "12345678", 12345678, 1},
+        TypingCase{"a minus sign is refused in a tolerance field", FixedTolEdit, Point, "-5", "5", 5, 1},
+        TypingCase{"150 in a tolerance field reads as 100", FixedTolEdit, Point, "150", "150", 100, 0},
+        TypingCase{"a tolerance field takes three decimals", FixedTolEdit, Point, "1.2345", "1.234", 1.234, 1},
+        TypingCase{"a plain field takes a negative number", PlainEdit, Point, "-2.5", "-2.5", -2.5, 0},
+        TypingCase{"a lone minus reads as 0", PlainEdit, Point, "-", "-", 0, 0},
+        TypingCase{"letters are refused", PlainEdit, Point, "1k5", "15", 15, 1},
+        TypingCase{"a second decimal separator is refused", PlainEdit, Point, "1.2.3", "1.23", 1.23, 1},
+        TypingCase{"a ratio field takes six decimals", RatioEdit, Point, ".1234567", ".123456", 0.123456, 1},
+        TypingCase{"the comma is refused where it groups thousands", PlainEdit, Point, "1,5", "15", 15, 1},
+        TypingCase{"the comma is the decimal separator in a comma locale", PlainEdit, Comma, "2,5", "2,5", 2.5, 0},
+        TypingCase{"the point is refused where it groups thousands", PlainEdit, Comma, "2.5", "25", 25, 1},
+        TypingCase{"the point types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "2.5",
                     "2,5", 2.5, 0},
-        TTypingCase{"the comma types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "3,7",
+        TypingCase{"the comma types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "3,7",
                     "3,7", 3.7, 0}),
     ByRowName());
 

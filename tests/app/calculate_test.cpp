@@ -53,12 +53,12 @@ std::string LongSearchList()
 }
 
 // Collects the first lines of a search, then ends it.
-class TFirstLinesSink final : public TCollectingSink {
+class FirstLinesSink final : public CollectingSink {
 public:
-    explicit TFirstLinesSink(std::size_t wanted) : wanted_(wanted) {}
+    explicit FirstLinesSink(std::size_t wanted) : wanted_(wanted) {}
     void AddResult(std::string line) override
     {
-        TCollectingSink::AddResult(std::move(line));
+        CollectingSink::AddResult(std::move(line));
         if (Lines.size() == wanted_)
             throw Enough{};
     }
@@ -68,28 +68,28 @@ private:
     std::size_t wanted_;
 };
 
-struct TFieldValue {
+struct FieldValue {
     const char* Field;
     double Value;
 };
 
-struct TCalculateCase {
+struct CalculateCase {
     const char* Name;
-    std::vector<TFieldValue> Values;
+    std::vector<FieldValue> Values;
     std::vector<const char*> Clicks;  // the tab's Calculate button last
     int Device;                       // a known device to choose first, or -1
     QStringList CliArguments;
     std::size_t MinimumLines = 3;     // a header, an empty line and a result
 };
 
-class SameAsCli : public WindowTest, public ::testing::WithParamInterface<TCalculateCase> {};
+class SameAsCli : public WindowTest, public ::testing::WithParamInterface<CalculateCase> {};
 
 TEST_P(SameAsCli, GivesTheLinesZarvellCliGives)
 {
-    const TCalculateCase& row = GetParam();
+    const CalculateCase& row = GetParam();
     if (row.Device >= 0)
         Choose("cobPSUChips", row.Device);
-    for (const TFieldValue& value : row.Values)
+    for (const FieldValue& value : row.Values)
         Field(value.Field)->SetValue(value.Value);
     for (const char* name : row.Clicks)
         Click(name);
@@ -104,45 +104,45 @@ TEST_P(SameAsCli, GivesTheLinesZarvellCliGives)
 INSTANTIATE_TEST_SUITE_P(
     EachTab, SameAsCli,
     ::testing::Values(
-        TCalculateCase{"divider as it starts", {}, {"btnDivCalc"}, -1, {"divider"}},
-        TCalculateCase{"divider 3R S P for a quarter within 2 percent",
+        CalculateCase{"divider as it starts", {}, {"btnDivCalc"}, -1, {"divider"}},
+        CalculateCase{"divider 3R S P for a quarter within 2 percent",
                        {{"rceDiv_Ratio", 0.25}, {"rceDiv_Tol", 2}},
                        {"rbDiv3RSP", "btnDivCalc"},
                        -1,
                        {"divider", "--ratio", "0.25", "--tol", "2", "--arrangement", "3RSP"}},
-        TCalculateCase{"divider with impedance windows and R1 fixed",
+        CalculateCase{"divider with impedance windows and R1 fixed",
                        {{"rceDiv_MinIR", 5000}, {"rceDiv_MaxIR", 200000}, {"rceDiv_MinOR", 1000},
                         {"rceDiv_MaxOR", 40000}, {"rceDiv_R1", 4700}, {"rceDiv_R1_T", 0.5}, {"rceDiv_Tol", 2}},
                        {"cbDiv_IR", "cbDiv_OR", "cbDiv_R1_F", "rbDiv3R2SS", "btnDivCalc"},
                        -1,
                        {"divider", "--tol", "2", "--input-impedance", "5000:200000", "--output-impedance",
                         "1000:40000", "--fix", "R1=4700:0.5", "--arrangement", "3R2SS"}},
-        TCalculateCase{"PSU divider as it starts", {}, {"btnPSUCalc"}, -1, {"psu"}},
-        TCalculateCase{"PSU divider with a known device, ponderings and 3R S 2S",
+        CalculateCase{"PSU divider as it starts", {}, {"btnPSUCalc"}, -1, {"psu"}},
+        CalculateCase{"PSU divider with a known device, ponderings and 3R S 2S",
                        {{"rcePSU_IV_Max", 5.05}, {"rcePSU_IV_Min", 4.95}},
                        {"cbPSU_ShowPond", "rbPSU3RS2S", "btnPSUCalc"},
                        6,
                        {"psu", "--vout-max", "5.05", "--vout-min", "4.95", "--device", "6", "--show-ponderings",
                         "--arrangement", "3RS2S"}},
-        TCalculateCase{"PSU divider reports inconsistent inputs",
+        CalculateCase{"PSU divider reports inconsistent inputs",
                        {{"rcePSU_IV_Min", 6}},
                        {"btnPSUCalc"},
                        -1,
                        {"psu", "--vout-min", "6"},
                        1},
-        TCalculateCase{"PSU divider with R2 fixed",
+        CalculateCase{"PSU divider with R2 fixed",
                        {{"rcePSU_R2", 2700}},
                        {"cbPSU_R2_F", "btnPSUCalc"},
                        -1,
                        {"psu", "--fix", "R2=2700:1"}},
-        TCalculateCase{"resistor value as it starts", {{"rceResValue", 1234}}, {"btnResValue"}, -1,
+        CalculateCase{"resistor value as it starts", {{"rceResValue", 1234}}, {"btnResValue"}, -1,
                        {"value", "--value", "1234"}},
-        TCalculateCase{"resistor value 3R P within 2 percent",
+        CalculateCase{"resistor value 3R P within 2 percent",
                        {{"rceResValue", 1234}, {"rceResValTol", 2}},
                        {"rbRV_3RP", "btnResValue"},
                        -1,
                        {"value", "--value", "1234", "--tol", "2", "--arrangement", "3RP"}},
-        TCalculateCase{"resistor value 2R S with R2 fixed",
+        CalculateCase{"resistor value 2R S with R2 fixed",
                        {{"rceResValue", 9800}, {"rceResValTol", 2}, {"rceRV_R2", 4700}, {"rceRV_R2_T", 0.5}},
                        {"rbRV_2RS", "cbRV_R2_F", "btnResValue"},
                        -1,
@@ -223,14 +223,14 @@ TEST_F(WindowTest, ALongSearchCanBeCancelledKeepingTheLinesItFound)
     ASSERT_GT(shown.size(), 3u);
     EXPECT_EQ(shown.back(), "Search cancelled. The lines above are those found before it stopped.");
     shown.pop_back();
-    TResistorTable table;
+    CandidateTable table;
     std::vector<std::string> report;
     ListValuesConsidered(list, table, {".", ","}, report);
-    TDivInputs inputs;
+    DivInputs inputs;
     inputs.TolPercent = 1;
-    inputs.Arrangement = TArrangement::R3SP;
-    TFirstLinesSink unwatched(shown.size());
-    EXPECT_THROW(CalculateDivider(inputs, table, {".", ","}, unwatched), TFirstLinesSink::Enough);
+    inputs.Arrangement = ArrangementKind::R3SP;
+    FirstLinesSink unwatched(shown.size());
+    EXPECT_THROW(CalculateDivider(inputs, table, {".", ","}, unwatched), FirstLinesSink::Enough);
     EXPECT_EQ(shown, unwatched.Lines);
     EXPECT_TRUE(Platform.Errors.empty());
 }
@@ -272,7 +272,7 @@ TEST_F(WindowTest, AQuickSearchNeverShowsProgress)
 
 TEST_F(WindowTest, ACommaLocaleReadsAndPrintsWithTheComma)
 {
-    const TSeparators comma{",", "."};
+    const NumberSeparators comma{",", "."};
     Form.reset();
     OpenWindow(comma);
     CalcEdit* ratio = Field("rceDiv_Ratio");
@@ -283,12 +283,12 @@ TEST_F(WindowTest, ACommaLocaleReadsAndPrintsWithTheComma)
     QTest::keyClicks(ratio, "0,3");
     Calculate("btnDivCalc");
 
-    TResistorTable table;
+    CandidateTable table;
     std::vector<std::string> report;
     ListValuesConsidered(BuiltinResistorList(), table, comma, report);
-    TDivInputs inputs;
+    DivInputs inputs;
     inputs.Ratio = 0.3;
-    TCollectingSink sink;
+    CollectingSink sink;
     CalculateDivider(inputs, table, comma, sink);
     EXPECT_EQ(Lines("mResUsed"), report);
     EXPECT_EQ(Lines("mResults"), sink.Lines);

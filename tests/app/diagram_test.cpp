@@ -15,7 +15,7 @@ namespace {
 
 const QRectF Frame(QPointF(0, 0), DiagramSize);
 
-QImage Painted(TArrangement arrangement, QSize size)
+QImage Painted(ArrangementKind arrangement, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -35,23 +35,23 @@ std::optional<QRect> InkBounds(const QImage& image)
     return bounds;
 }
 
-struct TDiagramCase {
+struct DiagramCase {
     const char* Name;
-    TArrangement Arrangement;
+    ArrangementKind Arrangement;
     int Resistors;
     bool Labelled;
     bool UsesFullHeight;
 };
 
-class Diagram : public ::testing::TestWithParam<TDiagramCase> {};
+class Diagram : public ::testing::TestWithParam<DiagramCase> {};
 
 TEST_P(Diagram, KeepsEveryPartInsideItsFrame)
 {
-    const TArrangementDrawing& drawing = ArrangementDrawing(GetParam().Arrangement);
+    const DiagramDrawing& drawing = ArrangementDrawing(GetParam().Arrangement);
     for (const QPolygonF& wire : drawing.Wires)
         for (const QPointF& point : wire)
             EXPECT_TRUE(Frame.contains(point)) << point.x() << "," << point.y();
-    for (const TDiagramResistor& resistor : drawing.Resistors) {
+    for (const DiagramResistor& resistor : drawing.Resistors) {
         const QRectF body(resistor.Centre - QPointF(DiagramResistorSize.width(), DiagramResistorSize.height()) / 2,
                           DiagramResistorSize);
         EXPECT_TRUE(Frame.contains(body));
@@ -60,10 +60,10 @@ TEST_P(Diagram, KeepsEveryPartInsideItsFrame)
 
 TEST_P(Diagram, ShowsItsResistorsLabelledInOrderWhereItIsADivider)
 {
-    const TArrangementDrawing& drawing = ArrangementDrawing(GetParam().Arrangement);
+    const DiagramDrawing& drawing = ArrangementDrawing(GetParam().Arrangement);
     ASSERT_EQ(static_cast<int>(drawing.Resistors.size()), GetParam().Resistors);
     QStringList labels;
-    for (const TDiagramResistor& resistor : drawing.Resistors)
+    for (const DiagramResistor& resistor : drawing.Resistors)
         if (!resistor.Label.isEmpty())
             labels.append(resistor.Label);
     labels.sort();
@@ -108,22 +108,22 @@ TEST_P(Diagram, KeepsItsShapeInAWiderTargetAndCentresIt)
 
 INSTANTIATE_TEST_SUITE_P(
     EachArrangement, Diagram,
-    ::testing::Values(TDiagramCase{"2R", TArrangement::R2, 2, true, false},
-                      TDiagramCase{"3R S P", TArrangement::R3SP, 3, true, false},
-                      TDiagramCase{"3R P S", TArrangement::R3PS, 3, true, false},
-                      TDiagramCase{"3R 2S S", TArrangement::R3_2SS, 3, true, true},
-                      TDiagramCase{"3R S 2S", TArrangement::R3S2S, 3, true, true},
-                      TDiagramCase{"2R P", TArrangement::R2P, 2, false, false},
-                      TDiagramCase{"2R S", TArrangement::R2S, 2, false, false},
-                      TDiagramCase{"3R P", TArrangement::R3P, 3, false, false}),
+    ::testing::Values(DiagramCase{"2R", ArrangementKind::R2, 2, true, false},
+                      DiagramCase{"3R S P", ArrangementKind::R3SP, 3, true, false},
+                      DiagramCase{"3R P S", ArrangementKind::R3PS, 3, true, false},
+                      DiagramCase{"3R 2S S", ArrangementKind::R3_2SS, 3, true, true},
+                      DiagramCase{"3R S 2S", ArrangementKind::R3S2S, 3, true, true},
+                      DiagramCase{"2R P", ArrangementKind::R2P, 2, false, false},
+                      DiagramCase{"2R S", ArrangementKind::R2S, 2, false, false},
+                      DiagramCase{"3R P", ArrangementKind::R3P, 3, false, false}),
     ByRowName());
 
 TEST(DiagramSet, NoTwoPicturesAreAlike)
 {
     for (std::size_t a = 0; a < ArrangementCount; ++a)
         for (std::size_t b = a + 1; b < ArrangementCount; ++b)
-            EXPECT_NE(Painted(static_cast<TArrangement>(a), DiagramSize.toSize()),
-                      Painted(static_cast<TArrangement>(b), DiagramSize.toSize()))
+            EXPECT_NE(Painted(static_cast<ArrangementKind>(a), DiagramSize.toSize()),
+                      Painted(static_cast<ArrangementKind>(b), DiagramSize.toSize()))
                 << a << " and " << b;
 }
 

@@ -27,7 +27,7 @@ TEST(ErrorBox, ShowsAnErrorIconTheProgramsNameTheTextAndOk)
 
 TEST(ErrorBox, EndsTheMessageWithAFullStopWhereItCallsForOne)
 {
-    TFakePlatform platform;
+    FakePlatform platform;
     ShowErrorBox(platform, nullptr, "'10;1' is not a valid floating point value");
     ShowErrorBox(platform, nullptr, "Floating point overflow (R1)");
     ASSERT_EQ(platform.Errors.size(), 2u);
@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&question_.Box()));
     }
 
-    TOverwriteQuestion question_{nullptr};
+    OverwriteQuestion question_{nullptr};
 };
 
 TEST_F(OverwriteQuestionBox, AsksWithAWarningAndItsWords)
@@ -66,29 +66,29 @@ TEST_F(OverwriteQuestionBox, EscapeAnswersCancel)
 {
     QTest::keyClick(&question_.Box(), Qt::Key_Escape);
     EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
-    EXPECT_EQ(question_.Answer(), TOverwriteAnswer::Cancel);
+    EXPECT_EQ(question_.Answer(), OverwriteAnswer::Cancel);
 }
 
 TEST_F(OverwriteQuestionBox, EnterAnswersOk)
 {
     QTest::keyClick(&question_.Box(), Qt::Key_Return);
     EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
-    EXPECT_EQ(question_.Answer(), TOverwriteAnswer::Ok);
+    EXPECT_EQ(question_.Answer(), OverwriteAnswer::Ok);
 }
 
 TEST_F(OverwriteQuestionBox, NoAnswersNo)
 {
     question_.NoButton()->click();
     EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
-    EXPECT_EQ(question_.Answer(), TOverwriteAnswer::No);
+    EXPECT_EQ(question_.Answer(), OverwriteAnswer::No);
 }
 
-struct TListDialogCase {
+struct ListDialogCase {
     const char* Name;
     QFileDialog::AcceptMode Mode;
 };
 
-class ListFileDialog : public ::testing::TestWithParam<TListDialogCase> {};
+class ListFileDialog : public ::testing::TestWithParam<ListDialogCase> {};
 
 TEST_P(ListFileDialog, FiltersResistorListsFirstAndAddsTheExtension)
 {
@@ -102,8 +102,8 @@ TEST_P(ListFileDialog, FiltersResistorListsFirstAndAddsTheExtension)
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, ListFileDialog,
-                         ::testing::Values(TListDialogCase{"open", QFileDialog::AcceptOpen},
-                                           TListDialogCase{"save", QFileDialog::AcceptSave}),
+                         ::testing::Values(ListDialogCase{"open", QFileDialog::AcceptOpen},
+                                           ListDialogCase{"save", QFileDialog::AcceptSave}),
                          ByRowName());
 
 TEST(ListFileDialogOffer, StartsOnTheFileOffered)

@@ -13,12 +13,12 @@
 namespace zarvell::testing {
 namespace {
 
-struct TShownDiagram {
+struct ShownDiagram {
     const char* View;
-    TArrangement Arrangement;
+    ArrangementKind Arrangement;
 };
 
-struct TEnablingCase {
+struct EnablingCase {
     const char* Name;
     // Buttons clicked in order; a name starting with "-" clears that radio button without
     // a click, leaving its group with none selected, as a settings file can.
@@ -26,10 +26,10 @@ struct TEnablingCase {
     std::vector<const char*> Enabled;
     std::vector<const char*> Disabled;
     std::vector<const char*> Checked;
-    std::optional<TShownDiagram> Diagram;
+    std::optional<ShownDiagram> Diagram;
 };
 
-class Enabling : public WindowTest, public ::testing::WithParamInterface<TEnablingCase> {
+class Enabling : public WindowTest, public ::testing::WithParamInterface<EnablingCase> {
 protected:
     void Step(const std::string& step) const
     {
@@ -46,7 +46,7 @@ protected:
 
 TEST_P(Enabling, BringsTheTabIntoLine)
 {
-    const TEnablingCase& row = GetParam();
+    const EnablingCase& row = GetParam();
     for (const char* step : row.Steps)
         Step(step);
     for (const char* name : row.Enabled)
@@ -60,7 +60,7 @@ TEST_P(Enabling, BringsTheTabIntoLine)
     }
 }
 
-const std::vector<TEnablingCase> Cases = {
+const std::vector<EnablingCase> Cases = {
     {"clearing Input Impedance's Don 't care enables its two fields only",
      {"cbDiv_IR"},
      {"rceDiv_MinIR", "rceDiv_MaxIR"},
@@ -84,25 +84,25 @@ const std::vector<TEnablingCase> Cases = {
      {"cbDiv_R3_F"},
      {"rceDiv_R3", "rceDiv_R3_T"},
      {},
-     TShownDiagram{"Div_Image", TArrangement::R3SP}},
+     ShownDiagram{"Div_Image", ArrangementKind::R3SP}},
     {"each divider arrangement shows its picture 3R P S",
      {"rbDiv3RPS"},
      {"cbDiv_R3_F"},
      {},
      {},
-     TShownDiagram{"Div_Image", TArrangement::R3PS}},
+     ShownDiagram{"Div_Image", ArrangementKind::R3PS}},
     {"each divider arrangement shows its picture 3R 2S S",
      {"rbDiv3R2SS"},
      {},
      {},
      {},
-     TShownDiagram{"Div_Image", TArrangement::R3_2SS}},
+     ShownDiagram{"Div_Image", ArrangementKind::R3_2SS}},
     {"each divider arrangement shows its picture 3R S 2S",
      {"rbDiv3RS2S"},
      {},
      {},
      {},
-     TShownDiagram{"Div_Image", TArrangement::R3S2S}},
+     ShownDiagram{"Div_Image", ArrangementKind::R3S2S}},
     {"ticking R3 Fixed of a three resistor divider enables its fields",
      {"rbDiv3RSP", "cbDiv_R3_F"},
      {"cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T"},
@@ -114,7 +114,7 @@ const std::vector<TEnablingCase> Cases = {
      {},
      {"cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T"},
      {"cbDiv_R3_F"},
-     TShownDiagram{"Div_Image", TArrangement::R2}},
+     ShownDiagram{"Div_Image", ArrangementKind::R2}},
     {"a three resistor arrangement again re-enables the whole R3 row",
      {"rbDiv3RSP", "cbDiv_R3_F", "rbDiv2R", "rbDiv3RPS"},
      {"cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T"},
@@ -138,55 +138,55 @@ const std::vector<TEnablingCase> Cases = {
      {"cbDiv_R3_F"},
      {},
      {},
-     TShownDiagram{"Div_Image", TArrangement::R3SP}},
+     ShownDiagram{"Div_Image", ArrangementKind::R3SP}},
     {"the first PSU click brings the whole tab into line",
      {"cbPSU_R1_F"},
      {"rcePSU_R1", "rcePSU_R1_T"},
      {"rcePSU_R2", "rcePSU_R2_T", "rcePSU_R3", "rcePSU_R3_T", "cbPSU_R3_F"},
      {},
-     TShownDiagram{"PSU_Image", TArrangement::R2}},
+     ShownDiagram{"PSU_Image", ArrangementKind::R2}},
     {"PSU 3R 2S S shows its picture and enables the R3 box",
      {"rbPSU3R2SS"},
      {"cbPSU_R3_F"},
      {"rcePSU_R3", "rcePSU_R3_T", "rcePSU_R1"},
      {},
-     TShownDiagram{"PSU_Image", TArrangement::R3_2SS}},
+     ShownDiagram{"PSU_Image", ArrangementKind::R3_2SS}},
     {"PSU R3 Fixed enables its fields under 3R S P",
      {"rbPSU3RSP", "cbPSU_R3_F"},
      {"rcePSU_R3", "rcePSU_R3_T"},
      {},
      {},
-     TShownDiagram{"PSU_Image", TArrangement::R3SP}},
+     ShownDiagram{"PSU_Image", ArrangementKind::R3SP}},
     {"PSU 2R disables R3 and keeps its box checked",
      {"rbPSU3RPS", "cbPSU_R3_F", "rbPSU2R"},
      {},
      {"cbPSU_R3_F", "rcePSU_R3", "rcePSU_R3_T"},
      {"cbPSU_R3_F"},
-     TShownDiagram{"PSU_Image", TArrangement::R2}},
+     ShownDiagram{"PSU_Image", ArrangementKind::R2}},
     {"a PSU tab with no arrangement selected enables R3 and keeps its picture",
      {"rbPSU3RS2S", "-rbPSU3RS2S", "cbPSU_R2_F"},
      {"cbPSU_R3_F", "rcePSU_R2"},
      {"rcePSU_R1"},
      {},
-     TShownDiagram{"PSU_Image", TArrangement::R3S2S}},
+     ShownDiagram{"PSU_Image", ArrangementKind::R3S2S}},
     {"Resistor Value 2R S shows picture 6 and disables the R3 row",
      {"rbRV_2RS"},
      {},
      {"cbRV_R3_F", "rceRV_R3", "rceRV_R3_T", "rceRV_R1", "rceRV_R2"},
      {},
-     TShownDiagram{"RV_Image", TArrangement::R2S}},
+     ShownDiagram{"RV_Image", ArrangementKind::R2S}},
     {"Resistor Value 3R P shows picture 7 and enables the R3 box",
      {"rbRV_3RP"},
      {"cbRV_R3_F"},
      {"rceRV_R3", "rceRV_R3_T"},
      {},
-     TShownDiagram{"RV_Image", TArrangement::R3P}},
+     ShownDiagram{"RV_Image", ArrangementKind::R3P}},
     {"Resistor Value 2R P after 3R P shows picture 5 again",
      {"rbRV_3RP", "rbRV_2RP"},
      {},
      {"cbRV_R3_F"},
      {},
-     TShownDiagram{"RV_Image", TArrangement::R2P}},
+     ShownDiagram{"RV_Image", ArrangementKind::R2P}},
     {"Resistor Value R2 Fixed enables the R2 fields only",
      {"cbRV_R2_F"},
      {"rceRV_R2", "rceRV_R2_T"},
@@ -198,13 +198,13 @@ const std::vector<TEnablingCase> Cases = {
      {"rceRV_R1"},
      {"cbRV_R3_F", "rceRV_R3", "rceRV_R3_T"},
      {"cbRV_R3_F"},
-     TShownDiagram{"RV_Image", TArrangement::R3P}},
+     ShownDiagram{"RV_Image", ArrangementKind::R3P}},
     {"a click on one tab leaves the others as they were",
      {"rbDiv3RSP", "cbDiv_R1_F"},
      {"rcePSU_R1", "rcePSU_R3", "cbPSU_R3_F", "rceRV_R3", "cbRV_R3_F"},
      {},
      {},
-     TShownDiagram{"PSU_Image", TArrangement::R2}},
+     ShownDiagram{"PSU_Image", ArrangementKind::R2}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Clicks, Enabling, ::testing::ValuesIn(Cases), ByRowName());

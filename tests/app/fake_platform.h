@@ -15,7 +15,7 @@ namespace zarvell::testing {
 
 // Answers the window's dialogs from scripted answers and records what it asked; a dialog
 // the test did not expect fails the test instead of blocking it.
-class TFakePlatform final : public TPlatform {
+class FakePlatform final : public PlatformServices {
 public:
     std::optional<QString> ChooseListToOpen(QWidget*, const QString& offered) override
     {
@@ -37,10 +37,10 @@ public:
         return Chosen(Next(SaveAnswers, "save dialog", QString()));
     }
 
-    TOverwriteAnswer AskOverwrite(QWidget*) override
+    OverwriteAnswer AskOverwrite(QWidget*) override
     {
         ++OverwriteQuestions;
-        return Next(OverwriteAnswers, "overwrite question", TOverwriteAnswer::Cancel);
+        return Next(OverwriteAnswers, "overwrite question", OverwriteAnswer::Cancel);
     }
 
     void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
@@ -50,7 +50,7 @@ public:
     // The paths the file dialogs answer with, in turn; an empty one cancels.
     std::deque<QString> OpenAnswers;
     std::deque<QString> SaveAnswers;
-    std::deque<TOverwriteAnswer> OverwriteAnswers;
+    std::deque<OverwriteAnswer> OverwriteAnswers;
 
     std::vector<QString> OfferedToOpen;
     std::vector<QString> OfferedToSave;

@@ -12,18 +12,18 @@ namespace {
 
 class FormStorageTest : public WindowTest {
 protected:
-    void Restart(const TSeparators& separators = {".", ","})
+    void Restart(const NumberSeparators& separators = {".", ","})
     {
         Form->close();
         Form.reset();
         OpenWindow(separators);
     }
 
-    [[nodiscard]] TIniFile SavedFile() const
+    [[nodiscard]] IniFile SavedFile() const
     {
         QFile file(SettingsPath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return TIniFile::Parse(file.readAll().toStdString());
+        return IniFile::Parse(file.readAll().toStdString());
     }
 
     void WriteFile(const QByteArray& text) const
@@ -39,7 +39,7 @@ protected:
 TEST_F(FormStorageTest, FirstCloseWritesPlacementPropertiesAndList)
 {
     Form->close();
-    const TIniFile ini = SavedFile();
+    const IniFile ini = SavedFile();
     const auto misc = ini.ReadSection("Misc");
     ASSERT_EQ(misc.size(), 8u + 1u + 60u + 4u);
     const std::vector<std::string> first = {"FormVersion", "Flags", "ShowCmd", "PixelsPerInch"};
@@ -78,7 +78,7 @@ TEST_F(FormStorageTest, NextStartRestoresEveryKindOfInput)
     EXPECT_EQ(ActivePage(), "TabSheet1");
     EXPECT_TRUE(Button("rbDiv3RPS")->isChecked());
     EXPECT_FALSE(Button("rbDiv2R")->isChecked());
-    EXPECT_EQ(Find<DiagramView>("Div_Image")->Shown(), TArrangement::R3PS);
+    EXPECT_EQ(Find<DiagramView>("Div_Image")->Shown(), ArrangementKind::R3PS);
     EXPECT_TRUE(Button("cbDiv_R3_F")->isEnabled());
     EXPECT_TRUE(Field("rceDiv_MinIR")->isEnabled());
     EXPECT_EQ(Field("rceDiv_Ratio")->Value(), 0.123456);
@@ -87,7 +87,7 @@ TEST_F(FormStorageTest, NextStartRestoresEveryKindOfInput)
     EXPECT_EQ(Field("rcePSU_RI_Min")->Value(), -5);
     EXPECT_EQ(Field("rcePSU_RV_Max")->Value(), 2.52);
     EXPECT_EQ(Find<QComboBox>("cobPSUChips")->currentIndex(), 2);
-    EXPECT_EQ(Find<DiagramView>("RV_Image")->Shown(), TArrangement::R3P);
+    EXPECT_EQ(Find<DiagramView>("RV_Image")->Shown(), ArrangementKind::R3P);
     EXPECT_EQ(Lines("mResistors"), (std::vector<std::string>{"begin", "\"quoted\"", "  100,1", ""}));
 }
 

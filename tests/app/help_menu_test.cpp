@@ -12,13 +12,13 @@
 namespace zarvell::testing {
 namespace {
 
-struct TLinkCase {
+struct LinkCase {
     const char* Name;
     const char* Item;
     QString Url;
 };
 
-class HelpLink : public WindowTest, public ::testing::WithParamInterface<TLinkCase> {};
+class HelpLink : public WindowTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(HelpLink, HandsItsAddressToTheDesktopShell)
 {
@@ -31,9 +31,9 @@ TEST_P(HelpLink, HandsItsAddressToTheDesktopShell)
 INSTANTIATE_TEST_SUITE_P(
     Items, HelpLink,
     ::testing::Values(
-        TLinkCase{"home page", "mnuWebSite", QStringLiteral("http://" ZARVELL_WEB_HOST "/index.htm")},
-        TLinkCase{"support page", "mnuSupport", QStringLiteral("http://" ZARVELL_WEB_HOST "/downloads/downloads.htm")},
-        TLinkCase{"contact author", "mnuContact", QStringLiteral("mailto:" ZARVELL_AUTHOR_EMAIL "?subject=ZARVELL")}),
+        LinkCase{"home page", "mnuWebSite", QStringLiteral("http://" ZARVELL_WEB_HOST "/index.htm")},
+        LinkCase{"support page", "mnuSupport", QStringLiteral("http://" ZARVELL_WEB_HOST "/downloads/downloads.htm")},
+        LinkCase{"contact author", "mnuContact", QStringLiteral("mailto:" ZARVELL_AUTHOR_EMAIL "?subject=ZARVELL")}),
     ByRowName());
 
 TEST_F(WindowTest, TheMailToTheAuthorHasTheSubjectZarvell)
@@ -46,7 +46,7 @@ TEST_F(WindowTest, TheMailToTheAuthorHasTheSubjectZarvell)
 
 class AboutBox : public WindowTest {
 protected:
-    [[nodiscard]] THelpForm* Box() const { return Find<THelpForm>("HelpForm"); }
+    [[nodiscard]] AboutDialog* Box() const { return Find<AboutDialog>("HelpForm"); }
 };
 
 TEST_F(AboutBox, IsCreatedHiddenWithItsLabels)
@@ -65,7 +65,7 @@ TEST_F(AboutBox, ChosenTwiceShowsOneBoxAndLeavesTheWindowUsable)
     Action("About1")->trigger();
     Action("About1")->trigger();
     ASSERT_TRUE(Eventually([&] { return Box()->isVisible(); }));
-    EXPECT_EQ(Form->findChildren<THelpForm*>().size(), 1);
+    EXPECT_EQ(Form->findChildren<AboutDialog*>().size(), 1);
     EXPECT_FALSE(Box()->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     Calculate("btnDivCalc");

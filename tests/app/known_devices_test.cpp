@@ -13,7 +13,7 @@ namespace {
 
 const char* const ReferenceFields[] = {"rcePSU_RV_Max", "rcePSU_RV_Min", "rcePSU_RI_Max", "rcePSU_RI_Min"};
 
-class KnownDevice : public WindowTest, public ::testing::WithParamInterface<int> {
+class KnownDeviceChoice : public WindowTest, public ::testing::WithParamInterface<int> {
 protected:
     [[nodiscard]] std::map<std::string, double> AllFieldValues() const
     {
@@ -24,9 +24,9 @@ protected:
     }
 };
 
-TEST_P(KnownDevice, WritesExactlyTheFourReferenceFields)
+TEST_P(KnownDeviceChoice, WritesExactlyTheFourReferenceFields)
 {
-    const TKnownDevice& device = KnownDevices[static_cast<std::size_t>(GetParam())];
+    const KnownDevice& device = KnownDevices[static_cast<std::size_t>(GetParam())];
     Field("rcePSU_RI_Min")->SetValue(-7);
     std::map<std::string, double> expected = AllFieldValues();
     expected["rcePSU_RV_Max"] = device.VrefMax;
@@ -42,7 +42,7 @@ TEST_P(KnownDevice, WritesExactlyTheFourReferenceFields)
     EXPECT_EQ(MemoText(*Memo("mResults")), "earlier results");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDevice, KnownDevice, ::testing::Range(0, static_cast<int>(KnownDevices.size())),
+INSTANTIATE_TEST_SUITE_P(EachDevice, KnownDeviceChoice, ::testing::Range(0, static_cast<int>(KnownDevices.size())),
                          [](const auto& info) { return RowName(std::string(KnownDevices[info.param].Name)); });
 
 TEST_F(WindowTest, LM2597At25CGivesItsFourValues)

@@ -62,7 +62,7 @@ TEST_F(ListFiles, AnLfOnlyFileLoadsAsLinesAndSavesBackWithCrLf)
     EXPECT_EQ(ResistorText(), "begin\n100,1\n220,5\nend\n");
     EXPECT_EQ(Form->windowTitle(), path);
 
-    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
+    Platform.OverwriteAnswers.push_back(OverwriteAnswer::Ok);
     SaveAs(path);
     ASSERT_EQ(Platform.OfferedToSave.size(), 1u);
     EXPECT_EQ(Platform.OfferedToSave.front(), path);
@@ -101,13 +101,13 @@ TEST_F(ListFiles, NoBreakSpacesAndOtherCharactersAreSavedAsTyped)
     EXPECT_EQ(ResistorText(), text);
 }
 
-struct TOverwriteCase {
+struct OverwriteCase {
     const char* Name;
-    TOverwriteAnswer Answer;
+    OverwriteAnswer Answer;
     bool Written;
 };
 
-class Overwrite : public ListFiles, public ::testing::WithParamInterface<TOverwriteCase> {};
+class Overwrite : public ListFiles, public ::testing::WithParamInterface<OverwriteCase> {};
 
 TEST_P(Overwrite, OnlyOkReplacesTheFile)
 {
@@ -121,9 +121,9 @@ TEST_P(Overwrite, OnlyOkReplacesTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Overwrite,
-                         ::testing::Values(TOverwriteCase{"No keeps the file", TOverwriteAnswer::No, false},
-                                           TOverwriteCase{"OK replaces it", TOverwriteAnswer::Ok, true},
-                                           TOverwriteCase{"Cancel keeps the file", TOverwriteAnswer::Cancel, false}),
+                         ::testing::Values(OverwriteCase{"No keeps the file", OverwriteAnswer::No, false},
+                                           OverwriteCase{"OK replaces it", OverwriteAnswer::Ok, true},
+                                           OverwriteCase{"Cancel keeps the file", OverwriteAnswer::Cancel, false}),
                          ByRowName());
 
 TEST_F(ListFiles, AFileThatCannotBeReadChangesNothing)
@@ -187,12 +187,12 @@ TEST_F(ListFiles, CancellingTheOpenDialogChangesNothing)
     EXPECT_TRUE(Platform.Errors.empty());
 }
 
-struct TUnwritableCase {
+struct UnwritableCase {
     const char* Name;
     const char* Target;  // in the test's folder
 };
 
-class Unwritable : public ListFiles, public ::testing::WithParamInterface<TUnwritableCase> {};
+class Unwritable : public ListFiles, public ::testing::WithParamInterface<UnwritableCase> {};
 
 // A fifo stands for any device: the save must not replace it by a plain file.
 TEST_P(Unwritable, IsReportedAndLeavesThePathAsItWas)
@@ -201,7 +201,7 @@ TEST_P(Unwritable, IsReportedAndLeavesThePathAsItWas)
     ASSERT_EQ(mkfifo(PathOf("a fifo").toLocal8Bit().constData(), 0600), 0);
     const QString path = PathOf(GetParam().Target);
     const bool existed = QFileInfo::exists(path);
-    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
+    Platform.OverwriteAnswers.push_back(OverwriteAnswer::Ok);
     SaveAs(path);
     ASSERT_EQ(Platform.Errors.size(), 1u);
     EXPECT_EQ(Platform.Errors.front(), "Cannot create file " + path + ".");
@@ -212,15 +212,15 @@ TEST_P(Unwritable, IsReportedAndLeavesThePathAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, Unwritable,
-    ::testing::Values(TUnwritableCase{"a folder that does not exist", "no such folder/list.reslist"},
-                      TUnwritableCase{"a plain file taken for a folder", "a file/list.reslist"},
-                      TUnwritableCase{"a fifo", "a fifo"}),
+    ::testing::Values(UnwritableCase{"a folder that does not exist", "no such folder/list.reslist"},
+                      UnwritableCase{"a plain file taken for a folder", "a file/list.reslist"},
+                      UnwritableCase{"a fifo", "a fifo"}),
     ByRowName());
 
 // Writes beyond a few bytes fail while it lives, as on a full disk (also for root).
-class TFileSizeLimit {
+class FileSizeLimit {
 public:
-    explicit TFileSizeLimit(rlim_t bytes)
+    explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &saved_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -228,13 +228,13 @@ public:
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~TFileSizeLimit()
+    ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, oldHandler_);
     }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit saved_{};
@@ -247,9 +247,9 @@ TEST_F(ListFiles, AFullDiskKeepsTheOldFileWholeAndLeavesNoTemporaryFile)
     const QByteArray old = "begin\r\n100,1\r\nend\r\n";
     WriteBytes(path, old);
     Memo("mResistors")->setPlainText(QString::fromStdString(std::string(BuiltinResistorList())));
-    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
+    Platform.OverwriteAnswers.push_back(OverwriteAnswer::Ok);
     {
-        const TFileSizeLimit full(4096);
+        const FileSizeLimit full(4096);
         SaveAs(path);
     }
     ASSERT_EQ(Platform.Errors.size(), 1u);

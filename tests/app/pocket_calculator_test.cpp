@@ -20,42 +20,42 @@ namespace {
 
 // Keys written as characters: digits, ".", "+", "-", "*", "/", "=", "C" for clear and
 // "<" for backspace.
-TCalcKey KeyOf(char c)
+CalcKey KeyOf(char c)
 {
     switch (c) {
     case '.':
-        return TCalcKey::Point;
+        return CalcKey::Point;
     case '+':
-        return TCalcKey::Add;
+        return CalcKey::Add;
     case '-':
-        return TCalcKey::Subtract;
+        return CalcKey::Subtract;
     case '*':
-        return TCalcKey::Multiply;
+        return CalcKey::Multiply;
     case '/':
-        return TCalcKey::Divide;
+        return CalcKey::Divide;
     case '=':
-        return TCalcKey::Equals;
+        return CalcKey::Equals;
     case 'C':
-        return TCalcKey::Clear;
+        return CalcKey::Clear;
     case '<':
-        return TCalcKey::Backspace;
+        return CalcKey::Backspace;
     default:
-        return static_cast<TCalcKey>(static_cast<int>(TCalcKey::Digit0) + (c - '0'));
+        return static_cast<CalcKey>(static_cast<int>(CalcKey::Digit0) + (c - '0'));
     }
 }
 
-struct TArithmeticCase {
+struct ArithmeticCase {
     const char* Name;
     double Start;
     const char* Keys;
     const char* Display;
 };
 
-class PocketArithmetic : public ::testing::TestWithParam<TArithmeticCase> {};
+class PocketArithmeticShows : public ::testing::TestWithParam<ArithmeticCase> {};
 
-TEST_P(PocketArithmetic, ShowsWhatAPocketCalculatorShows)
+TEST_P(PocketArithmeticShows, ShowsWhatAPocketCalculatorShows)
 {
-    TPocketArithmetic arithmetic(GetParam().Start);
+    PocketArithmetic arithmetic(GetParam().Start);
     for (const char* key = GetParam().Keys; *key; ++key)
         arithmetic.Press(KeyOf(*key));
     EXPECT_EQ(arithmetic.Display(), GetParam().Display);
@@ -63,32 +63,32 @@ TEST_P(PocketArithmetic, ShowsWhatAPocketCalculatorShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PocketArithmetic,
-    ::testing::Values(TArithmeticCase{"it starts on the field's value", 1000, "", "1000"},
-                      TArithmeticCase{"a digit replaces the starting value", 1000, "5", "5"},
-                      TArithmeticCase{"an operator works on the starting value", 1000, "*2=", "2000"},
-                      TArithmeticCase{"operations run left to right", 0, "2+3*4=", "20"},
-                      TArithmeticCase{"an operator shows the running result", 0, "2+3*", "5"},
-                      TArithmeticCase{"a second point is ignored", 0, "1.2.3", "1.23"},
-                      TArithmeticCase{"a leading point gets a zero", 0, ".5", "0.5"},
-                      TArithmeticCase{"backspace removes the last digit", 0, "123<", "12"},
-                      TArithmeticCase{"subtraction goes below zero", 0, "3-5=", "-2"},
-                      TArithmeticCase{"equals alone keeps the entry", 0, "42=", "42"},
-                      TArithmeticCase{"a second operator replaces the first", 0, "6+*2=", "12"},
-                      TArithmeticCase{"a third shows fifteen digits", 0, "1/3=", "0.333333333333333"},
-                      TArithmeticCase{"an entry takes fifteen digits", 0, "1234567890123456", "123456789012345"},
-                      TArithmeticCase{"division by zero is an error", 0, "5/0=", "Error"},
-                      TArithmeticCase{"zero by zero is an error", 0, "0/0=", "Error"},
-                      TArithmeticCase{"an error ignores digits", 0, "5/0=7", "Error"},
-                      TArithmeticCase{"clear ends an error", 0, "5/0=C7", "7"},
-                      TArithmeticCase{"clear starts from zero", 1000, "C", "0"},
-                      TArithmeticCase{"an overflow is an error", 1e300, "*1000000000=", "Error"}),
+    Table, PocketArithmeticShows,
+    ::testing::Values(ArithmeticCase{"it starts on the field's value", 1000, "", "1000"},
+                      ArithmeticCase{"a digit replaces the starting value", 1000, "5", "5"},
+                      ArithmeticCase{"an operator works on the starting value", 1000, "*2=", "2000"},
+                      ArithmeticCase{"operations run left to right", 0, "2+3*4=", "20"},
+                      ArithmeticCase{"an operator shows the running result", 0, "2+3*", "5"},
+                      ArithmeticCase{"a second point is ignored", 0, "1.2.3", "1.23"},
+                      ArithmeticCase{"a leading point gets a zero", 0, ".5", "0.5"},
+                      ArithmeticCase{"backspace removes the last digit", 0, "123<", "12"},
+                      ArithmeticCase{"subtraction goes below zero", 0, "3-5=", "-2"},
+                      ArithmeticCase{"equals alone keeps the entry", 0, "42=", "42"},
+                      ArithmeticCase{"a second operator replaces the first", 0, "6+*2=", "12"},
+                      ArithmeticCase{"a third shows fifteen digits", 0, "1/3=", "0.333333333333333"},
+                      ArithmeticCase{"an entry takes fifteen digits", 0, "1234567890123456", "123456789012345"},
+                      ArithmeticCase{"division by zero is an error", 0, "5/0=", "Error"},
+                      ArithmeticCase{"zero by zero is an error", 0, "0/0=", "Error"},
+                      ArithmeticCase{"an error ignores digits", 0, "5/0=7", "Error"},
+                      ArithmeticCase{"clear ends an error", 0, "5/0=C7", "7"},
+                      ArithmeticCase{"clear starts from zero", 1000, "C", "0"},
+                      ArithmeticCase{"an overflow is an error", 1e300, "*1000000000=", "Error"}),
     ByRowName());
 
 // A numeric field with its drop-down calculator open, in a window of its own.
 class CalculatorHost {
 public:
-    CalculatorHost(const TCalcEditKind& kind, double initial, const TSeparators& separators = {".", ","})
+    CalculatorHost(const CalcEditKind& kind, double initial, const NumberSeparators& separators = {".", ","})
         : field_(new CalcEdit(QStringLiteral("field"), kind, initial, separators, &window_))
     {
         auto* layout = new QVBoxLayout(&window_);
@@ -124,19 +124,19 @@ private:
     CalcEdit* field_;
 };
 
-struct TCalculatorCase {
+struct CalculatorCase {
     const char* Name;
-    TCalcEditKind Kind;
+    CalcEditKind Kind;
     double Initial;
     std::vector<const char*> Keys;
     double Value;
 };
 
-class DropDownCalculator : public ::testing::TestWithParam<TCalculatorCase> {};
+class DropDownCalculator : public ::testing::TestWithParam<CalculatorCase> {};
 
 TEST_P(DropDownCalculator, PutsItsResultIntoTheFieldAndCloses)
 {
-    const TCalculatorCase& row = GetParam();
+    const CalculatorCase& row = GetParam();
     CalculatorHost host(row.Kind, row.Initial);
     host.Press(row.Keys);
     EXPECT_TRUE(host.Closed());
@@ -146,19 +146,19 @@ TEST_P(DropDownCalculator, PutsItsResultIntoTheFieldAndCloses)
 INSTANTIATE_TEST_SUITE_P(
     Table, DropDownCalculator,
     ::testing::Values(
-        TCalculatorCase{"12 + 3 gives 15", PlainEdit, 1000, {"key1", "key2", "keyAdd", "key3", "keyEquals"}, 15},
-        TCalculatorCase{"the field's value is the first operand", PlainEdit, 1000, {"keyMultiply", "key2", "keyEquals"},
+        CalculatorCase{"12 + 3 gives 15", PlainEdit, 1000, {"key1", "key2", "keyAdd", "key3", "keyEquals"}, 15},
+        CalculatorCase{"the field's value is the first operand", PlainEdit, 1000, {"keyMultiply", "key2", "keyEquals"},
                         2000},
-        TCalculatorCase{"a third is rounded to two decimals", PlainEdit, 0, {"key1", "keyDivide", "key3", "keyEquals"},
+        CalculatorCase{"a third is rounded to two decimals", PlainEdit, 0, {"key1", "keyDivide", "key3", "keyEquals"},
                         0.33},
-        TCalculatorCase{"a ratio field keeps six decimals", RatioEdit, 0, {"key1", "keyDivide", "key3", "keyEquals"},
+        CalculatorCase{"a ratio field keeps six decimals", RatioEdit, 0, {"key1", "keyDivide", "key3", "keyEquals"},
                         0.333333},
-        TCalculatorCase{"a tolerance above 100 reads as 100", FixedTolEdit, 1, {"key2", "key0", "key0", "keyEquals"},
+        CalculatorCase{"a tolerance above 100 reads as 100", FixedTolEdit, 1, {"key2", "key0", "key0", "keyEquals"},
                         100},
-        TCalculatorCase{"backspace and point", PlainEdit, 0, {"key1", "key2", "keyBackspace", "keyPoint", "key5",
+        CalculatorCase{"backspace and point", PlainEdit, 0, {"key1", "key2", "keyBackspace", "keyPoint", "key5",
                                                               "keyEquals"},
                         1.5},
-        TCalculatorCase{"subtraction can end below zero", PlainEdit, 10, {"keySubtract", "key2", "key5", "keyEquals"},
+        CalculatorCase{"subtraction can end below zero", PlainEdit, 10, {"keySubtract", "key2", "key5", "keyEquals"},
                         -15}),
     ByRowName());
 

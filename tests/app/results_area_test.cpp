@@ -101,7 +101,7 @@ TEST_F(ResultsAreaTest, ExportNeverReplacesAFifo)
     const QString fifo = TempPath(QStringLiteral("a fifo"));
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     Platform.SaveAnswers.push_back(fifo);
-    Platform.OverwriteAnswers.push_back(TOverwriteAnswer::Ok);
+    Platform.OverwriteAnswers.push_back(OverwriteAnswer::Ok);
     Action("ExportResults")->trigger();
     ASSERT_EQ(Platform.Errors.size(), 1u);
     EXPECT_TRUE(Platform.Errors.front().startsWith(QStringLiteral("Unable to write to "))) << Platform.Errors.front().toStdString();

@@ -12,17 +12,17 @@
 namespace zarvell::testing {
 namespace {
 
-const TSeparators Point{".", ","};
+const NumberSeparators Point{".", ","};
 
 // The records of a two-resistor series search over four parts: each pair of different
 // parts is found twice, in both orders.
 std::vector<ResultRecord> SeriesRecords()
 {
-    TRVInputs inputs;
+    RVInputs inputs;
     inputs.Value = 2200;
     inputs.TolPercent = 50;
-    inputs.Arrangement = TArrangement::R2S;
-    TRecordCollectingSink sink;
+    inputs.Arrangement = ArrangementKind::R2S;
+    RecordCollectingSink sink;
     CalculateResistorValue(inputs, TableOf("1000,5\n1200,1\n1500,1\n1000,1"), Point, sink);
     return sink.Records;
 }

@@ -11,7 +11,7 @@
 namespace zarvell::testing {
 namespace {
 
-const TSeparators Point{".", ","};
+const NumberSeparators Point{".", ","};
 
 const std::string FullNotice =
     "Stopped after 100,000 lines, all the results area holds. Tighten the tolerance, fix a resistor, or run "
@@ -22,7 +22,7 @@ const std::string CancelledNotice = "Search cancelled. The lines above are those
 TEST(ResultsQueue, AClearAndTheLinesAfterItReachTheMemoInOrderOnce)
 {
     QPlainTextEdit memo(QStringLiteral("old\ntext"));
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.ClearResults();
     queue.AddResult("header");
     queue.AddResult("");
@@ -37,7 +37,7 @@ TEST(ResultsQueue, AClearAndTheLinesAfterItReachTheMemoInOrderOnce)
 TEST(ResultsQueue, LinesBeforeAClearAreDropped)
 {
     QPlainTextEdit memo;
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.AddResult("from before");
     queue.ClearResults();
     queue.AddResult("kept");
@@ -45,26 +45,26 @@ TEST(ResultsQueue, LinesBeforeAClearAreDropped)
     EXPECT_EQ(MemoLines(memo), std::vector<std::string>{"kept"});
 }
 
-struct TOverflowCase {
+struct OverflowCase {
     const char* Name;
     int LinesBefore;
     std::string Block;            // handed in as one block after LinesBefore single lines
     std::vector<std::string> Tail; // the last lines the memo shows
 };
 
-class ResultsQueueOverflow : public ::testing::TestWithParam<TOverflowCase> {};
+class ResultsQueueOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
 // The area takes exactly MaxResultLines lines; the next ends the search, and the notice
 // the runner then queues comes last.
 TEST_P(ResultsQueueOverflow, KeepsTheLinesThatFitThenTheNotice)
 {
-    const TOverflowCase& row = GetParam();
+    const OverflowCase& row = GetParam();
     QPlainTextEdit memo;
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.ClearResults();
     for (int i = 0; i < row.LinesBefore; ++i)
         queue.AddResult("line");
-    EXPECT_THROW(queue.AddResults(row.Block), TResultsFull);
+    EXPECT_THROW(queue.AddResults(row.Block), ResultsFull);
     queue.AddEndNotice(EndNotice::AreaFull);
     AppendResults(memo, queue.Take());
     const std::vector<std::string> lines = MemoLines(memo);
@@ -74,19 +74,19 @@ TEST_P(ResultsQueueOverflow, KeepsTheLinesThatFitThenTheNotice)
 
 INSTANTIATE_TEST_SUITE_P(
     OneLineOrABlock, ResultsQueueOverflow,
-    ::testing::Values(TOverflowCase{"one line too many", MaxResultLines, "extra\n", {"line", FullNotice}},
-                      TOverflowCase{"a block across the limit is cut", MaxResultLines - 2, "a\nb\nc\nd\n",
+    ::testing::Values(OverflowCase{"one line too many", MaxResultLines, "extra\n", {"line", FullNotice}},
+                      OverflowCase{"a block across the limit is cut", MaxResultLines - 2, "a\nb\nc\nd\n",
                                     {"line", "a", "b", FullNotice}},
-                      TOverflowCase{"a block beyond the whole area", 0, std::string(2 * MaxResultLines, '\n'),
+                      OverflowCase{"a block beyond the whole area", 0, std::string(2 * MaxResultLines, '\n'),
                                     {"", FullNotice}}),
     ByRowName());
 
 TEST(ResultsQueue, ABlockThatJustFillsTheAreaGoesOnUntilTheNextLine)
 {
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.ClearResults();
     EXPECT_NO_THROW(queue.AddResults(std::string(MaxResultLines, '\n')));
-    EXPECT_THROW(queue.AddResult("one too many"), TResultsFull);
+    EXPECT_THROW(queue.AddResult("one too many"), ResultsFull);
 }
 
 struct NoticeCase {
@@ -101,7 +101,7 @@ class ResultsQueueEndNotice : public ::testing::TestWithParam<NoticeCase> {};
 TEST_P(ResultsQueueEndNotice, FollowsTheLastLinesAndDoesNotCountAsOne)
 {
     QPlainTextEdit memo;
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.ClearResults();
     queue.AddResults(std::string(MaxResultLines - 1, '\n'));
     queue.AddResult("last");
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResultsQueue, ANewSearchStartsCountingAgain)
 {
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.ClearResults();
     queue.AddResults(std::string(MaxResultLines, '\n'));
     queue.ClearResults();
@@ -140,19 +140,19 @@ ResultRecord RecordFound(double deviation)
 TEST(ResultsQueue, RecordsBeyondTheTextLimitGoOnToTheTable)
 {
     QPlainTextEdit memo;
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.ClearResults();
     const int found = MaxResultLines + 500;
     std::size_t records = 0;
     for (int i = 0; i < found; ++i) {
         EXPECT_NO_THROW(queue.AddRecord(RecordFound(i == MaxResultLines + 100 ? 0.0 : 1.0), "line"));
         if (i % 1000 == 0 || i == found - 1) {
-            TQueuedResults taken = queue.Take();
+            QueuedResults taken = queue.Take();
             records += taken.Records.size();
             AppendResults(memo, std::move(taken));
         }
     }
-    const TQueuedResults last = queue.Take();
+    const QueuedResults last = queue.Take();
     EXPECT_EQ(last.Found, static_cast<std::uint64_t>(found));
     EXPECT_TRUE(last.TextFull);
     // The best kept were the first MaxTableRecords ties, then the one better record came.
@@ -165,11 +165,11 @@ TEST(ResultsQueue, RecordsBeyondTheTextLimitGoOnToTheTable)
 
 TEST(ResultsQueue, AClearStartsTheCountsAgain)
 {
-    TResultsQueue queue(Point);
+    ResultsQueue queue(Point);
     queue.ClearResults();
     queue.AddRecord(RecordFound(1.0), "line");
     queue.ClearResults();
-    const TQueuedResults taken = queue.Take();
+    const QueuedResults taken = queue.Take();
     EXPECT_TRUE(taken.Cleared);
     EXPECT_EQ(taken.Found, 0u);
     EXPECT_TRUE(taken.Records.empty());

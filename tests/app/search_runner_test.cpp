@@ -19,7 +19,7 @@ namespace {
 const std::string CancelledNotice = "Search cancelled. The lines above are those found before it stopped.";
 
 // Numbered lines, one every tenth of a millisecond, until asked to stop.
-void CountUntilStopped(TResultSink& sink, const TSearchOptions& options)
+void CountUntilStopped(ResultSink& sink, const SearchOptions& options)
 {
     sink.ClearResults();
     for (int i = 0; !options.Stop.stop_requested(); ++i) {
@@ -31,28 +31,28 @@ void CountUntilStopped(TResultSink& sink, const TSearchOptions& options)
 class SearchRunnerTest : public ::testing::Test {
 protected:
     // Waits for the search to end; how it ended and the error text.
-    std::pair<TSearchEnd, QString> Outcome()
+    std::pair<SearchEnd, QString> Outcome()
     {
         EXPECT_TRUE(Finished.wait(10000));
         EXPECT_FALSE(Runner.IsRunning());
         const QList<QVariant> arguments = Finished.takeFirst();
-        return {arguments.at(0).value<TSearchEnd>(), arguments.at(1).toString()};
+        return {arguments.at(0).value<SearchEnd>(), arguments.at(1).toString()};
     }
 
     QPlainTextEdit Memo{QStringLiteral("from the last search")};
-    TSearchRunner Runner{Memo, {".", ","}};
-    QSignalSpy Finished{&Runner, &TSearchRunner::Finished};
+    SearchRunner Runner{Memo, {".", ","}};
+    QSignalSpy Finished{&Runner, &SearchRunner::Finished};
 };
 
 TEST_F(SearchRunnerTest, EveryLineArrivesInOrder)
 {
-    Runner.Start([](TResultSink& sink, const TSearchOptions&) {
+    Runner.Start([](ResultSink& sink, const SearchOptions&) {
         sink.ClearResults();
         for (int i = 0; i < 30000; ++i)
             sink.AddResult(std::to_string(i));
     });
     EXPECT_TRUE(Runner.IsRunning());
-    EXPECT_EQ(Outcome().first, TSearchEnd::Completed);
+    EXPECT_EQ(Outcome().first, SearchEnd::Completed);
     const std::vector<std::string> lines = MemoLines(Memo);
     ASSERT_EQ(lines.size(), 30000u);
     for (int i = 0; i < 30000; ++i)
@@ -61,9 +61,9 @@ TEST_F(SearchRunnerTest, EveryLineArrivesInOrder)
 
 TEST_F(SearchRunnerTest, LinesAndProgressShowWhileTheSearchRuns)
 {
-    QSignalSpy progress(&Runner, &TSearchRunner::ProgressChanged);
+    QSignalSpy progress(&Runner, &SearchRunner::ProgressChanged);
     std::atomic<bool> release = false;
-    Runner.Start([&](TResultSink& sink, const TSearchOptions& options) {
+    Runner.Start([&](ResultSink& sink, const SearchOptions& options) {
         sink.ClearResults();
         sink.AddResult("first");
         options.Progress(0.25);
@@ -75,7 +75,7 @@ TEST_F(SearchRunnerTest, LinesAndProgressShowWhileTheSearchRuns)
     EXPECT_TRUE(Eventually([&] { return !progress.isEmpty() && progress.last().at(0).toDouble() == 0.25; }));
     EXPECT_TRUE(Runner.IsRunning());
     release = true;
-    EXPECT_EQ(Outcome().first, TSearchEnd::Completed);
+    EXPECT_EQ(Outcome().first, SearchEnd::Completed);
     EXPECT_EQ(MemoLines(Memo), (std::vector<std::string>{"first", "last"}));
 }
 
@@ -84,7 +84,7 @@ TEST_F(SearchRunnerTest, CancelKeepsTheLinesFoundAndSaysSo)
     Runner.Start(CountUntilStopped);
     ASSERT_TRUE(Eventually([&] { return Memo.blockCount() > 10; }));
     Runner.Cancel();
-    EXPECT_EQ(Outcome().first, TSearchEnd::Cancelled);
+    EXPECT_EQ(Outcome().first, SearchEnd::Cancelled);
     std::vector<std::string> lines = MemoLines(Memo);
     ASSERT_GT(lines.size(), 11u);
     EXPECT_EQ(lines.back(), CancelledNotice);
@@ -95,25 +95,25 @@ TEST_F(SearchRunnerTest, CancelKeepsTheLinesFoundAndSaysSo)
 
 TEST_F(SearchRunnerTest, AFailureKeepsTheLinesBeforeItAndReportsItsMessage)
 {
-    Runner.Start([](TResultSink& sink, const TSearchOptions&) {
+    Runner.Start([](ResultSink& sink, const SearchOptions&) {
         sink.ClearResults();
         sink.AddResult("found before the failure");
-        throw TFloatError(TFloatFault::Overflow);
+        throw FloatError(FloatFault::Overflow);
     });
     const auto [end, error] = Outcome();
-    EXPECT_EQ(end, TSearchEnd::Failed);
+    EXPECT_EQ(end, SearchEnd::Failed);
     EXPECT_EQ(error, QStringLiteral("Floating point overflow"));
     EXPECT_EQ(MemoLines(Memo), std::vector<std::string>{"found before the failure"});
 }
 
 TEST_F(SearchRunnerTest, AFullResultsAreaEndsTheSearchAsComplete)
 {
-    Runner.Start([](TResultSink& sink, const TSearchOptions&) {
+    Runner.Start([](ResultSink& sink, const SearchOptions&) {
         sink.ClearResults();
         for (int i = 0;; ++i)
             sink.AddResult(std::to_string(i));
     });
-    EXPECT_EQ(Outcome().first, TSearchEnd::Completed);
+    EXPECT_EQ(Outcome().first, SearchEnd::Completed);
     const std::vector<std::string> lines = MemoLines(Memo);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(MaxResultLines) + 1);
     EXPECT_EQ(lines[MaxResultLines - 1], std::to_string(MaxResultLines - 1));
@@ -124,12 +124,12 @@ TEST_F(SearchRunnerTest, ASecondStartWhileOneRunsIsIgnored)
 {
     Runner.Start(CountUntilStopped);
     bool secondRan = false;
-    Runner.Start([&](TResultSink&, const TSearchOptions&) { secondRan = true; });
+    Runner.Start([&](ResultSink&, const SearchOptions&) { secondRan = true; });
     Runner.Cancel();
-    EXPECT_EQ(Outcome().first, TSearchEnd::Cancelled);
+    EXPECT_EQ(Outcome().first, SearchEnd::Cancelled);
     EXPECT_FALSE(secondRan);
-    Runner.Start([&](TResultSink&, const TSearchOptions&) { secondRan = true; });
-    EXPECT_EQ(Outcome().first, TSearchEnd::Completed);
+    Runner.Start([&](ResultSink&, const SearchOptions&) { secondRan = true; });
+    EXPECT_EQ(Outcome().first, SearchEnd::Completed);
     EXPECT_TRUE(secondRan);
 }
 
@@ -138,8 +138,8 @@ TEST(SearchRunner, GoingAwayStopsTheSearchAndWaitsForIt)
     QPlainTextEdit memo;
     std::atomic<bool> ended = false;
     {
-        TSearchRunner runner(memo, {".", ","});
-        runner.Start([&](TResultSink& sink, const TSearchOptions& options) {
+        SearchRunner runner(memo, {".", ","});
+        runner.Start([&](ResultSink& sink, const SearchOptions& options) {
             CountUntilStopped(sink, options);
             ended = true;
         });

@@ -71,13 +71,13 @@ TEST_F(WindowTest, ResizingChangesOnlyTheResultsHeight)
     EXPECT_EQ(tabs->width(), Form->width());
 }
 
-struct TFieldStart {
+struct FieldStart {
     const char* Name;
     double Value;
     const char* Shown;
 };
 
-class InitialField : public SharedWindowTest, public ::testing::WithParamInterface<TFieldStart> {};
+class InitialField : public SharedWindowTest, public ::testing::WithParamInterface<FieldStart> {};
 
 TEST_P(InitialField, HoldsItsInitialValue)
 {
@@ -86,34 +86,34 @@ TEST_P(InitialField, HoldsItsInitialValue)
     EXPECT_EQ(field->text().toStdString(), GetParam().Shown);
 }
 
-TFieldStart FixedRow(const char* name, bool tolerance)
+FieldStart FixedRow(const char* name, bool tolerance)
 {
-    return tolerance ? TFieldStart{name, 1, "1"} : TFieldStart{name, 1000, "1,000"};
+    return tolerance ? FieldStart{name, 1, "1"} : FieldStart{name, 1000, "1,000"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryNumericField, InitialField,
     ::testing::Values(
-        TFieldStart{"rceDiv_MinIR", 1000, "1,000"}, TFieldStart{"rceDiv_MaxIR", 10000, "10,000"},
-        TFieldStart{"rceDiv_MinOR", 1000, "1,000"}, TFieldStart{"rceDiv_MaxOR", 10000, "10,000"},
-        TFieldStart{"rceDiv_Ratio", 0.5, "0.5"}, TFieldStart{"rceDiv_Tol", 5, "5"},
-        TFieldStart{"rcePSU_IV_Max", 5.1, "5.1"}, TFieldStart{"rcePSU_IV_Min", 4.9, "4.9"},
-        TFieldStart{"rcePSU_I", 1000, "1,000"}, TFieldStart{"rcePSU_RV_Max", 2.52, "2.52"},
-        TFieldStart{"rcePSU_RV_Min", 2.48, "2.48"}, TFieldStart{"rcePSU_RI_Max", 3, "3"},
-        TFieldStart{"rcePSU_RI_Min", 0, ""}, TFieldStart{"rceResValue", 0.5, "0.5"},
-        TFieldStart{"rceResValTol", 5, "5"}, FixedRow("rceDiv_R1", false), FixedRow("rceDiv_R2_T", true),
+        FieldStart{"rceDiv_MinIR", 1000, "1,000"}, FieldStart{"rceDiv_MaxIR", 10000, "10,000"},
+        FieldStart{"rceDiv_MinOR", 1000, "1,000"}, FieldStart{"rceDiv_MaxOR", 10000, "10,000"},
+        FieldStart{"rceDiv_Ratio", 0.5, "0.5"}, FieldStart{"rceDiv_Tol", 5, "5"},
+        FieldStart{"rcePSU_IV_Max", 5.1, "5.1"}, FieldStart{"rcePSU_IV_Min", 4.9, "4.9"},
+        FieldStart{"rcePSU_I", 1000, "1,000"}, FieldStart{"rcePSU_RV_Max", 2.52, "2.52"},
+        FieldStart{"rcePSU_RV_Min", 2.48, "2.48"}, FieldStart{"rcePSU_RI_Max", 3, "3"},
+        FieldStart{"rcePSU_RI_Min", 0, ""}, FieldStart{"rceResValue", 0.5, "0.5"},
+        FieldStart{"rceResValTol", 5, "5"}, FixedRow("rceDiv_R1", false), FixedRow("rceDiv_R2_T", true),
         FixedRow("rceDiv_R3", false), FixedRow("rcePSU_R1_T", true), FixedRow("rcePSU_R2", false),
         FixedRow("rcePSU_R3_T", true), FixedRow("rceRV_R1", false), FixedRow("rceRV_R2_T", true),
         FixedRow("rceRV_R3", false)),
     ByRowName());
 
-struct TBoxStart {
+struct BoxStart {
     const char* Name;
     const char* Caption;
     bool Checked;
 };
 
-class InitialBox : public SharedWindowTest, public ::testing::WithParamInterface<TBoxStart> {};
+class InitialBox : public SharedWindowTest, public ::testing::WithParamInterface<BoxStart> {};
 
 TEST_P(InitialBox, HasItsCaptionAndState)
 {
@@ -124,27 +124,27 @@ TEST_P(InitialBox, HasItsCaptionAndState)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryBoxAndRadioButton, InitialBox,
-    ::testing::Values(TBoxStart{"rbDiv2R", "2R", true}, TBoxStart{"rbDiv3RSP", "3R S P", false},
-                      TBoxStart{"rbDiv3RPS", "3R P S", false}, TBoxStart{"rbDiv3R2SS", "3R 2S S", false},
-                      TBoxStart{"rbDiv3RS2S", "3R S 2S", false}, TBoxStart{"cbDiv_IR", "Don 't care", true},
-                      TBoxStart{"cbDiv_OR", "Don 't care", true}, TBoxStart{"cbDiv_R1_F", "Fixed", false},
-                      TBoxStart{"cbDiv_R3_F", "Fixed", false}, TBoxStart{"rbPSU2R", "2R", true},
-                      TBoxStart{"rbPSU3RS2S", "3R S 2S", false}, TBoxStart{"cbPSU_R2_F", "Fixed", false},
-                      TBoxStart{"cbPSU_ShowPond", "Show ponderings...", false},
-                      TBoxStart{"rbRV_2RP", "2R P", true}, TBoxStart{"rbRV_2RS", "2R S", false},
-                      TBoxStart{"rbRV_3RP", "3R P", false}, TBoxStart{"cbRV_R3_F", "Fixed", false},
-                      TBoxStart{"btnDivCalc", "Calculate", false}, TBoxStart{"btnPSUCalc", "Calculate", false},
-                      TBoxStart{"btnResValue", "Calculate", false}),
+    ::testing::Values(BoxStart{"rbDiv2R", "2R", true}, BoxStart{"rbDiv3RSP", "3R S P", false},
+                      BoxStart{"rbDiv3RPS", "3R P S", false}, BoxStart{"rbDiv3R2SS", "3R 2S S", false},
+                      BoxStart{"rbDiv3RS2S", "3R S 2S", false}, BoxStart{"cbDiv_IR", "Don 't care", true},
+                      BoxStart{"cbDiv_OR", "Don 't care", true}, BoxStart{"cbDiv_R1_F", "Fixed", false},
+                      BoxStart{"cbDiv_R3_F", "Fixed", false}, BoxStart{"rbPSU2R", "2R", true},
+                      BoxStart{"rbPSU3RS2S", "3R S 2S", false}, BoxStart{"cbPSU_R2_F", "Fixed", false},
+                      BoxStart{"cbPSU_ShowPond", "Show ponderings...", false},
+                      BoxStart{"rbRV_2RP", "2R P", true}, BoxStart{"rbRV_2RS", "2R S", false},
+                      BoxStart{"rbRV_3RP", "3R P", false}, BoxStart{"cbRV_R3_F", "Fixed", false},
+                      BoxStart{"btnDivCalc", "Calculate", false}, BoxStart{"btnPSUCalc", "Calculate", false},
+                      BoxStart{"btnResValue", "Calculate", false}),
     ByRowName());
 
 // The Divider tab is brought into line at start-up; the other two keep their designed
 // state, every field enabled, until their first click.
-struct TEnabledStart {
+struct EnabledStart {
     const char* Name;
     bool Enabled;
 };
 
-class InitialEnabling : public SharedWindowTest, public ::testing::WithParamInterface<TEnabledStart> {};
+class InitialEnabling : public SharedWindowTest, public ::testing::WithParamInterface<EnabledStart> {};
 
 TEST_P(InitialEnabling, MatchesTheTabsStartUpState)
 {
@@ -153,27 +153,27 @@ TEST_P(InitialEnabling, MatchesTheTabsStartUpState)
 
 INSTANTIATE_TEST_SUITE_P(
     AllThreeTabs, InitialEnabling,
-    ::testing::Values(TEnabledStart{"rceDiv_MinIR", false}, TEnabledStart{"rceDiv_MaxIR", false},
-                      TEnabledStart{"rceDiv_MinOR", false}, TEnabledStart{"rceDiv_MaxOR", false},
-                      TEnabledStart{"rceDiv_R1", false}, TEnabledStart{"rceDiv_R1_T", false},
-                      TEnabledStart{"rceDiv_R2", false}, TEnabledStart{"rceDiv_R2_T", false},
-                      TEnabledStart{"rceDiv_R3", false}, TEnabledStart{"rceDiv_R3_T", false},
-                      TEnabledStart{"cbDiv_R3_F", false}, TEnabledStart{"cbDiv_R1_F", true},
-                      TEnabledStart{"cbDiv_R2_F", true}, TEnabledStart{"rceDiv_Ratio", true},
-                      TEnabledStart{"rcePSU_R1", true}, TEnabledStart{"rcePSU_R1_T", true},
-                      TEnabledStart{"rcePSU_R2", true}, TEnabledStart{"rcePSU_R2_T", true},
-                      TEnabledStart{"rcePSU_R3", true}, TEnabledStart{"rcePSU_R3_T", true},
-                      TEnabledStart{"cbPSU_R3_F", true}, TEnabledStart{"rceRV_R1", true},
-                      TEnabledStart{"rceRV_R1_T", true}, TEnabledStart{"rceRV_R2", true},
-                      TEnabledStart{"rceRV_R2_T", true}, TEnabledStart{"rceRV_R3", true},
-                      TEnabledStart{"rceRV_R3_T", true}, TEnabledStart{"cbRV_R3_F", true}),
+    ::testing::Values(EnabledStart{"rceDiv_MinIR", false}, EnabledStart{"rceDiv_MaxIR", false},
+                      EnabledStart{"rceDiv_MinOR", false}, EnabledStart{"rceDiv_MaxOR", false},
+                      EnabledStart{"rceDiv_R1", false}, EnabledStart{"rceDiv_R1_T", false},
+                      EnabledStart{"rceDiv_R2", false}, EnabledStart{"rceDiv_R2_T", false},
+                      EnabledStart{"rceDiv_R3", false}, EnabledStart{"rceDiv_R3_T", false},
+                      EnabledStart{"cbDiv_R3_F", false}, EnabledStart{"cbDiv_R1_F", true},
+                      EnabledStart{"cbDiv_R2_F", true}, EnabledStart{"rceDiv_Ratio", true},
+                      EnabledStart{"rcePSU_R1", true}, EnabledStart{"rcePSU_R1_T", true},
+                      EnabledStart{"rcePSU_R2", true}, EnabledStart{"rcePSU_R2_T", true},
+                      EnabledStart{"rcePSU_R3", true}, EnabledStart{"rcePSU_R3_T", true},
+                      EnabledStart{"cbPSU_R3_F", true}, EnabledStart{"rceRV_R1", true},
+                      EnabledStart{"rceRV_R1_T", true}, EnabledStart{"rceRV_R2", true},
+                      EnabledStart{"rceRV_R2_T", true}, EnabledStart{"rceRV_R3", true},
+                      EnabledStart{"rceRV_R3_T", true}, EnabledStart{"cbRV_R3_F", true}),
     ByRowName());
 
 TEST_F(WindowTest, DiagramsStartOnTwoResistorsAndTwoInParallel)
 {
-    EXPECT_EQ(Find<DiagramView>("Div_Image")->Shown(), TArrangement::R2);
-    EXPECT_EQ(Find<DiagramView>("PSU_Image")->Shown(), TArrangement::R2);
-    EXPECT_EQ(Find<DiagramView>("RV_Image")->Shown(), TArrangement::R2P);
+    EXPECT_EQ(Find<DiagramView>("Div_Image")->Shown(), ArrangementKind::R2);
+    EXPECT_EQ(Find<DiagramView>("PSU_Image")->Shown(), ArrangementKind::R2);
+    EXPECT_EQ(Find<DiagramView>("RV_Image")->Shown(), ArrangementKind::R2P);
 }
 
 TEST_F(WindowTest, KnownDevicesAreSortedWithTheLastSelected)
@@ -186,12 +186,12 @@ TEST_F(WindowTest, KnownDevicesAreSortedWithTheLastSelected)
     EXPECT_EQ(chips->currentText(), "TL1431M(-40C .. +125C)");
 }
 
-struct TMenuItem {
+struct MenuItemCase {
     const char* Name;
     const char* Caption;
 };
 
-class MenuItem : public SharedWindowTest, public ::testing::WithParamInterface<TMenuItem> {};
+class MenuItem : public SharedWindowTest, public ::testing::WithParamInterface<MenuItemCase> {};
 
 TEST_P(MenuItem, HasItsCaptionWithAccessKey)
 {
@@ -200,10 +200,10 @@ TEST_P(MenuItem, HasItsCaptionWithAccessKey)
 
 INSTANTIATE_TEST_SUITE_P(
     FileAndHelp, MenuItem,
-    ::testing::Values(TMenuItem{"Open1", "&Open"}, TMenuItem{"SaveAs1", "Save &As..."}, TMenuItem{"Exit1", "E&xit"},
-                      TMenuItem{"mnuWebSite", "Marrowfield &Home Page"},
-                      TMenuItem{"mnuSupport", "Product &Support Page"}, TMenuItem{"mnuContact", "&Contact Author"},
-                      TMenuItem{"About1", "&About..."}),
+    ::testing::Values(MenuItemCase{"Open1", "&Open"}, MenuItemCase{"SaveAs1", "Save &As..."}, MenuItemCase{"Exit1", "E&xit"},
+                      MenuItemCase{"mnuWebSite", "Marrowfield &Home Page"},
+                      MenuItemCase{"mnuSupport", "Product &Support Page"}, MenuItemCase{"mnuContact", "&Contact Author"},
+                      MenuItemCase{"About1", "&About..."}),
     ByRowName());
 
 TEST_F(WindowTest, MenusAreFileThenHelpAndCtrlOOpens)

@@ -25,26 +25,26 @@ protected:
     void ChangeEveryControl() const
     {
         int row = 0;
-        for (const TStoredProperty& property : StoredProperties)
+        for (const StoredProperty& property : StoredProperties)
             ChangeControl(property, ++row);
     }
 
-    [[nodiscard]] TStoredInputs PagesInputs() const
+    [[nodiscard]] StoredInputs PagesInputs() const
     {
         return {Find<DividerPage>("tsDiv")->Inputs(), Find<PsuPage>("TabSheet1")->Inputs(),
                 Find<ValuePage>("tsResValue")->Inputs(), MemoText(*Memo("mResistors")).toStdString()};
     }
 
-    [[nodiscard]] std::vector<TStoredValue> StoredValues() const
+    [[nodiscard]] std::vector<StoredValue> StoredValues() const
     {
-        std::vector<TStoredValue> values;
-        for (const TStoredProperty& property : StoredProperties)
+        std::vector<StoredValue> values;
+        for (const StoredProperty& property : StoredProperties)
             values.push_back(StoredValueOf(*Form, property));
         return values;
     }
 
 private:
-    void ChangeControl(const TStoredProperty& property, int row) const
+    void ChangeControl(const StoredProperty& property, int row) const
     {
         const std::string name(property.Component);
         switch (property.Control) {
@@ -74,12 +74,12 @@ private:
 TEST_F(StoredRoundTrip, CliReadsBackEveryInputThePagesShowed)
 {
     ChangeEveryControl();
-    TStoredInputs shown = PagesInputs();
+    StoredInputs shown = PagesInputs();
     Form->close();
-    TStoredInputs read = ReadSettingsInputs(SettingsPath().toStdString());
+    StoredInputs read = ReadSettingsInputs(SettingsPath().toStdString());
 
-    TStoredInputs start;
-    for (const TStoredProperty& property : StoredProperties) {
+    StoredInputs start;
+    for (const StoredProperty& property : StoredProperties) {
         SCOPED_TRACE(property.Key());
         const StoredTarget& target = property.Target;
         if (target.Number != nullptr) {
@@ -100,12 +100,12 @@ TEST_F(StoredRoundTrip, CliReadsBackEveryInputThePagesShowed)
 TEST_F(StoredRoundTrip, NextWindowRestoresEveryStoredControl)
 {
     ChangeEveryControl();
-    const std::vector<TStoredValue> closedWith = StoredValues();
+    const std::vector<StoredValue> closedWith = StoredValues();
     Form->close();
     Form.reset();
     OpenWindow({".", ","});
 
-    const std::vector<TStoredValue> restored = StoredValues();
+    const std::vector<StoredValue> restored = StoredValues();
     for (std::size_t i = 0; i < StoredProperties.size(); ++i)
         EXPECT_TRUE(restored[i] == closedWith[i]) << StoredProperties[i].Key();
 }

@@ -72,13 +72,13 @@ protected:
     QAction* Action(const std::string& name) const { return Find<QAction>(name); }
 };
 
-// The real main window with its dialogs answered by a TFakePlatform, shown on the test
+// The real main window with its dialogs answered by a FakePlatform, shown on the test
 // platform, with "." decimals and "," thousands unless a test says otherwise.
 class WindowTest : public ::testing::Test, protected WindowControls {
 protected:
     void SetUp() override { OpenWindow({".", ","}); }
 
-    void OpenWindow(const TSeparators& separators)
+    void OpenWindow(const NumberSeparators& separators)
     {
         Form = std::make_unique<TForm1>(Platform, separators, SettingsPath());
         Form->show();
@@ -115,7 +115,7 @@ protected:
     [[nodiscard]] QString SettingsPath() const { return SettingsDir.filePath(QStringLiteral("KTL_Zarvell.ini")); }
 
     QTemporaryDir SettingsDir;
-    TFakePlatform Platform;
+    FakePlatform Platform;
     std::unique_ptr<TForm1> Form;
 };
 
@@ -139,8 +139,8 @@ private:
         }
 
         QTemporaryDir SettingsDir;
-        TFakePlatform Platform;
-        TForm1 Form{Platform, TSeparators{".", ","}, SettingsDir.filePath(QStringLiteral("KTL_Zarvell.ini"))};
+        FakePlatform Platform;
+        TForm1 Form{Platform, NumberSeparators{".", ","}, SettingsDir.filePath(QStringLiteral("KTL_Zarvell.ini"))};
         bool Exposed = false;
     };
     static inline std::unique_ptr<OpenedWindow> opened_;

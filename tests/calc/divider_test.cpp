@@ -12,23 +12,23 @@ using testing::PrintTo;
 using testing::TableOf;
 using Lines = std::vector<std::string>;
 
-const TSeparators English{".", ","};
+const NumberSeparators English{".", ","};
 const std::string Header = "The following acceptable results were found:";
 const std::string Pair1000 = "R1 =     1,000.00 (1.0%)  R2 =     1,000.00 (1.0%)";
 
-TDivInputs Target(double ratio, double tolPercent)
+DivInputs Target(double ratio, double tolPercent)
 {
-    TDivInputs inputs;
+    DivInputs inputs;
     inputs.Ratio = ratio;
     inputs.TolPercent = tolPercent;
     return inputs;
 }
 
-class Divider : public ::testing::TestWithParam<TSearchPath> {
+class Divider : public ::testing::TestWithParam<SearchPath> {
 protected:
-    static Lines RunDivider(const TDivInputs& inputs, std::string_view valueLines)
+    static Lines RunDivider(const DivInputs& inputs, std::string_view valueLines)
     {
-        testing::TCollectingSink sink;
+        testing::CollectingSink sink;
         CalculateDivider(inputs, TableOf(valueLines), English, sink, testing::OptionsFor(GetParam()));
         return sink.Lines;
     }
@@ -42,7 +42,7 @@ TEST_P(Divider, EqualPairGivesWorstCaseLine)
 
 TEST_P(Divider, InputImpedanceWindowUsesWorstCaseTotal)
 {
-    TDivInputs inputs = Target(0.5, 5);
+    DivInputs inputs = Target(0.5, 5);
     inputs.InputImpedance = {false, 2000, 3000};
     EXPECT_EQ(RunDivider(inputs, "1000,1"), (Lines{Header, ""}));
     inputs.InputImpedance = {false, 1980, 2020};
@@ -51,7 +51,7 @@ TEST_P(Divider, InputImpedanceWindowUsesWorstCaseTotal)
 
 TEST_P(Divider, OutputImpedanceWindowUsesNominalValue)
 {
-    TDivInputs inputs = Target(0.5, 5);
+    DivInputs inputs = Target(0.5, 5);
     inputs.OutputImpedance = {false, 499, 501};
     EXPECT_EQ(RunDivider(inputs, "1000,1").size(), 3u);
     inputs.OutputImpedance = {false, 501, 600};
@@ -72,7 +72,7 @@ TEST_P(Divider, RatioOfOneUsesFallbackWindow)
 
 TEST_P(Divider, UpperEdgeOfOneUsesFallbackWindow)
 {
-    TDivInputs inputs = Target(0.5, 100);
+    DivInputs inputs = Target(0.5, 100);
     inputs.Fixed[0] = {true, 1000, 0};
     EXPECT_EQ(RunDivider(inputs, "1000,0").size(), 3u);
     EXPECT_EQ(RunDivider(inputs, "1500,0").size(), 2u);  // B/T 1.5 lies outside 0.99 to 1.01
@@ -85,7 +85,7 @@ TEST_P(Divider, EdgeConvertingToNegativeRatioListsNothing)
 
 TEST_P(Divider, TopArmAtFullToleranceIsNeverListed)
 {
-    TDivInputs inputs = Target(0.5, 100);
+    DivInputs inputs = Target(0.5, 100);
     inputs.Fixed[0] = {true, 1000, 100};
     EXPECT_EQ(RunDivider(inputs, "1000,0\n1000,1"), (Lines{Header, ""}));
 }
@@ -99,7 +99,7 @@ TEST_P(Divider, DontCareWindowIsZeroToNoLimit)
 
 TEST_P(Divider, NoArrangementSearchesNothing)
 {
-    TDivInputs inputs = Target(0.5, 5);
+    DivInputs inputs = Target(0.5, 5);
     inputs.Arrangement.reset();
     EXPECT_EQ(RunDivider(inputs, "1000,1"), (Lines{Header, "", "", "Unknown option selected..."}));
 }
@@ -108,8 +108,8 @@ TEST_P(Divider, EmptyTableGivesHeaderOnly) { EXPECT_EQ(RunDivider(Target(0.5, 5)
 
 TEST_P(Divider, MirrorImagesOfTheCompoundArmAreListedSeparately)
 {
-    TDivInputs inputs = Target(0.5, 1);
-    inputs.Arrangement = TArrangement::R3SP;
+    DivInputs inputs = Target(0.5, 1);
+    inputs.Arrangement = ArrangementKind::R3SP;
     inputs.Fixed[0] = {true, 1000, 0};
     EXPECT_EQ(RunDivider(inputs, "1500,0\n3000,0"),
               (Lines{Header, "",
@@ -119,23 +119,23 @@ TEST_P(Divider, MirrorImagesOfTheCompoundArmAreListedSeparately)
                      "  R3 =     1,500.00 (0.0%)"}));
 }
 
-struct TArmCase {
+struct ArmCase {
     const char* Name;
-    TArrangement Arrangement;
+    ArrangementKind Arrangement;
     double Ratio;
 };
 
-class DividerArms : public ::testing::TestWithParam<std::tuple<TArmCase, TSearchPath>> {};
+class DividerArms : public ::testing::TestWithParam<std::tuple<ArmCase, SearchPath>> {};
 
 // Each arrangement gives its own ratio: all fixed (R1 = 1000, R2 = 2000, R3 = 3000 at
 // 0 %), or R1 fixed and the others taken from the list.
 TEST_P(DividerArms, BuildsTopAndBottomArmsOfTheArrangement)
 {
     const auto& [c, path] = GetParam();
-    TDivInputs inputs = Target(c.Ratio, 0.01);
+    DivInputs inputs = Target(c.Ratio, 0.01);
     inputs.Arrangement = c.Arrangement;
     inputs.Fixed = {{{true, 1000, 0}, {true, 2000, 0}, {true, 3000, 0}}};
-    testing::TCollectingSink sink;
+    testing::CollectingSink sink;
     CalculateDivider(inputs, TableOf(""), English, sink, testing::OptionsFor(path));
     EXPECT_EQ(sink.Lines.size(), 3u);
     inputs.Fixed[1].Fixed = inputs.Fixed[2].Fixed = false;
@@ -144,12 +144,12 @@ TEST_P(DividerArms, BuildsTopAndBottomArmsOfTheArrangement)
     EXPECT_NE(sink.Lines[2].find("R2 =     2,000.00 (0.0%)"), std::string::npos) << sink.Lines[2];
 }
 
-const TArmCase ArmCases[] = {
-    {"TwoResistors", TArrangement::R2, 2000.0 / 3000.0},
-    {"BottomParallel", TArrangement::R3SP, 1200.0 / 2200.0},
-    {"TopParallel", TArrangement::R3PS, 2000.0 / 2750.0},
-    {"TopSeries", TArrangement::R3_2SS, 3000.0 / 6000.0},
-    {"BottomSeries", TArrangement::R3S2S, 5000.0 / 6000.0},
+const ArmCase ArmCases[] = {
+    {"TwoResistors", ArrangementKind::R2, 2000.0 / 3000.0},
+    {"BottomParallel", ArrangementKind::R3SP, 1200.0 / 2200.0},
+    {"TopParallel", ArrangementKind::R3PS, 2000.0 / 2750.0},
+    {"TopSeries", ArrangementKind::R3_2SS, 3000.0 / 6000.0},
+    {"BottomSeries", ArrangementKind::R3S2S, 5000.0 / 6000.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, DividerArms,
@@ -161,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(Arrangements, DividerArms,
 
 TEST_P(Divider, CompoundArmFailureStopsSearchKeepingEarlierLines)
 {
-    TDivInputs inputs = Target(1.0 / 3.0, 5);
-    inputs.Arrangement = TArrangement::R3SP;
-    testing::TCollectingSink sink;
+    DivInputs inputs = Target(1.0 / 3.0, 5);
+    inputs.Arrangement = ArrangementKind::R3SP;
+    testing::CollectingSink sink;
     try {
         CalculateDivider(inputs, TableOf("1000,1\n-1000,1"), English, sink, testing::OptionsFor(GetParam()));
         FAIL() << "no error";
-    } catch (const TFloatError& error) {
-        EXPECT_EQ(error.Fault(), TFloatFault::DivideByZero);
+    } catch (const FloatError& error) {
+        EXPECT_EQ(error.Fault(), FloatFault::DivideByZero);
     }
     ASSERT_EQ(sink.Lines.size(), 3u);
     EXPECT_TRUE(sink.Lines[2].starts_with("Ratio = 0.3333")) << sink.Lines[2];
@@ -176,10 +176,10 @@ TEST_P(Divider, CompoundArmFailureStopsSearchKeepingEarlierLines)
 
 TEST_P(Divider, OverflowingRatioWindowStopsBeforeClearingResults)
 {
-    testing::TCollectingSink sink({"previous"});
+    testing::CollectingSink sink({"previous"});
     EXPECT_THROW(
         CalculateDivider(Target(1e305, 1e10), TableOf("1000,1"), English, sink, testing::OptionsFor(GetParam())),
-        TFloatError);
+        FloatError);
     EXPECT_EQ(sink.Lines, Lines{"previous"});
     EXPECT_EQ(sink.Clears, 0);
 }
@@ -188,7 +188,7 @@ TEST_P(Divider, ZeroTargetLineShowsNoInfinity)
 {
     // Only tolerances beyond 100 % can pass a zero target: the top arm's 200 % makes the
     // worst-case highest ratio 2, which has no per-cent deviation from 0.
-    TDivInputs inputs = Target(0, 5);
+    DivInputs inputs = Target(0, 5);
     inputs.InputImpedance = {false, -1e6, 1e6};
     EXPECT_EQ(RunDivider(inputs, "1000,200\n1000,100"),
               (Lines{Header, "",
@@ -208,7 +208,7 @@ TEST(RatioBounds, RejectsNearZeroAndInvalidArms)
 
 TEST(RatioBounds, GivesWorstCaseRatiosAndTotals)
 {
-    const TRatioBounds b = CalcRatioBounds({1000, 0.01, true}, {1000, 0.01, true});
+    const RatioBounds b = CalcRatioBounds({1000, 0.01, true}, {1000, 0.01, true});
     EXPECT_TRUE(b.Valid);
     EXPECT_DOUBLE_EQ(b.MinRatio, 990.0 / 1010.0);
     EXPECT_DOUBLE_EQ(b.MaxRatio, 1010.0 / 990.0);

@@ -16,32 +16,32 @@ using testing::PrintTo;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-std::string Formatted(std::string_view format, std::initializer_list<double> args, const TSeparators& separators)
+std::string Formatted(std::string_view format, std::initializer_list<double> args, const NumberSeparators& separators)
 {
     std::string line = "kept ";
-    TLineFormat(format).Append(line, args, separators);
+    LineFormat(format).Append(line, args, separators);
     return line;
 }
 
-struct TFormatCase {
+struct FormatCase {
     const char* Name;
     const char* Format;
     double Value;
 };
 
-class LineFormat : public ::testing::TestWithParam<TFormatCase> {};
+class FormatsLines : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(LineFormat, PrintsWhatFormatLinePrints)
+TEST_P(FormatsLines, PrintsWhatFormatLinePrints)
 {
-    const TFormatCase& c = GetParam();
-    for (const TSeparators& separators :
-         {TSeparators{".", ","}, TSeparators{",", "."}, TSeparators{",", "\u202f"}, TSeparators{"::", "'''"}}) {
+    const FormatCase& c = GetParam();
+    for (const NumberSeparators& separators :
+         {NumberSeparators{".", ","}, NumberSeparators{",", "."}, NumberSeparators{",", "\u202f"}, NumberSeparators{"::", "'''"}}) {
         EXPECT_EQ(Formatted(c.Format, {c.Value}, separators), "kept " + FormatLine(c.Format, {c.Value}, separators))
             << separators.Decimal << separators.Thousands;
     }
 }
 
-const TFormatCase FormatCases[] = {
+const FormatCase FormatCases[] = {
     {"Grouped", "R1 =%12.2n (%%)", 1234567.891},
     {"TieRoundsAwayFromZero", "%1.1f", 0.25},
     {"NegativeTie", "%6.2f", -2.675},
@@ -60,14 +60,14 @@ const TFormatCase FormatCases[] = {
     {"ManyDecimals", "%1.12f", 1.0 / 3.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Numbers, LineFormat, ::testing::ValuesIn(FormatCases), testing::ByRowName());
+INSTANTIATE_TEST_SUITE_P(Numbers, FormatsLines, ::testing::ValuesIn(FormatCases), testing::ByRowName());
 
 TEST(LineFormatRandom, PrintsWhatFormatLinePrintsForNumbersOfEverySize)
 {
     std::mt19937_64 rng(5);
     std::uniform_real_distribution<double> exponent(-8, 18), unit(0, 1);
-    const TSeparators separators{".", ","};
-    const TLineFormat format("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)%3.4f");
+    const NumberSeparators separators{".", ","};
+    const LineFormat format("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1.1f%%)%3.4f");
     for (int i = 0; i < 200000; ++i) {
         double x = std::pow(10.0, exponent(rng)) * (unit(rng) < 0.3 ? -1 : 1);
         if (unit(rng) < 0.2)
@@ -82,10 +82,10 @@ TEST(LineFormatRandom, PrintsWhatFormatLinePrintsForNumbersOfEverySize)
 
 TEST(LineFormatErrors, AreThoseOfFormatLine)
 {
-    EXPECT_THROW(TLineFormat("%5.2d"), std::logic_error);
-    EXPECT_THROW(TLineFormat("ends with %"), std::logic_error);
+    EXPECT_THROW(LineFormat("%5.2d"), std::logic_error);
+    EXPECT_THROW(LineFormat("ends with %"), std::logic_error);
     std::string line;
-    EXPECT_THROW(TLineFormat("%5.2f %5.2f").Append(line, {1.0}, {}), std::logic_error);
+    EXPECT_THROW(LineFormat("%5.2f %5.2f").Append(line, {1.0}, {}), std::logic_error);
 }
 
 }  // namespace

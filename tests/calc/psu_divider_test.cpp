@@ -13,30 +13,30 @@ using testing::PrintTo;
 using testing::TableOf;
 using Lines = std::vector<std::string>;
 
-const TSeparators English{".", ","};
+const NumberSeparators English{".", ","};
 const std::string Header = "The following acceptable results were found:";
 const Lines NoSolution = {
     "Error - no possible solutions because min R1 > max R1",
     " usually because the reference current is too high or the input voltage tolerance too small"};
 
-Lines RunPsu(const TPsuInputs& inputs, std::string_view valueLines, TSearchPath path)
+Lines RunPsu(const PsuInputs& inputs, std::string_view valueLines, SearchPath path)
 {
-    testing::TCollectingSink sink({"previous"});
+    testing::CollectingSink sink({"previous"});
     CalculatePsuDivider(inputs, TableOf(valueLines), English, sink, testing::OptionsFor(path));
     return sink.Lines;
 }
 
-class PsuDivider : public ::testing::TestWithParam<TSearchPath> {
+class PsuDivider : public ::testing::TestWithParam<SearchPath> {
 protected:
-    static Lines RunPsu(const TPsuInputs& inputs, std::string_view valueLines)
+    static Lines RunPsu(const PsuInputs& inputs, std::string_view valueLines)
     {
         return zarvell::RunPsu(inputs, valueLines, GetParam());
     }
 };
 
-TPsuInputs BothFixedAt2700()
+PsuInputs BothFixedAt2700()
 {
-    TPsuInputs inputs;
+    PsuInputs inputs;
     inputs.Fixed[0] = {true, 2700, 1};
     inputs.Fixed[1] = {true, 2700, 1};
     return inputs;
@@ -44,7 +44,7 @@ TPsuInputs BothFixedAt2700()
 
 TEST_P(PsuDivider, WorkedExampleWithPonderings)
 {
-    TPsuInputs inputs = BothFixedAt2700();
+    PsuInputs inputs = BothFixedAt2700();
     inputs.ShowPonderings = true;
     EXPECT_EQ(RunPsu(inputs, ""),
               (Lines{"MaxR1 =   66666.6667", "MinR1 =    2620.0000", "MaxR2 = 100000000.0000",
@@ -58,18 +58,18 @@ TEST_P(PsuDivider, WithoutPonderingsTheBoundsAreAbsent)
               (Lines{Header, "", "V = 4.91 .. 5.10, I =  945.8uA, R1 =    2,700.00 (1.0%)  R2 =    2,700.00 (1.0%)"}));
 }
 
-struct TCheckCase {
+struct CheckCase {
     const char* Name;
     double VoutMax, VoutMin, IdivMaxUA, VrefMax, VrefMin, IrefMaxUA, IrefMinUA;
     Lines Expected;  // empty: every check passes and the search runs
 };
 
-class PsuInputChecks : public ::testing::TestWithParam<std::tuple<TCheckCase, TSearchPath>> {};
+class PsuInputChecks : public ::testing::TestWithParam<std::tuple<CheckCase, SearchPath>> {};
 
 TEST_P(PsuInputChecks, ReportFirstFailingCheckAsLines)
 {
     const auto& [c, path] = GetParam();
-    TPsuInputs inputs;
+    PsuInputs inputs;
     inputs.VoutMax = c.VoutMax;
     inputs.VoutMin = c.VoutMin;
     inputs.IdivMaxUA = c.IdivMaxUA;
@@ -84,7 +84,7 @@ TEST_P(PsuInputChecks, ReportFirstFailingCheckAsLines)
         EXPECT_EQ(lines, c.Expected);
 }
 
-const TCheckCase CheckCases[] = {
+const CheckCase CheckCases[] = {
     {"Defaults", 5.1, 4.9, 1000, 2.52, 2.48, 3, 0, {}},
     {"OutputWindowReversed", 4.9, 5.1, 1000, 2.52, 2.48, 3, 0, {"Error - Min output voltage is higher than max"}},
     {"ReferenceWindowReversed", 5.1, 4.9, 1000, 2.48, 2.52, 3, 0, {"Error - Min reference voltage is higher than max"}},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PsuInputChecks,
 
 TEST_P(PsuDivider, ZeroReferenceCurrentsDivideByTheFloor)
 {
-    TPsuInputs inputs;
+    PsuInputs inputs;
     inputs.IrefMaxUA = 0;
     inputs.ShowPonderings = true;
     const Lines lines = RunPsu(inputs, "");
@@ -120,41 +120,41 @@ TEST_P(PsuDivider, ZeroReferenceCurrentsDivideByTheFloor)
 
 TEST_P(PsuDivider, ZeroOutputNominalStopsBeforeClearingResults)
 {
-    TPsuInputs inputs;
+    PsuInputs inputs;
     inputs.VoutMax = 0;
     inputs.VoutMin = 0;
-    testing::TCollectingSink sink({"previous"});
+    testing::CollectingSink sink({"previous"});
     try {
         CalculatePsuDivider(inputs, TableOf(""), English, sink, testing::OptionsFor(GetParam()));
         FAIL() << "no error";
-    } catch (const TFloatError& error) {
-        EXPECT_EQ(error.Fault(), TFloatFault::InvalidOperation);
+    } catch (const FloatError& error) {
+        EXPECT_EQ(error.Fault(), FloatFault::InvalidOperation);
     }
     EXPECT_EQ(sink.Lines, Lines{"previous"});
     inputs.VoutMax = 5;
     inputs.VoutMin = -5;
-    EXPECT_THROW(CalculatePsuDivider(inputs, TableOf(""), English, sink, testing::OptionsFor(GetParam())), TFloatError);
+    EXPECT_THROW(CalculatePsuDivider(inputs, TableOf(""), English, sink, testing::OptionsFor(GetParam())), FloatError);
     EXPECT_EQ(sink.Clears, 0);
 }
 
 TEST_P(PsuDivider, BottomAtFullToleranceIsSkippedSilently)
 {
-    TPsuInputs inputs = BothFixedAt2700();
+    PsuInputs inputs = BothFixedAt2700();
     inputs.Fixed[1].TolPercent = 100;
     EXPECT_EQ(RunPsu(inputs, ""), (Lines{Header, ""}));
 }
 
 TEST_P(PsuDivider, NoArrangementSearchesNothing)
 {
-    TPsuInputs inputs;
+    PsuInputs inputs;
     inputs.Arrangement.reset();
     EXPECT_EQ(RunPsu(inputs, "2700,1"), (Lines{Header, "", "", "Unknown option selected..."}));
 }
 
 TEST_P(PsuDivider, ThreeResistorLinesListBothOrdersOfTheCompoundPart)
 {
-    TPsuInputs inputs;
-    inputs.Arrangement = TArrangement::R3_2SS;
+    PsuInputs inputs;
+    inputs.Arrangement = ArrangementKind::R3_2SS;
     inputs.Fixed[2] = {true, 2700, 1};
     const Lines lines = RunPsu(inputs, "1000,1\n1700,1");
     EXPECT_EQ(lines, (Lines{Header, "",
@@ -169,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Searches, PsuDivider, testing::BothSearchPaths(),
 
 TEST(PsuRange, IsInvalidForNearZeroOrFullToleranceBottom)
 {
-    const TPsuReference reference{2.52, 2.48, 3e-6, 0};
+    const ReferenceWindows reference{2.52, 2.48, 3e-6, 0};
     EXPECT_FALSE(CalcPsuRange(reference, {5e-11, 0, true}, {1000, 0, true}).Valid);
     EXPECT_FALSE(CalcPsuRange(reference, {1000, 0, true}, {1000, 1, true}).Valid);
     EXPECT_FALSE(CalcPsuRange(reference, {1000, 0, false}, {1000, 0, true}).Valid);
-    const TPsuRange r = CalcPsuRange(reference, {1000, 0, true}, {1000, 0, true});
+    const PsuRange r = CalcPsuRange(reference, {1000, 0, true}, {1000, 0, true});
     EXPECT_TRUE(r.Valid);
     EXPECT_DOUBLE_EQ(r.MinVout, 2.48 + 2.48);
     EXPECT_DOUBLE_EQ(r.Current, 2.52e-3 + 3e-6);

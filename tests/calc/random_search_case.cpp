@@ -21,7 +21,7 @@ constexpr double OddTolerances[] = {98.9, 99.0, 99.5, 100.0, 150.0, 1000.0};
 constexpr double OddChance = 0.03;
 
 // How far, in per cent of the ratio, the worst-case ratios of b lie from it.
-double SpreadPercent(const TRatioBounds& b, double ratio)
+double SpreadPercent(const RatioBounds& b, double ratio)
 {
     const double low = b.MinRatio / (1 + b.MinRatio), high = b.MaxRatio / (1 + b.MaxRatio);
     return std::max(std::abs(low - ratio), std::abs(high - ratio)) / ratio * 100;
@@ -29,7 +29,7 @@ double SpreadPercent(const TRatioBounds& b, double ratio)
 
 }  // namespace
 
-double TRandomSearchCase::ResistorValue(double oddChance)
+double RandomSearchCase::ResistorValue(double oddChance)
 {
     if (Chance(oddChance))
         return Pick(OddValues);
@@ -38,7 +38,7 @@ double TRandomSearchCase::ResistorValue(double oddChance)
     return Pick(E24) * std::pow(10.0, Int(-1, 6));
 }
 
-double TRandomSearchCase::TolPercent(double oddChance)
+double RandomSearchCase::TolPercent(double oddChance)
 {
     if (Chance(oddChance))
         return Pick(OddTolerances);
@@ -47,7 +47,7 @@ double TRandomSearchCase::TolPercent(double oddChance)
     return Pick(StockTolerances);
 }
 
-TResistorTable TRandomSearchCase::Table(int maxEntries)
+CandidateTable RandomSearchCase::Table(int maxEntries)
 {
     std::vector<TResistor> entries(static_cast<std::size_t>(Int(0, maxEntries)));
     // Most lists hold an entry outside the pruning range now and then; some hold many.
@@ -67,16 +67,16 @@ TResistorTable TRandomSearchCase::Table(int maxEntries)
         for (int jumpers = Int(1, 3); jumpers > 0; --jumpers)
             entries.insert(entries.begin() + Int(0, static_cast<int>(entries.size())),
                            TResistor{0.0, TolPercent(0.0) / 100, true});
-    TResistorTable table;
+    CandidateTable table;
     for (const TResistor& entry : entries)
         table.AddResistor(entry);
     return table;
 }
 
-TFixedValues TRandomSearchCase::Fixed(const TResistorTable& table)
+FixedValues RandomSearchCase::Fixed(const CandidateTable& table)
 {
-    TFixedValues fixed;
-    for (TFixedRow& row : fixed) {
+    FixedValues fixed;
+    for (FixedValueRow& row : fixed) {
         row.Fixed = Chance(0.3);
         const bool fromTable = table.ResistorCount() > 0 && Chance(0.5);
         row.Value = fromTable ? table[Int(0, table.ResistorCount() - 1)].Value : ResistorValue(OddChance);
@@ -87,9 +87,9 @@ TFixedValues TRandomSearchCase::Fixed(const TResistorTable& table)
     return fixed;
 }
 
-TSearchSlots TRandomSearchCase::AnchorSlots(const TResistorTable& table, const TFixedValues& fixed)
+SearchSlots RandomSearchCase::AnchorSlots(const CandidateTable& table, const FixedValues& fixed)
 {
-    TSearchSlots slots;
+    SearchSlots slots;
     ReadFixedValues(fixed, slots);
     for (int n = 0; n < 3; ++n) {
         const bool fromTable = !IsSlotFixed(slots, n) && table.ResistorCount() > 0;
@@ -101,16 +101,16 @@ TSearchSlots TRandomSearchCase::AnchorSlots(const TResistorTable& table, const T
     return slots;
 }
 
-std::optional<TArrangement> TRandomSearchCase::MaybeNoArrangement(TArrangement arrangement)
+std::optional<ArrangementKind> RandomSearchCase::MaybeNoArrangement(ArrangementKind arrangement)
 {
     if (Chance(0.02))
         return std::nullopt;
     return arrangement;
 }
 
-TDivInputs TRandomSearchCase::Divider(TArrangement arrangement, const TResistorTable& table)
+DivInputs RandomSearchCase::Divider(ArrangementKind arrangement, const CandidateTable& table)
 {
-    TDivInputs inputs;
+    DivInputs inputs;
     inputs.Arrangement = MaybeNoArrangement(arrangement);
     inputs.Fixed = Fixed(table);
     constexpr double Tolerances[] = {0.0, 0.01, 0.1, 1.0, 2.0, 5.0, 20.0, 100.0};
@@ -119,8 +119,8 @@ TDivInputs TRandomSearchCase::Divider(TArrangement arrangement, const TResistorT
     inputs.InputImpedance.DontCare = Chance(0.4);
     inputs.OutputImpedance.DontCare = Chance(0.5);
     try {
-        const TArms arms = DividerArms(arrangement, AnchorSlots(table, inputs.Fixed));
-        const TRatioBounds b = CalcRatioBounds(arms.Top, arms.Bottom);
+        const Arms arms = DividerArms(arrangement, AnchorSlots(table, inputs.Fixed));
+        const RatioBounds b = CalcRatioBounds(arms.Top, arms.Bottom);
         const double output = CombineParallel(arms.Top, arms.Bottom).Value;
         if (Chance(0.8))
             inputs.Ratio = arms.Bottom.Value / (arms.Top.Value + arms.Bottom.Value);
@@ -131,15 +131,15 @@ TDivInputs TRandomSearchCase::Divider(TArrangement arrangement, const TResistorT
         inputs.InputImpedance.Max = b.MaxTotal * Pick(Widen);
         inputs.OutputImpedance.Min = output * Pick(Widen);
         inputs.OutputImpedance.Max = output * Pick(Widen);
-    } catch (const TFloatError&) {
+    } catch (const FloatError&) {
         // An anchor that cannot be combined leaves the random inputs as they are.
     }
     return inputs;
 }
 
-TRVInputs TRandomSearchCase::Value(TArrangement arrangement, const TResistorTable& table)
+RVInputs RandomSearchCase::Value(ArrangementKind arrangement, const CandidateTable& table)
 {
-    TRVInputs inputs;
+    RVInputs inputs;
     inputs.Arrangement = MaybeNoArrangement(arrangement);
     inputs.Fixed = Fixed(table);
     constexpr double Tolerances[] = {0.0, 0.05, 0.1, 0.5, 1.0, 2.0, 5.0, 10.0, 50.0, -1.0};
@@ -149,19 +149,19 @@ TRVInputs TRandomSearchCase::Value(TArrangement arrangement, const TResistorTabl
         const TResistor C = CombinedResistor(arrangement, AnchorSlots(table, inputs.Fixed));
         if (Chance(0.8))
             inputs.Value = C.Value;
-    } catch (const TFloatError&) {
+    } catch (const FloatError&) {
         // As for the divider.
     }
     return inputs;
 }
 
-TPsuInputs TRandomSearchCase::Psu(TArrangement arrangement, const TResistorTable& table)
+PsuInputs RandomSearchCase::Psu(ArrangementKind arrangement, const CandidateTable& table)
 {
-    TPsuInputs inputs;
+    PsuInputs inputs;
     inputs.Arrangement = MaybeNoArrangement(arrangement);
     inputs.Fixed = Fixed(table);
     inputs.ShowPonderings = Chance(0.3);
-    const TKnownDevice& device = KnownDevices[static_cast<std::size_t>(Int(0, KnownDevices.size() - 1))];
+    const KnownDevice& device = KnownDevices[static_cast<std::size_t>(Int(0, KnownDevices.size() - 1))];
     inputs.VrefMax = device.VrefMax;
     inputs.VrefMin = device.VrefMin;
     inputs.IrefMaxUA = Chance(0.1) ? -2.0 : device.IrefMaxUA;
@@ -171,22 +171,22 @@ TPsuInputs TRandomSearchCase::Psu(TArrangement arrangement, const TResistorTable
     inputs.IdivMaxUA = std::pow(10.0, Uniform(0.5, 5));
     inputs.VoutMax = inputs.VrefMax * Uniform(1.2, 10);
     inputs.VoutMin = inputs.VoutMax * Uniform(0.8, 1);
-    const TPsuReference reference{inputs.VrefMax, inputs.VrefMin, inputs.IrefMaxUA / 1e6, inputs.IrefMinUA / 1e6};
+    const ReferenceWindows reference{inputs.VrefMax, inputs.VrefMin, inputs.IrefMaxUA / 1e6, inputs.IrefMinUA / 1e6};
     try {
-        const TArms arms = DividerArms(arrangement, AnchorSlots(table, inputs.Fixed));
-        const TPsuRange r = CalcPsuRange(reference, arms.Top, arms.Bottom);
+        const Arms arms = DividerArms(arrangement, AnchorSlots(table, inputs.Fixed));
+        const PsuRange r = CalcPsuRange(reference, arms.Top, arms.Bottom);
         if (r.Valid && Chance(0.8)) {
             inputs.VoutMin = r.MinVout * Pick({1.0, 1.0, 0.99});
             inputs.VoutMax = r.MaxVout * Pick({1.0, 1.0, 1.01});
             inputs.IdivMaxUA = r.Current * 1e6 * Pick({1.0, 1.5, 3.0});
         }
-    } catch (const TFloatError&) {
+    } catch (const FloatError&) {
         // As for the divider.
     }
     return inputs;
 }
 
-std::string Describe(const TResistorTable& table, const TFixedValues& fixed)
+std::string Describe(const CandidateTable& table, const FixedValues& fixed)
 {
     std::ostringstream text;
     text.precision(17);

@@ -17,16 +17,16 @@ namespace zarvell::testing {
 // worst case, fixed resistors, and entries outside the pruning range: 0 ohm jumpers at
 // random places, negative (a value and its negative), tiny and huge values, tolerances
 // from 99 % up, in a few lists each and in many lists many of them.
-class TRandomSearchCase {
+class RandomSearchCase {
 public:
-    explicit TRandomSearchCase(std::uint64_t seed) : rng_(seed) {}
+    explicit RandomSearchCase(std::uint64_t seed) : rng_(seed) {}
 
     // From none to maxEntries entries, and up to three 0 ohm jumpers.
-    [[nodiscard]] TResistorTable Table(int maxEntries);
-    [[nodiscard]] TFixedValues Fixed(const TResistorTable& table);
-    [[nodiscard]] TDivInputs Divider(TArrangement arrangement, const TResistorTable& table);
-    [[nodiscard]] TRVInputs Value(TArrangement arrangement, const TResistorTable& table);
-    [[nodiscard]] TPsuInputs Psu(TArrangement arrangement, const TResistorTable& table);
+    [[nodiscard]] CandidateTable Table(int maxEntries);
+    [[nodiscard]] FixedValues Fixed(const CandidateTable& table);
+    [[nodiscard]] DivInputs Divider(ArrangementKind arrangement, const CandidateTable& table);
+    [[nodiscard]] RVInputs Value(ArrangementKind arrangement, const CandidateTable& table);
+    [[nodiscard]] PsuInputs Psu(ArrangementKind arrangement, const CandidateTable& table);
     [[nodiscard]] unsigned Threads() { return static_cast<unsigned>(Int(1, 3)); }
 
 private:
@@ -42,13 +42,13 @@ private:
     double ResistorValue(double oddChance);
     double TolPercent(double oddChance);
     // The candidate slots of a random combination of entries and the fixed resistors.
-    TSearchSlots AnchorSlots(const TResistorTable& table, const TFixedValues& fixed);
-    std::optional<TArrangement> MaybeNoArrangement(TArrangement arrangement);
+    SearchSlots AnchorSlots(const CandidateTable& table, const FixedValues& fixed);
+    std::optional<ArrangementKind> MaybeNoArrangement(ArrangementKind arrangement);
 
     std::mt19937_64 rng_;
 };
 
 // A readable account of a table, for failure messages.
-[[nodiscard]] std::string Describe(const TResistorTable& table, const TFixedValues& fixed);
+[[nodiscard]] std::string Describe(const CandidateTable& table, const FixedValues& fixed);
 
 }  // namespace zarvell::testing

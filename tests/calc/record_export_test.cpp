@@ -18,7 +18,7 @@ namespace {
 using testing::PrintTo;
 using testing::TableOf;
 
-const TSeparators German{",", "."};
+const NumberSeparators German{",", "."};
 
 struct QuotingRow {
     const char* Name;
@@ -46,11 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvQuoting,
 // the records do not follow the line's locale.
 std::vector<ResultRecord> DividerRecords()
 {
-    TDivInputs inputs;
+    DivInputs inputs;
     inputs.Ratio = 0.5;
     inputs.TolPercent = 10;
-    inputs.Arrangement = TArrangement::R3SP;
-    testing::TRecordCollectingSink sink;
+    inputs.Arrangement = ArrangementKind::R3SP;
+    testing::RecordCollectingSink sink;
     CalculateDivider(inputs, TableOf("1000,1\n2000,2"), German, sink);
     return sink.Records;
 }
@@ -82,7 +82,7 @@ TEST(RecordCsv, RowHasOneFieldPerColumnWithPointDecimals)
 TEST(RecordCsv, TwoResistorRowLeavesR3Empty)
 {
     ResultRecord record;
-    record.Arrangement = TArrangement::R2;
+    record.Arrangement = ArrangementKind::R2;
     record.Parts = {TResistor{4700.0, 0.05, true}, TResistor{100.0, 0.001, true}, TResistor{}};
     record.Target = 0.25;
     std::string row;

@@ -10,23 +10,23 @@ namespace {
 using testing::TableOf;
 using Lines = std::vector<std::string>;
 
-const TSeparators English{".", ","};
+const NumberSeparators English{".", ","};
 const std::string Header = "The following acceptable results were found:";
 
-TRVInputs Target(double value, double tolPercent, TArrangement arrangement)
+RVInputs Target(double value, double tolPercent, ArrangementKind arrangement)
 {
-    TRVInputs inputs;
+    RVInputs inputs;
     inputs.Value = value;
     inputs.TolPercent = tolPercent;
     inputs.Arrangement = arrangement;
     return inputs;
 }
 
-class ResistorValue : public ::testing::TestWithParam<TSearchPath> {
+class ResistorValue : public ::testing::TestWithParam<SearchPath> {
 protected:
-    static Lines RunValue(const TRVInputs& inputs, std::string_view valueLines)
+    static Lines RunValue(const RVInputs& inputs, std::string_view valueLines)
     {
-        testing::TCollectingSink sink;
+        testing::CollectingSink sink;
         CalculateResistorValue(inputs, TableOf(valueLines), English, sink, testing::OptionsFor(GetParam()));
         return sink.Lines;
     }
@@ -34,24 +34,24 @@ protected:
 
 TEST_P(ResistorValue, ParallelPairGivesCombinationLine)
 {
-    EXPECT_EQ(RunValue(Target(500, 5, TArrangement::R2P), "1000,1"),
+    EXPECT_EQ(RunValue(Target(500, 5, ArrangementKind::R2P), "1000,1"),
               (Lines{Header, "",
                      "Value = 500.0000 ( -1.00%,   1.00%)   R1 =     1,000.00 (1.0%)  R2 =     1,000.00 (1.0%)"}));
 }
 
 TEST_P(ResistorValue, WholeWorstCaseRangeMustFitTheWindow)
 {
-    EXPECT_EQ(RunValue(Target(500, 0.5, TArrangement::R2P), "1000,1"), (Lines{Header, ""}));
+    EXPECT_EQ(RunValue(Target(500, 0.5, ArrangementKind::R2P), "1000,1"), (Lines{Header, ""}));
 }
 
 TEST_P(ResistorValue, EdgesAreInclusive)
 {
-    EXPECT_EQ(RunValue(Target(2000, 1, TArrangement::R2S), "1000,1").size(), 3u);
+    EXPECT_EQ(RunValue(Target(2000, 1, ArrangementKind::R2S), "1000,1").size(), 3u);
 }
 
 TEST_P(ResistorValue, ThreeInParallelLineHasSingleBlanks)
 {
-    EXPECT_EQ(RunValue(Target(1000, 2, TArrangement::R3P), "3000,1"),
+    EXPECT_EQ(RunValue(Target(1000, 2, ArrangementKind::R3P), "3000,1"),
               (Lines{Header, "",
                      "Value = 1000.0000 ( -1.00%,   1.00%) R1 =     3,000.00 (1.0%) R2 =     3,000.00 (1.0%)"
                      " R3 =     3,000.00 (1.0%)"}));
@@ -59,27 +59,27 @@ TEST_P(ResistorValue, ThreeInParallelLineHasSingleBlanks)
 
 TEST_P(ResistorValue, OverflowingWindowFallsBackTo1000Ohm)
 {
-    EXPECT_EQ(RunValue(Target(1e10, 1e308, TArrangement::R2S), "500,0"),
+    EXPECT_EQ(RunValue(Target(1e10, 1e308, ArrangementKind::R2S), "500,0"),
               (Lines{Header, "",
                      "Value = 1000.0000 (  0.00%,   0.00%)   R1 =       500.00 (0.0%)  R2 =       500.00 (0.0%)"}));
 }
 
 TEST_P(ResistorValue, NoArrangementSearchesNothing)
 {
-    TRVInputs inputs;
+    RVInputs inputs;
     inputs.Arrangement.reset();
     EXPECT_EQ(RunValue(inputs, "1000,1"), (Lines{Header, "", "", "Unknown option selected..."}));
 }
 
 TEST_P(ResistorValue, EveryOrderIsListed)
 {
-    EXPECT_EQ(RunValue(Target(1500, 1, TArrangement::R2S), "500,0\n1000,0").size(), 4u);
-    EXPECT_EQ(RunValue(Target(1e6 / 7, 0.1, TArrangement::R3P), "250000,0\n500000,0\n1000000,0").size(), 8u);
+    EXPECT_EQ(RunValue(Target(1500, 1, ArrangementKind::R2S), "500,0\n1000,0").size(), 4u);
+    EXPECT_EQ(RunValue(Target(1e6 / 7, 0.1, ArrangementKind::R3P), "250000,0\n500000,0\n1000000,0").size(), 8u);
 }
 
 TEST_P(ResistorValue, FixedResistorShowsItsFixedValue)
 {
-    TRVInputs inputs = Target(1500, 1, TArrangement::R2S);
+    RVInputs inputs = Target(1500, 1, ArrangementKind::R2S);
     inputs.Fixed[1] = {true, 1000, 0};
     EXPECT_EQ(RunValue(inputs, "500,0\n1000,0"),
               (Lines{Header, "",
@@ -88,7 +88,7 @@ TEST_P(ResistorValue, FixedResistorShowsItsFixedValue)
 
 TEST_P(ResistorValue, ZeroTargetPrintsZeroDeviationNotNan)
 {
-    const Lines lines = RunValue(Target(0, 5, TArrangement::R2P), "0,1\n1000,1");
+    const Lines lines = RunValue(Target(0, 5, ArrangementKind::R2P), "0,1\n1000,1");
     EXPECT_EQ(lines, (Lines{Header, "",
                             "Value = 0.0000 (  0.00%,   0.00%)   R1 =         0.00 (1.0%)  R2 =         0.00 (1.0%)",
                             "Value = 0.0000 (  0.00%,   0.00%)   R1 =         0.00 (1.0%)  R2 =     1,000.00 (1.0%)",
@@ -97,10 +97,10 @@ TEST_P(ResistorValue, ZeroTargetPrintsZeroDeviationNotNan)
 
 TEST_P(ResistorValue, CombinationFailureStopsSearchKeepingEarlierLines)
 {
-    testing::TCollectingSink sink;
-    EXPECT_THROW(CalculateResistorValue(Target(500, 5, TArrangement::R2P), TableOf("1000,1\n-1000,1"), English, sink,
+    testing::CollectingSink sink;
+    EXPECT_THROW(CalculateResistorValue(Target(500, 5, ArrangementKind::R2P), TableOf("1000,1\n-1000,1"), English, sink,
                                         testing::OptionsFor(GetParam())),
-                 TFloatError);
+                 FloatError);
     EXPECT_EQ(sink.Lines.size(), 3u);
 }
 

@@ -21,9 +21,9 @@ namespace {
 using testing::PrintTo;
 using testing::TableOf;
 
-const TSeparators English{".", ","};
+const NumberSeparators English{".", ","};
 
-using Calculate = std::function<void(TResultSink&, const TSearchOptions&)>;
+using Calculate = std::function<void(ResultSink&, const SearchOptions&)>;
 
 // NaN equals NaN here: a figure that is missing on both sides is the same.
 bool SameFigure(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -45,19 +45,19 @@ bool SameRecord(const ResultRecord& a, const ResultRecord& b)
            a.DistinctValues == b.DistinctValues && a.SearchOrder == b.SearchOrder;
 }
 
-testing::TRecordCollectingSink Records(const Calculate& calculate, TSearchOptions options)
+testing::RecordCollectingSink Records(const Calculate& calculate, SearchOptions options)
 {
-    testing::TRecordCollectingSink sink;
+    testing::RecordCollectingSink sink;
     calculate(sink, options);
     return sink;
 }
 
 TEST(ResultRecord, DividerRecordHoldsTheFiguresOfItsLine)
 {
-    TDivInputs inputs;
+    DivInputs inputs;
     inputs.Ratio = 0.5;
     inputs.TolPercent = 5;
-    testing::TRecordCollectingSink sink;
+    testing::RecordCollectingSink sink;
     CalculateDivider(inputs, TableOf("1000,1"), English, sink);
     ASSERT_EQ(sink.Records.size(), 1u);
     const ResultRecord& r = sink.Records[0];
@@ -82,10 +82,10 @@ TEST(ResultRecord, DividerRecordHoldsTheFiguresOfItsLine)
 
 TEST(ResultRecord, DividerNominalIsTheCombinationsOwnRatio)
 {
-    TDivInputs inputs;
+    DivInputs inputs;
     inputs.Ratio = 0.3;
     inputs.TolPercent = 20;
-    testing::TRecordCollectingSink sink;
+    testing::RecordCollectingSink sink;
     CalculateDivider(inputs, TableOf("3000,0\n1000,0"), English, sink);
     ASSERT_EQ(sink.Records.size(), 1u);
     EXPECT_DOUBLE_EQ(sink.Records[0].Nominal, 0.25);
@@ -94,11 +94,11 @@ TEST(ResultRecord, DividerNominalIsTheCombinationsOwnRatio)
 
 TEST(ResultRecord, ValueRecordCountsDistinctPartsAndKeepsSearchOrder)
 {
-    TRVInputs inputs;
+    RVInputs inputs;
     inputs.Value = 2000;
     inputs.TolPercent = 60;
-    inputs.Arrangement = TArrangement::R2S;
-    testing::TRecordCollectingSink sink;
+    inputs.Arrangement = ArrangementKind::R2S;
+    testing::RecordCollectingSink sink;
     CalculateResistorValue(inputs, TableOf("1000,1\n1500,1"), English, sink);
     ASSERT_EQ(sink.Records.size(), 4u);
     const std::vector<int> distinct{1, 2, 2, 1};
@@ -117,8 +117,8 @@ TEST(ResultRecord, ValueRecordCountsDistinctPartsAndKeepsSearchOrder)
 
 TEST(ResultRecord, PsuRecordLiesInsideTheRequiredWindow)
 {
-    TPsuInputs inputs;
-    testing::TRecordCollectingSink sink;
+    PsuInputs inputs;
+    testing::RecordCollectingSink sink;
     CalculatePsuDivider(inputs, TableOf("9760,0.1\n10000,0.1\n10200,0.1\n1000,1"), English, sink);
     ASSERT_FALSE(sink.Records.empty());
     for (const ResultRecord& r : sink.Records) {
@@ -139,7 +139,7 @@ enum class Calculator { Divider, Psu, Value };
 struct PathRow {
     const char* Name;
     Calculator Which;
-    TArrangement Arrangement;
+    ArrangementKind Arrangement;
 };
 
 class RecordPaths : public ::testing::TestWithParam<PathRow> {};
@@ -152,30 +152,30 @@ TEST_P(RecordPaths, RecordsComeWithTheSameLinesOnBothSearches)
     const PathRow& row = GetParam();
     int withRecords = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        testing::TRandomSearchCase maker(seed * 7919);
-        const TResistorTable table = maker.Table(14);
+        testing::RandomSearchCase maker(seed * 7919);
+        const CandidateTable table = maker.Table(14);
         Calculate calculate;
         if (row.Which == Calculator::Divider)
-            calculate = [&, inputs = maker.Divider(row.Arrangement, table)](TResultSink& s, const TSearchOptions& o) {
+            calculate = [&, inputs = maker.Divider(row.Arrangement, table)](ResultSink& s, const SearchOptions& o) {
                 CalculateDivider(inputs, table, English, s, o);
             };
         else if (row.Which == Calculator::Psu)
-            calculate = [&, inputs = maker.Psu(row.Arrangement, table)](TResultSink& s, const TSearchOptions& o) {
+            calculate = [&, inputs = maker.Psu(row.Arrangement, table)](ResultSink& s, const SearchOptions& o) {
                 CalculatePsuDivider(inputs, table, English, s, o);
             };
         else
-            calculate = [&, inputs = maker.Value(row.Arrangement, table)](TResultSink& s, const TSearchOptions& o) {
+            calculate = [&, inputs = maker.Value(row.Arrangement, table)](ResultSink& s, const SearchOptions& o) {
                 CalculateResistorValue(inputs, table, English, s, o);
             };
-        testing::TCollectingSink plain;
+        testing::CollectingSink plain;
         try {
-            calculate(plain, testing::OptionsFor(TSearchPath::Literal));
+            calculate(plain, testing::OptionsFor(SearchPath::Literal));
         } catch (const std::exception&) {
             continue;  // a combination rule failed: the differential tests cover where it stops
         }
-        TSearchOptions fast = testing::OptionsFor(TSearchPath::Fast);
+        SearchOptions fast = testing::OptionsFor(SearchPath::Fast);
         fast.Threads = 3;
-        const auto literal = Records(calculate, testing::OptionsFor(TSearchPath::Literal));
+        const auto literal = Records(calculate, testing::OptionsFor(SearchPath::Literal));
         const auto chunked = Records(calculate, fast);
         EXPECT_EQ(literal.Lines, plain.Lines) << "seed " << seed;
         EXPECT_EQ(chunked.Lines, plain.Lines) << "seed " << seed;
@@ -190,13 +190,13 @@ TEST_P(RecordPaths, RecordsComeWithTheSameLinesOnBothSearches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, RecordPaths,
-                         ::testing::Values(PathRow{"Divider2R", Calculator::Divider, TArrangement::R2},
-                                           PathRow{"Divider3RSP", Calculator::Divider, TArrangement::R3SP},
-                                           PathRow{"Divider3R2SS", Calculator::Divider, TArrangement::R3_2SS},
-                                           PathRow{"Psu3RPS", Calculator::Psu, TArrangement::R3PS},
-                                           PathRow{"Psu3RS2S", Calculator::Psu, TArrangement::R3S2S},
-                                           PathRow{"Value2RP", Calculator::Value, TArrangement::R2P},
-                                           PathRow{"Value3RP", Calculator::Value, TArrangement::R3P}),
+                         ::testing::Values(PathRow{"Divider2R", Calculator::Divider, ArrangementKind::R2},
+                                           PathRow{"Divider3RSP", Calculator::Divider, ArrangementKind::R3SP},
+                                           PathRow{"Divider3R2SS", Calculator::Divider, ArrangementKind::R3_2SS},
+                                           PathRow{"Psu3RPS", Calculator::Psu, ArrangementKind::R3PS},
+                                           PathRow{"Psu3RS2S", Calculator::Psu, ArrangementKind::R3S2S},
+                                           PathRow{"Value2RP", Calculator::Value, ArrangementKind::R2P},
+                                           PathRow{"Value3RP", Calculator::Value, ArrangementKind::R3P}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -18,29 +18,29 @@ namespace {
 using testing::PrintTo;
 
 // What a Calculate leaves behind: the results text and the error that ended it, if any.
-struct TOutcome {
+struct SearchOutcome {
     std::vector<std::string> Lines;
     std::string Error;
 
-    bool operator==(const TOutcome&) const = default;
+    bool operator==(const SearchOutcome&) const = default;
 };
 
-void PrintTo(const TOutcome& outcome, std::ostream* out)
+void PrintTo(const SearchOutcome& outcome, std::ostream* out)
 {
     for (const std::string& line : outcome.Lines)
         *out << "\n  " << line;
     *out << "\n  error: " << outcome.Error;
 }
 
-using TCalculate = std::function<void(TResultSink&, const TSearchOptions&)>;
+using CalculateCall = std::function<void(ResultSink&, const SearchOptions&)>;
 
-TOutcome Outcome(const TCalculate& calculate, const TSearchOptions& options)
+SearchOutcome Outcome(const CalculateCall& calculate, const SearchOptions& options)
 {
-    testing::TCollectingSink sink({"previous"});
-    TOutcome outcome;
+    testing::CollectingSink sink({"previous"});
+    SearchOutcome outcome;
     try {
         calculate(sink, options);
-    } catch (const TFloatError& error) {
+    } catch (const FloatError& error) {
         outcome.Error = "float error " + std::to_string(static_cast<int>(error.Fault()));
     } catch (const std::exception& error) {
         outcome.Error = error.what();
@@ -49,12 +49,12 @@ TOutcome Outcome(const TCalculate& calculate, const TSearchOptions& options)
     return outcome;
 }
 
-enum class TCalculator { Divider, Psu, Value };
+enum class CalculatorFunction { Divider, Psu, Value };
 
-struct TDifferentialRow {
+struct DifferentialRow {
     const char* Name;
-    TCalculator Calculator;
-    TArrangement Arrangement;
+    CalculatorFunction Calculator;
+    ArrangementKind Arrangement;
     int Cases;
     int MaxEntries;
 };
@@ -66,48 +66,48 @@ bool IsResultLine(const std::string& line)
 
 // Counts over one row's cases, to make sure the random cases reach the fast search, hand
 // it lists with entries outside the pruning range, and find lines at all.
-struct TCoverage {
+struct Coverage {
     int Prunable = 0;
     int OddListsFast = 0;
     int WithLines = 0;
 };
 
-class SearchDifferential : public ::testing::TestWithParam<TDifferentialRow> {
+class SearchDifferential : public ::testing::TestWithParam<DifferentialRow> {
 protected:
     // One random case: the same inputs through the literal and the fast search.
-    void RunCase(std::uint64_t seed, TCoverage& coverage)
+    void RunCase(std::uint64_t seed, Coverage& coverage)
     {
-        const TDifferentialRow& row = GetParam();
-        testing::TRandomSearchCase maker(seed);
-        const TResistorTable table = maker.Table(row.MaxEntries);
-        TFixedValues fixed;
-        TCalculate calculate;
-        const TSeparators separators{".", ","};
-        if (row.Calculator == TCalculator::Value) {
-            const TRVInputs inputs = maker.Value(row.Arrangement, table);
+        const DifferentialRow& row = GetParam();
+        testing::RandomSearchCase maker(seed);
+        const CandidateTable table = maker.Table(row.MaxEntries);
+        FixedValues fixed;
+        CalculateCall calculate;
+        const NumberSeparators separators{".", ","};
+        if (row.Calculator == CalculatorFunction::Value) {
+            const RVInputs inputs = maker.Value(row.Arrangement, table);
             fixed = inputs.Fixed;
-            calculate = [=, &table](TResultSink& sink, const TSearchOptions& options) {
+            calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
                 CalculateResistorValue(inputs, table, separators, sink, options);
             };
-        } else if (row.Calculator == TCalculator::Divider) {
-            const TDivInputs inputs = maker.Divider(row.Arrangement, table);
+        } else if (row.Calculator == CalculatorFunction::Divider) {
+            const DivInputs inputs = maker.Divider(row.Arrangement, table);
             fixed = inputs.Fixed;
-            calculate = [=, &table](TResultSink& sink, const TSearchOptions& options) {
+            calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
                 CalculateDivider(inputs, table, separators, sink, options);
             };
         } else {
-            const TPsuInputs inputs = maker.Psu(row.Arrangement, table);
+            const PsuInputs inputs = maker.Psu(row.Arrangement, table);
             fixed = inputs.Fixed;
-            calculate = [=, &table](TResultSink& sink, const TSearchOptions& options) {
+            calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
                 CalculatePsuDivider(inputs, table, separators, sink, options);
             };
         }
-        TSearchOptions fast = testing::OptionsFor(TSearchPath::Fast);
+        SearchOptions fast = testing::OptionsFor(SearchPath::Fast);
         fast.Threads = maker.Threads();
-        const TOutcome literal = Outcome(calculate, testing::OptionsFor(TSearchPath::Literal));
+        const SearchOutcome literal = Outcome(calculate, testing::OptionsFor(SearchPath::Literal));
         ASSERT_EQ(Outcome(calculate, fast), literal)
             << "seed " << seed << ", " << fast.Threads << " threads, " << testing::Describe(table, fixed);
-        TSearchSlots slots;
+        SearchSlots slots;
         ReadFixedValues(fixed, slots);
         const bool fastPath = CanPrune(row.Arrangement, table.Entries(), slots);
         coverage.Prunable += fastPath ? 1 : 0;
@@ -118,8 +118,8 @@ protected:
 
 TEST_P(SearchDifferential, FastSearchPrintsTheLiteralSearchsLines)
 {
-    const TDifferentialRow& row = GetParam();
-    TCoverage coverage;
+    const DifferentialRow& row = GetParam();
+    Coverage coverage;
     const auto base = (static_cast<std::uint64_t>(row.Calculator) * 16 + static_cast<std::uint64_t>(row.Arrangement)) *
                           1000003u +
                       static_cast<std::uint64_t>(row.MaxEntries);
@@ -132,25 +132,25 @@ TEST_P(SearchDifferential, FastSearchPrintsTheLiteralSearchsLines)
 
 // The thirteen arrangements with 800 short lists each, and a few rows of longer lists:
 // over 10,000 cases.
-const TDifferentialRow DifferentialRows[] = {
-    {"Divider2R", TCalculator::Divider, TArrangement::R2, 800, 12},
-    {"Divider3RSP", TCalculator::Divider, TArrangement::R3SP, 800, 12},
-    {"Divider3RPS", TCalculator::Divider, TArrangement::R3PS, 800, 12},
-    {"Divider3R2SS", TCalculator::Divider, TArrangement::R3_2SS, 800, 12},
-    {"Divider3RS2S", TCalculator::Divider, TArrangement::R3S2S, 800, 12},
-    {"Psu2R", TCalculator::Psu, TArrangement::R2, 800, 12},
-    {"Psu3RSP", TCalculator::Psu, TArrangement::R3SP, 800, 12},
-    {"Psu3RPS", TCalculator::Psu, TArrangement::R3PS, 800, 12},
-    {"Psu3R2SS", TCalculator::Psu, TArrangement::R3_2SS, 800, 12},
-    {"Psu3RS2S", TCalculator::Psu, TArrangement::R3S2S, 800, 12},
-    {"Value2RP", TCalculator::Value, TArrangement::R2P, 800, 12},
-    {"Value2RS", TCalculator::Value, TArrangement::R2S, 800, 12},
-    {"Value3RP", TCalculator::Value, TArrangement::R3P, 800, 12},
-    {"DividerLongerLists3RSP", TCalculator::Divider, TArrangement::R3SP, 100, 45},
-    {"PsuLongerLists3RPS", TCalculator::Psu, TArrangement::R3PS, 100, 45},
-    {"DividerLongerLists3R2SS", TCalculator::Divider, TArrangement::R3_2SS, 100, 45},
-    {"PsuLongerLists3RS2S", TCalculator::Psu, TArrangement::R3S2S, 100, 45},
-    {"ValueLongerLists3RP", TCalculator::Value, TArrangement::R3P, 100, 45},
+const DifferentialRow DifferentialRows[] = {
+    {"Divider2R", CalculatorFunction::Divider, ArrangementKind::R2, 800, 12},
+    {"Divider3RSP", CalculatorFunction::Divider, ArrangementKind::R3SP, 800, 12},
+    {"Divider3RPS", CalculatorFunction::Divider, ArrangementKind::R3PS, 800, 12},
+    {"Divider3R2SS", CalculatorFunction::Divider, ArrangementKind::R3_2SS, 800, 12},
+    {"Divider3RS2S", CalculatorFunction::Divider, ArrangementKind::R3S2S, 800, 12},
+    {"Psu2R", CalculatorFunction::Psu, ArrangementKind::R2, 800, 12},
+    {"Psu3RSP", CalculatorFunction::Psu, ArrangementKind::R3SP, 800, 12},
+    {"Psu3RPS", CalculatorFunction::Psu, ArrangementKind::R3PS, 800, 12},
+    {"Psu3R2SS", CalculatorFunction::Psu, ArrangementKind::R3_2SS, 800, 12},
+    {"Psu3RS2S", CalculatorFunction::Psu, ArrangementKind::R3S2S, 800, 12},
+    {"Value2RP", CalculatorFunction::Value, ArrangementKind::R2P, 800, 12},
+    {"Value2RS", CalculatorFunction::Value, ArrangementKind::R2S, 800, 12},
+    {"Value3RP", CalculatorFunction::Value, ArrangementKind::R3P, 800, 12},
+    {"DividerLongerLists3RSP", CalculatorFunction::Divider, ArrangementKind::R3SP, 100, 45},
+    {"PsuLongerLists3RPS", CalculatorFunction::Psu, ArrangementKind::R3PS, 100, 45},
+    {"DividerLongerLists3R2SS", CalculatorFunction::Divider, ArrangementKind::R3_2SS, 100, 45},
+    {"PsuLongerLists3RS2S", CalculatorFunction::Psu, ArrangementKind::R3S2S, 100, 45},
+    {"ValueLongerLists3RP", CalculatorFunction::Value, ArrangementKind::R3P, 100, 45},
 };
 
 INSTANTIATE_TEST_SUITE_P(RandomCases, SearchDifferential, ::testing::ValuesIn(DifferentialRows), testing::ByRowName());
@@ -163,33 +163,33 @@ constexpr std::string_view FailingList = "1000,1\n1200,1\n1500,1\n0,1\n1800,1\n2
 
 struct FailingRow {
     const char* Name;
-    TCalculator Calculator;
-    TArrangement Arrangement;
+    CalculatorFunction Calculator;
+    ArrangementKind Arrangement;
     bool Fails;    // whether the arrangement puts two list entries in one series or parallel pair
     double Value;  // the resistor value's target, chosen so that lines come before the failure
 };
 
 class SearchFailurePoint : public ::testing::TestWithParam<FailingRow> {
 protected:
-    static TCalculate Calculation(const FailingRow& row, const TResistorTable& table)
+    static CalculateCall Calculation(const FailingRow& row, const CandidateTable& table)
     {
-        static const TSeparators Separators{".", ","};
-        if (row.Calculator == TCalculator::Value)
-            return [&table, row](TResultSink& sink, const TSearchOptions& options) {
-                TRVInputs inputs;
+        static const NumberSeparators Separators{".", ","};
+        if (row.Calculator == CalculatorFunction::Value)
+            return [&table, row](ResultSink& sink, const SearchOptions& options) {
+                RVInputs inputs;
                 inputs.Arrangement = row.Arrangement;
                 inputs.Value = row.Value;
                 inputs.TolPercent = 5;
                 CalculateResistorValue(inputs, table, Separators, sink, options);
             };
-        if (row.Calculator == TCalculator::Divider)
-            return [&table, row](TResultSink& sink, const TSearchOptions& options) {
-                TDivInputs inputs;
+        if (row.Calculator == CalculatorFunction::Divider)
+            return [&table, row](ResultSink& sink, const SearchOptions& options) {
+                DivInputs inputs;
                 inputs.Arrangement = row.Arrangement;
                 CalculateDivider(inputs, table, Separators, sink, options);
             };
-        return [&table, row](TResultSink& sink, const TSearchOptions& options) {
-            TPsuInputs inputs;
+        return [&table, row](ResultSink& sink, const SearchOptions& options) {
+            PsuInputs inputs;
             inputs.Arrangement = row.Arrangement;
             inputs.VoutMax = 5.3;
             inputs.VoutMin = 4.7;
@@ -203,32 +203,32 @@ protected:
 // before it, on any number of threads.
 TEST_P(SearchFailurePoint, IsTheLiteralSearchsOnEveryThreadCount)
 {
-    const TResistorTable table = testing::TableOf(FailingList);
-    const TCalculate calculate = Calculation(GetParam(), table);
-    const TOutcome literal = Outcome(calculate, testing::OptionsFor(TSearchPath::Literal));
+    const CandidateTable table = testing::TableOf(FailingList);
+    const CalculateCall calculate = Calculation(GetParam(), table);
+    const SearchOutcome literal = Outcome(calculate, testing::OptionsFor(SearchPath::Literal));
     EXPECT_EQ(!literal.Error.empty(), GetParam().Fails) << literal.Error;
     EXPECT_TRUE(std::ranges::any_of(literal.Lines, IsResultLine));
     for (const unsigned threads : {1u, 2u, 3u}) {
-        TSearchOptions fast = testing::OptionsFor(TSearchPath::Fast);
+        SearchOptions fast = testing::OptionsFor(SearchPath::Fast);
         fast.Threads = threads;
         EXPECT_EQ(Outcome(calculate, fast), literal) << threads << " threads";
     }
 }
 
 const FailingRow FailingRows[] = {
-    {"Divider2R", TCalculator::Divider, TArrangement::R2, false, 0},
-    {"Divider3RSP", TCalculator::Divider, TArrangement::R3SP, true, 0},
-    {"Divider3RPS", TCalculator::Divider, TArrangement::R3PS, true, 0},
-    {"Divider3R2SS", TCalculator::Divider, TArrangement::R3_2SS, true, 0},
-    {"Divider3RS2S", TCalculator::Divider, TArrangement::R3S2S, true, 0},
-    {"Psu2R", TCalculator::Psu, TArrangement::R2, false, 0},
-    {"Psu3RSP", TCalculator::Psu, TArrangement::R3SP, true, 0},
-    {"Psu3RPS", TCalculator::Psu, TArrangement::R3PS, true, 0},
-    {"Psu3R2SS", TCalculator::Psu, TArrangement::R3_2SS, true, 0},
-    {"Psu3RS2S", TCalculator::Psu, TArrangement::R3S2S, true, 0},
-    {"Value2RP", TCalculator::Value, TArrangement::R2P, true, 1100},
-    {"Value2RS", TCalculator::Value, TArrangement::R2S, true, 2200},
-    {"Value3RP", TCalculator::Value, TArrangement::R3P, true, 1100},
+    {"Divider2R", CalculatorFunction::Divider, ArrangementKind::R2, false, 0},
+    {"Divider3RSP", CalculatorFunction::Divider, ArrangementKind::R3SP, true, 0},
+    {"Divider3RPS", CalculatorFunction::Divider, ArrangementKind::R3PS, true, 0},
+    {"Divider3R2SS", CalculatorFunction::Divider, ArrangementKind::R3_2SS, true, 0},
+    {"Divider3RS2S", CalculatorFunction::Divider, ArrangementKind::R3S2S, true, 0},
+    {"Psu2R", CalculatorFunction::Psu, ArrangementKind::R2, false, 0},
+    {"Psu3RSP", CalculatorFunction::Psu, ArrangementKind::R3SP, true, 0},
+    {"Psu3RPS", CalculatorFunction::Psu, ArrangementKind::R3PS, true, 0},
+    {"Psu3R2SS", CalculatorFunction::Psu, ArrangementKind::R3_2SS, true, 0},
+    {"Psu3RS2S", CalculatorFunction::Psu, ArrangementKind::R3S2S, true, 0},
+    {"Value2RP", CalculatorFunction::Value, ArrangementKind::R2P, true, 1100},
+    {"Value2RS", CalculatorFunction::Value, ArrangementKind::R2S, true, 2200},
+    {"Value3RP", CalculatorFunction::Value, ArrangementKind::R3P, true, 1100},
 };
 
 INSTANTIATE_TEST_SUITE_P(JumpersAndANegativeValue, SearchFailurePoint, ::testing::ValuesIn(FailingRows),

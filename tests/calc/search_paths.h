@@ -9,20 +9,20 @@
 
 namespace zarvell {
 
-inline void PrintTo(TSearchPath path, std::ostream* out) { *out << (path == TSearchPath::Literal ? "literal" : "fast"); }
+inline void PrintTo(SearchPath path, std::ostream* out) { *out << (path == SearchPath::Literal ? "literal" : "fast"); }
 
 }  // namespace zarvell
 
 // The calculators' tests form one contract that both searches must keep.
 namespace zarvell::testing {
 
-inline auto BothSearchPaths() { return ::testing::Values(TSearchPath::Literal, TSearchPath::Fast); }
+inline auto BothSearchPaths() { return ::testing::Values(SearchPath::Literal, SearchPath::Fast); }
 
-inline std::string SearchPathName(TSearchPath path) { return path == TSearchPath::Literal ? "Literal" : "Fast"; }
+inline std::string SearchPathName(SearchPath path) { return path == SearchPath::Literal ? "Literal" : "Fast"; }
 
-inline TSearchOptions OptionsFor(TSearchPath path)
+inline SearchOptions OptionsFor(SearchPath path)
 {
-    TSearchOptions options;
+    SearchOptions options;
     options.Path = path;
     return options;
 }

@@ -24,7 +24,7 @@ TEST(BashCompletion, TemplateWithoutThePlaceholderIsRefused)
 TEST(BashCompletion, EachDeviceNameIsOneQuotedWord)
 {
     const std::string words = BashCompletionWords();
-    for (const TKnownDevice& device : KnownDevices)
+    for (const KnownDevice& device : KnownDevices)
         EXPECT_NE(words.find(" '" + std::string(device.Name) + "'"), std::string::npos) << device.Name;
 }
 

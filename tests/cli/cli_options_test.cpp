@@ -12,20 +12,20 @@ namespace {
 
 using testing::PrintTo;
 
-TCliCommand Parse(std::vector<std::string_view> args) { return ParseCliOptions(args); }
+CliCommand Parse(std::vector<std::string_view> args) { return ParseCliOptions(args); }
 
 TEST(CliOptions, DefaultsAreTheWindowsInitialValues)
 {
-    const TCliCommand divider = Parse({"divider"});
-    EXPECT_EQ(divider.Action, TCliAction::Divider);
+    const CliCommand divider = Parse({"divider"});
+    EXPECT_EQ(divider.Action, CliAction::Divider);
     EXPECT_FALSE(divider.ListFile);
     EXPECT_EQ(divider.Divider.Ratio, 0.5);
     EXPECT_EQ(divider.Divider.TolPercent, 5);
     EXPECT_TRUE(divider.Divider.InputImpedance.DontCare);
     EXPECT_TRUE(divider.Divider.OutputImpedance.DontCare);
-    EXPECT_EQ(divider.Divider.Arrangement, TArrangement::R2);
-    EXPECT_EQ(Parse({"value"}).Value.Arrangement, TArrangement::R2P);
-    const TPsuInputs psu = Parse({"psu"}).Psu;
+    EXPECT_EQ(divider.Divider.Arrangement, ArrangementKind::R2);
+    EXPECT_EQ(Parse({"value"}).Value.Arrangement, ArrangementKind::R2P);
+    const PsuInputs psu = Parse({"psu"}).Psu;
     EXPECT_EQ(psu.VoutMax, 5.1);
     EXPECT_EQ(psu.IrefMaxUA, 3);
     EXPECT_FALSE(psu.ShowPonderings);
@@ -33,7 +33,7 @@ TEST(CliOptions, DefaultsAreTheWindowsInitialValues)
 
 TEST(CliOptions, NumbersAreHeldAsTheWindowsFieldsHoldThem)
 {
-    const TCliCommand divider = Parse({"divider", "--ratio", "0.1234567", "--tol=2.345", "--input-impedance",
+    const CliCommand divider = Parse({"divider", "--ratio", "0.1234567", "--tol=2.345", "--input-impedance",
                                        "100.004:2e3", "--fix", "R2=2700.126:1.23456", "--fix=r3=10:150"});
     EXPECT_EQ(divider.Divider.Ratio, 0.123457);
     EXPECT_EQ(divider.Divider.TolPercent, 2.35);
@@ -50,19 +50,19 @@ TEST(CliOptions, NumbersAreHeldAsTheWindowsFieldsHoldThem)
 
 TEST(CliOptions, ArrangementIgnoresBlanksAndCase)
 {
-    EXPECT_EQ(Parse({"divider", "--arrangement", "3R S P"}).Divider.Arrangement, TArrangement::R3SP);
-    EXPECT_EQ(Parse({"psu", "--arrangement", "3r2ss"}).Psu.Arrangement, TArrangement::R3_2SS);
-    EXPECT_EQ(Parse({"value", "--arrangement=3RP"}).Value.Arrangement, TArrangement::R3P);
+    EXPECT_EQ(Parse({"divider", "--arrangement", "3R S P"}).Divider.Arrangement, ArrangementKind::R3SP);
+    EXPECT_EQ(Parse({"psu", "--arrangement", "3r2ss"}).Psu.Arrangement, ArrangementKind::R3_2SS);
+    EXPECT_EQ(Parse({"value", "--arrangement=3RP"}).Value.Arrangement, ArrangementKind::R3P);
 }
 
 TEST(CliOptions, DeviceGoesFirstAndExplicitReferenceOptionsOverrideIt)
 {
-    const TPsuInputs byName = Parse({"psu", "--vref-min", "1.2", "--device", "lm2597adj(+25c)"}).Psu;
+    const PsuInputs byName = Parse({"psu", "--vref-min", "1.2", "--device", "lm2597adj(+25c)"}).Psu;
     EXPECT_EQ(byName.VrefMax, 1.267);
     EXPECT_EQ(byName.VrefMin, 1.2);
     EXPECT_EQ(byName.IrefMaxUA, 0.05);
     EXPECT_EQ(byName.IrefMinUA, 0);
-    const TPsuInputs byIndex = Parse({"psu", "--device", "0", "--iref-min", "-4"}).Psu;
+    const PsuInputs byIndex = Parse({"psu", "--device", "0", "--iref-min", "-4"}).Psu;
     EXPECT_EQ(byIndex.VrefMax, 1.23);
     EXPECT_EQ(byIndex.IrefMaxUA, 5);
     EXPECT_EQ(byIndex.IrefMinUA, -4);
@@ -70,23 +70,23 @@ TEST(CliOptions, DeviceGoesFirstAndExplicitReferenceOptionsOverrideIt)
 
 TEST(CliOptions, SearchIsFastUnlessLiteralIsAskedFor)
 {
-    EXPECT_EQ(Parse({"divider"}).Search, TSearchPath::Fast);
-    EXPECT_EQ(Parse({"psu", "--search", "literal"}).Search, TSearchPath::Literal);
-    EXPECT_EQ(Parse({"value", "--search=literal", "--search=fast"}).Search, TSearchPath::Fast);
+    EXPECT_EQ(Parse({"divider"}).Search, SearchPath::Fast);
+    EXPECT_EQ(Parse({"psu", "--search", "literal"}).Search, SearchPath::Literal);
+    EXPECT_EQ(Parse({"value", "--search=literal", "--search=fast"}).Search, SearchPath::Fast);
 }
 
 TEST(CliOptions, HelpAnywhereAsksForUsage)
 {
-    EXPECT_EQ(Parse({"divider", "--ratio", "x", "--help"}).Action, TCliAction::Help);
-    EXPECT_EQ(Parse({"-h"}).Action, TCliAction::Help);
+    EXPECT_EQ(Parse({"divider", "--ratio", "x", "--help"}).Action, CliAction::Help);
+    EXPECT_EQ(Parse({"-h"}).Action, CliAction::Help);
 }
 
 TEST(CliOptions, VersionAnywhereAsksForTheVersionAndTheFirstGeneralOptionWins)
 {
-    EXPECT_EQ(Parse({"--version"}).Action, TCliAction::Version);
-    EXPECT_EQ(Parse({"psu", "--device", "nonesuch", "--version"}).Action, TCliAction::Version);
-    EXPECT_EQ(Parse({"--version", "--help"}).Action, TCliAction::Version);
-    EXPECT_EQ(Parse({"-h", "--version"}).Action, TCliAction::Help);
+    EXPECT_EQ(Parse({"--version"}).Action, CliAction::Version);
+    EXPECT_EQ(Parse({"psu", "--device", "nonesuch", "--version"}).Action, CliAction::Version);
+    EXPECT_EQ(Parse({"--version", "--help"}).Action, CliAction::Version);
+    EXPECT_EQ(Parse({"-h", "--version"}).Action, CliAction::Help);
 }
 
 // What the parser says of an option of a command; empty when it takes it.
@@ -95,7 +95,7 @@ std::string Refusal(std::string_view command, std::string_view option)
     try {
         (void)Parse({command, option, "1"});
         return {};
-    } catch (const TUsageError& error) {
+    } catch (const UsageError& error) {
         return error.what();
     }
 }
@@ -145,25 +145,25 @@ TEST(CliOptions, BestImpliesRankingAndTheOthersDefaultToTodaysOutput)
     EXPECT_EQ(output.Format, ResultFormat::Json);
 }
 
-struct TUsageCase {
+struct UsageCase {
     const char* Name;
     std::vector<std::string_view> Args;
     const char* Message;
 };
 
-class CliUsageError : public ::testing::TestWithParam<TUsageCase> {};
+class CliUsageError : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CliUsageError, NamesTheProblem)
 {
     try {
         (void)ParseCliOptions(GetParam().Args);
         FAIL() << "no usage error";
-    } catch (const TUsageError& error) {
+    } catch (const UsageError& error) {
         EXPECT_EQ(std::string(error.what()), GetParam().Message);
     }
 }
 
-const TUsageCase UsageCases[] = {
+const UsageCase UsageCases[] = {
     {"NoCommand", {}, "no command given"},
     {"UnknownCommand", {"ratio"}, "unknown command 'ratio'"},
     {"UnknownOption", {"divider", "--value", "5"}, "unknown option '--value'"},

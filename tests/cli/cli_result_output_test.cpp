@@ -16,7 +16,7 @@
 namespace zarvell {
 namespace {
 
-using testing::TCliOutcome;
+using testing::CliOutcome;
 
 const std::string Heading = "The following acceptable results were found:\n\n";
 
@@ -40,7 +40,7 @@ protected:
         std::ofstream(list_, std::ios::binary) << "begin\n1000,5\n1200,1\n2200,1\n3300,2\n4700,1\nend\n";
     }
 
-    TCliOutcome Run(std::vector<std::string_view> extra) const
+    CliOutcome Run(std::vector<std::string_view> extra) const
     {
         std::vector<std::string_view> args{"value", "--list", list_, "--value", "2000", "--tol", "30",
                                            "--arrangement", "2RS"};
@@ -55,8 +55,8 @@ protected:
 
 TEST_F(CliResultOutput, CsvHasAHeaderAndOneRowPerTextLine)
 {
-    const TCliOutcome text = Run({});
-    const TCliOutcome csv = Run({"--format", "csv"});
+    const CliOutcome text = Run({});
+    const CliOutcome csv = Run({"--format", "csv"});
     EXPECT_EQ(csv.Status, ExitRan);
     const std::vector<std::string> rows = SplitLines(csv.Out, "\r\n");
     const std::size_t resultLines = SplitLines(text.Out, "\n").size() - 2;
@@ -69,8 +69,8 @@ TEST_F(CliResultOutput, CsvHasAHeaderAndOneRowPerTextLine)
 
 TEST_F(CliResultOutput, JsonParsesWithOneObjectPerResult)
 {
-    const TCliOutcome text = Run({});
-    const TCliOutcome json = Run({"--format=json"});
+    const CliOutcome text = Run({});
+    const CliOutcome json = Run({"--format=json"});
     const nlohmann::json parsed = nlohmann::json::parse(json.Out);
     ASSERT_TRUE(parsed.is_array());
     EXPECT_EQ(parsed.size(), SplitLines(text.Out, "\n").size() - 2);
@@ -80,8 +80,8 @@ TEST_F(CliResultOutput, JsonParsesWithOneObjectPerResult)
 
 TEST_F(CliResultOutput, BestFirstRanksTheLinesOfTheSameSearch)
 {
-    const TCliOutcome text = Run({"--value", "2200"});
-    const TCliOutcome ranked = Run({"--value", "2200", "--sort", "best"});
+    const CliOutcome text = Run({"--value", "2200"});
+    const CliOutcome ranked = Run({"--value", "2200", "--sort", "best"});
     ASSERT_TRUE(ranked.Out.starts_with(Heading));
     std::vector<std::string> plain = SplitLines(text.Out.substr(Heading.size()), "\n");
     std::vector<std::string> best = SplitLines(ranked.Out.substr(Heading.size()), "\n");

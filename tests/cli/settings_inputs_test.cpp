@@ -5,16 +5,16 @@
 namespace zarvell {
 namespace {
 
-TStoredInputs FromFile(const char* text)
+StoredInputs FromFile(const char* text)
 {
-    TStoredInputs inputs;
-    ApplyStoredValues(ReadStoredValues(TIniFile::Parse(text)), inputs);
+    StoredInputs inputs;
+    ApplyStoredValues(ReadStoredValues(IniFile::Parse(text)), inputs);
     return inputs;
 }
 
 TEST(SettingsInputs, FillEveryKindOfInput)
 {
-    const TStoredInputs in = FromFile("[Misc]\n"
+    const StoredInputs in = FromFile("[Misc]\n"
                                       "cbDiv_IR_Checked=False\nrceDiv_MinIR_Value=2000\nrceDiv_Ratio_Value=0.1234567\n"
                                       "cbDiv_R2_F_Checked=True\nrceDiv_R2_Value=2700\nrceDiv_R2_T_Value=150\n"
                                       "rcePSU_IV_Max_Value=12.00005\ncbPSU_ShowPond_Checked=True\n"
@@ -30,25 +30,25 @@ TEST(SettingsInputs, FillEveryKindOfInput)
     EXPECT_TRUE(in.Psu.ShowPonderings);
     EXPECT_EQ(in.Psu.IrefMinUA, -5);
     EXPECT_EQ(in.Value.Value, 4321);
-    EXPECT_EQ(in.Value.Arrangement, TArrangement::R3P);
+    EXPECT_EQ(in.Value.Arrangement, ArrangementKind::R3P);
     EXPECT_EQ(in.ListText, "begin\n100,1\n");
 }
 
 TEST(SettingsInputs, RadioKeysSelectAndClearInFileOrder)
 {
     EXPECT_EQ(FromFile("[Misc]\nrbDiv2R_Checked=False\nrbDiv3RPS_Checked=True\n").Divider.Arrangement,
-              TArrangement::R3PS);
+              ArrangementKind::R3PS);
     EXPECT_EQ(FromFile("[Misc]\nrbDiv2R_Checked=False\n").Divider.Arrangement, std::nullopt);
     EXPECT_EQ(FromFile("[Misc]\nrbDiv2R_Checked=False\nrbDiv3R2SS_Checked=False\n"
                        "rbDiv3RPS_Checked=False\nrbDiv3RS2S_Checked=False\nrbDiv3RSP_Checked=False\n")
                   .Divider.Arrangement,
               std::nullopt);
-    EXPECT_EQ(FromFile("[Misc]\nrbPSU3RSP_Checked=False\n").Psu.Arrangement, TArrangement::R2);
+    EXPECT_EQ(FromFile("[Misc]\nrbPSU3RSP_Checked=False\n").Psu.Arrangement, ArrangementKind::R2);
 }
 
 TEST(SettingsInputs, MissingOrBadValuesKeepTheDefaults)
 {
-    const TStoredInputs in = FromFile("[Misc]\nrceDiv_Ratio_Value=half\ncbDiv_OR_Checked=maybe\n");
+    const StoredInputs in = FromFile("[Misc]\nrceDiv_Ratio_Value=half\ncbDiv_OR_Checked=maybe\n");
     EXPECT_EQ(in.Divider.Ratio, 0.5);
     EXPECT_TRUE(in.Divider.OutputImpedance.DontCare);
     EXPECT_FALSE(in.ListText);

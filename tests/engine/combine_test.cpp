@@ -16,7 +16,7 @@ using testing::PrintTo;
 
 constexpr TResistor Invalid{1.0, 0.5, false};
 
-struct TCombineCase {
+struct CombineCase {
     const char* Name;
     bool Series;
     TResistor A;
@@ -24,11 +24,11 @@ struct TCombineCase {
     TResistor Expected;
 };
 
-class Combine : public ::testing::TestWithParam<TCombineCase> {};
+class Combine : public ::testing::TestWithParam<CombineCase> {};
 
 TEST_P(Combine, GivesValueToleranceAndValidity)
 {
-    const TCombineCase& c = GetParam();
+    const CombineCase& c = GetParam();
     for (const auto& [first, second] : {std::pair{c.A, c.B}, std::pair{c.B, c.A}}) {
         const TResistor r = c.Series ? CombineSeries(first, second) : CombineParallel(first, second);
         EXPECT_DOUBLE_EQ(r.Value, c.Expected.Value);
@@ -37,7 +37,7 @@ TEST_P(Combine, GivesValueToleranceAndValidity)
     }
 }
 
-const TCombineCase CombineCases[] = {
+const CombineCase CombineCases[] = {
     {"SeriesEqualTolerances", true, {100, 0.01, true}, {100, 0.01, true}, {200, 0.01, true}},
     {"SeriesAbsoluteTolerancesAdd", true, {100, 0.01, true}, {300, 0.05, true}, {400, 0.04, true}},
     {"SeriesOfZerosAtOneTolerance", true, {0, 0.02, true}, {0, 0.02, true}, {0, 0.02, true}},
@@ -58,32 +58,32 @@ TEST(Combine, EqualTolerancesAreCopiedExactly)
     EXPECT_EQ(CombineParallel({33, 0.003, true}, {47, 0.003, true}).Tol, 0.003);
 }
 
-struct TFailureCase {
+struct FailureCase {
     const char* Name;
     bool Series;
     TResistor A;
     TResistor B;
-    TFloatFault Fault;
+    FloatFault Fault;
 };
 
-class CombineFailure : public ::testing::TestWithParam<TFailureCase> {};
+class CombineFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(CombineFailure, ThrowsTheArithmeticFault)
 {
-    const TFailureCase& c = GetParam();
+    const FailureCase& c = GetParam();
     try {
         (void)(c.Series ? CombineSeries(c.A, c.B) : CombineParallel(c.A, c.B));
         FAIL() << "no error";
-    } catch (const TFloatError& error) {
+    } catch (const FloatError& error) {
         EXPECT_EQ(error.Fault(), c.Fault);
     }
 }
 
-const TFailureCase FailureCases[] = {
-    {"SeriesSumZeroDifferentTolerances", true, {100, 0.01, true}, {-100, 0.05, true}, TFloatFault::DivideByZero},
-    {"SeriesTwoZerosDifferentTolerances", true, {0, 0.01, true}, {0, 0.05, true}, TFloatFault::InvalidOperation},
-    {"SeriesOverflow", true, {1.5e308, 0.01, true}, {1.5e308, 0.01, true}, TFloatFault::Overflow},
-    {"ParallelValueAndItsNegative", false, {100, 0.01, true}, {-100, 0.01, true}, TFloatFault::DivideByZero},
+const FailureCase FailureCases[] = {
+    {"SeriesSumZeroDifferentTolerances", true, {100, 0.01, true}, {-100, 0.05, true}, FloatFault::DivideByZero},
+    {"SeriesTwoZerosDifferentTolerances", true, {0, 0.01, true}, {0, 0.05, true}, FloatFault::InvalidOperation},
+    {"SeriesOverflow", true, {1.5e308, 0.01, true}, {1.5e308, 0.01, true}, FloatFault::Overflow},
+    {"ParallelValueAndItsNegative", false, {100, 0.01, true}, {-100, 0.01, true}, FloatFault::DivideByZero},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, CombineFailure, ::testing::ValuesIn(FailureCases), testing::ByRowName());
@@ -111,9 +111,9 @@ TEST(CombinationValues, AreTheRulesValuesToTheLastBitInEitherOrder)
 
 TEST(FloatErrorText, NamesTheFault)
 {
-    EXPECT_STREQ(TFloatError(TFloatFault::DivideByZero).what(), "Floating point division by zero");
-    EXPECT_STREQ(TFloatError(TFloatFault::InvalidOperation).what(), "Invalid floating point operation");
-    EXPECT_STREQ(TFloatError(TFloatFault::Overflow).what(), "Floating point overflow");
+    EXPECT_STREQ(FloatError(FloatFault::DivideByZero).what(), "Floating point division by zero");
+    EXPECT_STREQ(FloatError(FloatFault::InvalidOperation).what(), "Invalid floating point operation");
+    EXPECT_STREQ(FloatError(FloatFault::Overflow).what(), "Floating point overflow");
 }
 
 }  // namespace

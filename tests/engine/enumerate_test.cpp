@@ -15,9 +15,9 @@ using testing::PrintTo;
 const std::vector<TResistor> AB = {{1, 0, true}, {2, 0, true}};
 constexpr TResistor Fixed1{10, 0, true}, Fixed2{20, 0, true}, Fixed3{30, 0, true};
 
-TSearchSlots SlotsFixing(bool r1, bool r2, bool r3)
+SearchSlots SlotsFixing(bool r1, bool r2, bool r3)
 {
-    TSearchSlots slots;
+    SearchSlots slots;
     slots.FixedR1 = Fixed1;
     slots.FixedR2 = Fixed2;
     slots.FixedR3 = Fixed3;
@@ -29,14 +29,14 @@ TSearchSlots SlotsFixing(bool r1, bool r2, bool r3)
 
 std::string Presented(const TResistor& r) { return std::to_string(static_cast<int>(r.Value)); }
 
-std::vector<std::string> PairsPresented(TSearchSlots slots, const std::vector<TResistor>& entries)
+std::vector<std::string> PairsPresented(SearchSlots slots, const std::vector<TResistor>& entries)
 {
     std::vector<std::string> seen;
     EnumPairs(slots, entries, [&] { seen.push_back(Presented(slots.CandR1) + Presented(slots.CandR2)); });
     return seen;
 }
 
-std::vector<std::string> TriplesPresented(TSearchSlots slots, const std::vector<TResistor>& entries)
+std::vector<std::string> TriplesPresented(SearchSlots slots, const std::vector<TResistor>& entries)
 {
     std::vector<std::string> seen;
     EnumTriples(slots, entries, [&] {
@@ -66,21 +66,21 @@ TEST(EnumPairs, EmptyTableWithFreeSlotPresentsNothing)
     EXPECT_TRUE(PairsPresented(SlotsFixing(true, false, false), {}).empty());
 }
 
-struct TTripleCase {
+struct TripleCase {
     const char* Name;
     bool R1, R2, R3;
     Seen Expected;
 };
 
-class EnumTriplesOrder : public ::testing::TestWithParam<TTripleCase> {};
+class EnumTriplesOrder : public ::testing::TestWithParam<TripleCase> {};
 
 TEST_P(EnumTriplesOrder, NestsFreeSlotsR1OutermostR3Innermost)
 {
-    const TTripleCase& c = GetParam();
+    const TripleCase& c = GetParam();
     EXPECT_EQ(TriplesPresented(SlotsFixing(c.R1, c.R2, c.R3), AB), c.Expected);
 }
 
-const TTripleCase TripleCases[] = {
+const TripleCase TripleCases[] = {
     {"NothingFixed", false, false, false, {"1,1,1", "1,1,2", "1,2,1", "1,2,2", "2,1,1", "2,1,2", "2,2,1", "2,2,2"}},
     {"R1Fixed", true, false, false, {"10,1,1", "10,1,2", "10,2,1", "10,2,2"}},
     {"R2Fixed", false, true, false, {"1,20,1", "1,20,2", "2,20,1", "2,20,2"}},
@@ -100,7 +100,7 @@ TEST(EnumTriples, AllFixedRunsOnceEvenWithEmptyTable)
 
 TEST(ReadFixedValues, CopiesRowsAndMarksNonFiniteRowsInvalid)
 {
-    TSearchSlots slots;
+    SearchSlots slots;
     ReadFixedValues({{{true, 2700, 1}, {false, 0, 5}, {true, std::numeric_limits<double>::infinity(), 1}}}, slots);
     EXPECT_TRUE(slots.R1Fixed);
     EXPECT_EQ(slots.FixedR1.Value, 2700);

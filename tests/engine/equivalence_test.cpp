@@ -18,9 +18,9 @@ using Permutation = std::array<int, 3>;
 bool Close(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
 bool Close(const TResistor& a, const TResistor& b) { return Close(a.Value, b.Value) && Close(a.Tol, b.Tol); }
 
-TSearchSlots SlotsOf(const std::array<TResistor, 3>& parts)
+SearchSlots SlotsOf(const std::array<TResistor, 3>& parts)
 {
-    TSearchSlots slots;
+    SearchSlots slots;
     slots.CandR1 = parts[0];
     slots.CandR2 = parts[1];
     slots.CandR3 = parts[2];
@@ -28,11 +28,11 @@ TSearchSlots SlotsOf(const std::array<TResistor, 3>& parts)
 }
 
 // What the circuit is, from the arrangement's own combination rules.
-bool SameCircuit(TArrangement arrangement, const std::array<TResistor, 3>& a, const std::array<TResistor, 3>& b)
+bool SameCircuit(ArrangementKind arrangement, const std::array<TResistor, 3>& a, const std::array<TResistor, 3>& b)
 {
     if (!IsDividerArrangement(arrangement))
         return Close(CombinedResistor(arrangement, SlotsOf(a)), CombinedResistor(arrangement, SlotsOf(b)));
-    const TArms x = DividerArms(arrangement, SlotsOf(a)), y = DividerArms(arrangement, SlotsOf(b));
+    const Arms x = DividerArms(arrangement, SlotsOf(a)), y = DividerArms(arrangement, SlotsOf(b));
     return Close(x.Top, y.Top) && Close(x.Bottom, y.Bottom);
 }
 
@@ -44,7 +44,7 @@ std::array<TResistor, 3> Permuted(const std::array<TResistor, 3>& parts, const P
 
 // The slot permutations that leave the circuit as it is, found by trying every one on
 // parts that differ in value and tolerance.
-std::vector<Permutation> Symmetries(TArrangement arrangement)
+std::vector<Permutation> Symmetries(ArrangementKind arrangement)
 {
     const std::array<TResistor, 3> parts{TResistor{1000.0, 0.01, true}, TResistor{2200.0, 0.05, true},
                                          TResistor{4700.0, 0.02, true}};
@@ -58,7 +58,7 @@ std::vector<Permutation> Symmetries(TArrangement arrangement)
     return found;
 }
 
-ResultRecord RecordOf(TArrangement arrangement, const std::array<TResistor, 3>& parts)
+ResultRecord RecordOf(ArrangementKind arrangement, const std::array<TResistor, 3>& parts)
 {
     ResultRecord record;
     SetRecordParts(record, arrangement, SlotsOf(parts));
@@ -75,7 +75,7 @@ bool SameParts(const std::array<TResistor, 3>& a, const std::array<TResistor, 3>
 
 struct EquivalenceRow {
     const char* Name;
-    TArrangement Arrangement;
+    ArrangementKind Arrangement;
     std::array<int, 3> Groups;
 };
 
@@ -95,7 +95,7 @@ TEST_P(Equivalence, GroupsAreTheSlotsTheCircuitLetsTradePlaces)
 // when a permutation of the circuit turns the one into the other.
 TEST_P(Equivalence, AgreesWithTheCircuitsSymmetriesOnEveryCombination)
 {
-    const TArrangement arrangement = GetParam().Arrangement;
+    const ArrangementKind arrangement = GetParam().Arrangement;
     const std::vector<TResistor> stock{{1000.0, 0.01, true}, {1000.0, 0.05, true}, {2200.0, 0.01, true},
                                        {1000.0, 0.01, true}};
     const int count = UsesThreeResistors(arrangement) ? 3 : 2;
@@ -119,27 +119,27 @@ TEST_P(Equivalence, AgreesWithTheCircuitsSymmetriesOnEveryCombination)
 
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, Equivalence,
-    ::testing::Values(EquivalenceRow{"R1OverR2_NoneTrade", TArrangement::R2, {0, 1, 2}},
-                      EquivalenceRow{"R1OverR2ParallelR3_OnlyR2AndR3Trade", TArrangement::R3SP, {0, 1, 1}},
-                      EquivalenceRow{"R1ParallelR3OverR2_OnlyR1AndR3Trade", TArrangement::R3PS, {0, 1, 0}},
-                      EquivalenceRow{"R1SeriesR2OverR3_OnlyR1AndR2Trade", TArrangement::R3_2SS, {0, 0, 2}},
-                      EquivalenceRow{"R1OverR2SeriesR3_OnlyR2AndR3Trade", TArrangement::R3S2S, {0, 1, 1}},
-                      EquivalenceRow{"TwoInParallel_BothTrade", TArrangement::R2P, {0, 0, 2}},
-                      EquivalenceRow{"TwoInSeries_BothTrade", TArrangement::R2S, {0, 0, 2}},
-                      EquivalenceRow{"ThreeInParallel_AllTrade", TArrangement::R3P, {0, 0, 0}}),
+    ::testing::Values(EquivalenceRow{"R1OverR2_NoneTrade", ArrangementKind::R2, {0, 1, 2}},
+                      EquivalenceRow{"R1OverR2ParallelR3_OnlyR2AndR3Trade", ArrangementKind::R3SP, {0, 1, 1}},
+                      EquivalenceRow{"R1ParallelR3OverR2_OnlyR1AndR3Trade", ArrangementKind::R3PS, {0, 1, 0}},
+                      EquivalenceRow{"R1SeriesR2OverR3_OnlyR1AndR2Trade", ArrangementKind::R3_2SS, {0, 0, 2}},
+                      EquivalenceRow{"R1OverR2SeriesR3_OnlyR2AndR3Trade", ArrangementKind::R3S2S, {0, 1, 1}},
+                      EquivalenceRow{"TwoInParallel_BothTrade", ArrangementKind::R2P, {0, 0, 2}},
+                      EquivalenceRow{"TwoInSeries_BothTrade", ArrangementKind::R2S, {0, 0, 2}},
+                      EquivalenceRow{"ThreeInParallel_AllTrade", ArrangementKind::R3P, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(UniqueFilter, PassesTheFirstOfEachChoiceInTheOrderSeen)
 {
     const TResistor a{1000.0, 0.01, true}, b{2200.0, 0.01, true};
     UniqueFilter filter;
-    EXPECT_TRUE(filter.Passes(RecordOf(TArrangement::R2P, {a, b, {}})));
-    EXPECT_FALSE(filter.Passes(RecordOf(TArrangement::R2P, {b, a, {}})));
-    EXPECT_TRUE(filter.Passes(RecordOf(TArrangement::R2S, {b, a, {}})));
-    EXPECT_TRUE(filter.Passes(RecordOf(TArrangement::R2, {b, a, {}})));
-    EXPECT_TRUE(filter.Passes(RecordOf(TArrangement::R2, {a, b, {}})));
+    EXPECT_TRUE(filter.Passes(RecordOf(ArrangementKind::R2P, {a, b, {}})));
+    EXPECT_FALSE(filter.Passes(RecordOf(ArrangementKind::R2P, {b, a, {}})));
+    EXPECT_TRUE(filter.Passes(RecordOf(ArrangementKind::R2S, {b, a, {}})));
+    EXPECT_TRUE(filter.Passes(RecordOf(ArrangementKind::R2, {b, a, {}})));
+    EXPECT_TRUE(filter.Passes(RecordOf(ArrangementKind::R2, {a, b, {}})));
     filter.Clear();
-    EXPECT_TRUE(filter.Passes(RecordOf(TArrangement::R2P, {b, a, {}})));
+    EXPECT_TRUE(filter.Passes(RecordOf(ArrangementKind::R2P, {b, a, {}})));
 }
 
 }  // namespace

@@ -11,21 +11,21 @@ namespace zarvell::testing {
 // A search problem for engine tests: a combination passes when each arm's nominal value
 // lies in its range (the top range alone for the resistor-value arrangements), and its
 // line names the three candidates. Counts the combinations it judges.
-class TRangeProblem : public TSearchProblem {
+class RangeProblem : public SearchProblem {
 public:
-    struct TRange {
+    struct Range {
         double Low;
         double High;
     };
 
-    TRangeProblem(TArrangement arrangement, TRange top, TRange bottom)
+    RangeProblem(ArrangementKind arrangement, Range top, Range bottom)
         : arrangement_(arrangement), top_(top), bottom_(bottom)
     {
     }
 
-    TArrangement Arrangement() const override { return arrangement_; }
+    ArrangementKind Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const TSearchSlots& slots, std::string& out) const override
+    bool Evaluate(const SearchSlots& slots, std::string& out) const override
     {
         ++judged_;
         const bool passes = IsDividerArrangement(arrangement_)
@@ -37,9 +37,9 @@ public:
         return passes;
     }
 
-    TFailedTests FailedTests(TArmSide side, const TResistor& arm, const TResistor& other) const override
+    FailedTestBits FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
     {
-        return side == TArmSide::Bottom ? Failed({other, arm}) : Failed({arm, other});
+        return side == ArmSide::Bottom ? Failed({other, arm}) : Failed({arm, other});
     }
 
     bool AllowsPruning() const override { return allowsPruning_; }
@@ -48,9 +48,9 @@ public:
     [[nodiscard]] long Judged() const { return judged_; }
 
 private:
-    TFailedTests Failed(const TArms& arms) const
+    FailedTestBits Failed(const Arms& arms) const
     {
-        TFailedTests failed = 0;
+        FailedTestBits failed = 0;
         failed |= arms.Top.Value < top_.Low ? 1u : 0u;
         failed |= arms.Top.Value > top_.High ? 2u : 0u;
         if (IsDividerArrangement(arrangement_)) {
@@ -60,8 +60,8 @@ private:
         return failed;
     }
 
-    TArrangement arrangement_;
-    TRange top_, bottom_;
+    ArrangementKind arrangement_;
+    Range top_, bottom_;
     bool allowsPruning_ = true;
     mutable std::atomic<long> judged_{0};
 };

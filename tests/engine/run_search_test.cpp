@@ -12,7 +12,7 @@
 namespace zarvell {
 namespace {
 
-using TRange = testing::TRangeProblem::TRange;
+using Range = testing::RangeProblem::Range;
 using Lines = std::vector<std::string>;
 
 // E12 values over four decades at 1 % and 5 %.
@@ -26,18 +26,18 @@ std::vector<TResistor> StockEntries()
     return entries;
 }
 
-TSearchOptions Options(TSearchPath path, unsigned threads = 0)
+SearchOptions Options(SearchPath path, unsigned threads = 0)
 {
-    TSearchOptions options;
+    SearchOptions options;
     options.Path = path;
     options.Threads = threads;
     return options;
 }
 
-Lines Search(const TSearchProblem& problem, const std::vector<TResistor>& entries, const TSearchOptions& options,
-             const TSearchSlots& slots = {})
+Lines Search(const SearchProblem& problem, const std::vector<TResistor>& entries, const SearchOptions& options,
+             const SearchSlots& slots = {})
 {
-    testing::TCollectingSink sink;
+    testing::CollectingSink sink;
     RunSearch(problem, entries, slots, sink, options);
     return sink.Lines;
 }
@@ -45,10 +45,10 @@ Lines Search(const TSearchProblem& problem, const std::vector<TResistor>& entrie
 TEST(RunSearch, FastSearchJudgesFewCombinationsForTheSameLines)
 {
     const std::vector<TResistor> entries = StockEntries();
-    const testing::TRangeProblem literal(TArrangement::R3SP, TRange{1000, 1100}, TRange{500, 520});
-    const testing::TRangeProblem fast(TArrangement::R3SP, TRange{1000, 1100}, TRange{500, 520});
-    const Lines lines = Search(literal, entries, Options(TSearchPath::Literal));
-    EXPECT_EQ(Search(fast, entries, Options(TSearchPath::Fast, 2)), lines);
+    const testing::RangeProblem literal(ArrangementKind::R3SP, Range{1000, 1100}, Range{500, 520});
+    const testing::RangeProblem fast(ArrangementKind::R3SP, Range{1000, 1100}, Range{500, 520});
+    const Lines lines = Search(literal, entries, Options(SearchPath::Literal));
+    EXPECT_EQ(Search(fast, entries, Options(SearchPath::Fast, 2)), lines);
     EXPECT_GT(lines.size(), 10u);
     EXPECT_EQ(literal.Judged(), std::pow(entries.size(), 3));
     EXPECT_LT(fast.Judged(), 4 * static_cast<long>(lines.size()));
@@ -59,10 +59,10 @@ TEST(RunSearch, AJumperIsJudgedInEveryCombinationAndTheRestPruned)
 {
     std::vector<TResistor> entries = StockEntries();
     entries.insert(entries.begin() + 10, {0, 0.01, true});
-    const testing::TRangeProblem literal(TArrangement::R3S2S, TRange{1000, 1100}, TRange{1000, 1300});
-    const testing::TRangeProblem fast(TArrangement::R3S2S, TRange{1000, 1100}, TRange{1000, 1300});
-    const Lines lines = Search(literal, entries, Options(TSearchPath::Literal));
-    EXPECT_EQ(Search(fast, entries, Options(TSearchPath::Fast, 2)), lines);
+    const testing::RangeProblem literal(ArrangementKind::R3S2S, Range{1000, 1100}, Range{1000, 1300});
+    const testing::RangeProblem fast(ArrangementKind::R3S2S, Range{1000, 1100}, Range{1000, 1300});
+    const Lines lines = Search(literal, entries, Options(SearchPath::Literal));
+    EXPECT_EQ(Search(fast, entries, Options(SearchPath::Fast, 2)), lines);
     const auto holdsJumper = [](const std::string& line) { return line.find(" 0.000000") != std::string::npos; };
     EXPECT_TRUE(std::ranges::any_of(lines, holdsJumper));
     const double n = static_cast<double>(entries.size());
@@ -74,54 +74,54 @@ TEST(RunSearch, AJumperIsJudgedInEveryCombinationAndTheRestPruned)
 TEST(RunSearch, AFixedResistorOutsideThePruningRangeTakesTheLiteralPath)
 {
     const std::vector<TResistor> entries = StockEntries();
-    TSearchSlots slots;
+    SearchSlots slots;
     slots.R3Fixed = true;
     slots.FixedR3 = {0, 0.01, true};
-    const testing::TRangeProblem problem(TArrangement::R3S2S, TRange{1000, 1100}, TRange{1000, 1300});
-    (void)Search(problem, entries, Options(TSearchPath::Fast), slots);
+    const testing::RangeProblem problem(ArrangementKind::R3S2S, Range{1000, 1100}, Range{1000, 1300});
+    (void)Search(problem, entries, Options(SearchPath::Fast), slots);
     EXPECT_EQ(problem.Judged(), std::pow(entries.size(), 2));
 }
 
 TEST(RunSearch, ProblemThatForbidsPruningTakesTheLiteralPath)
 {
     const std::vector<TResistor> entries = StockEntries();
-    testing::TRangeProblem problem(TArrangement::R2P, TRange{1000, 1100}, TRange{0, 0});
+    testing::RangeProblem problem(ArrangementKind::R2P, Range{1000, 1100}, Range{0, 0});
     problem.ForbidPruning();
-    (void)Search(problem, entries, Options(TSearchPath::Fast));
+    (void)Search(problem, entries, Options(SearchPath::Fast));
     EXPECT_EQ(problem.Judged(), std::pow(entries.size(), 2));
 }
 
 TEST(RunSearch, FixedSlotsOnlyJudgeOnce)
 {
-    const testing::TRangeProblem problem(TArrangement::R3P, TRange{0, 1e9}, TRange{0, 0});
-    TSearchSlots slots;
+    const testing::RangeProblem problem(ArrangementKind::R3P, Range{0, 1e9}, Range{0, 0});
+    SearchSlots slots;
     slots.R1Fixed = slots.R2Fixed = slots.R3Fixed = true;
     slots.FixedR1 = slots.FixedR2 = slots.FixedR3 = {3000, 0.01, true};
-    EXPECT_EQ(Search(problem, {}, Options(TSearchPath::Fast), slots).size(), 1u);
+    EXPECT_EQ(Search(problem, {}, Options(SearchPath::Fast), slots).size(), 1u);
     EXPECT_EQ(problem.Judged(), 1);
 }
 
 // Asks for a stop once the first line arrives.
-class TStoppingSink : public testing::TCollectingSink {
+class StoppingSink : public testing::CollectingSink {
 public:
     void AddResult(std::string line) override
     {
-        TCollectingSink::AddResult(std::move(line));
+        CollectingSink::AddResult(std::move(line));
         Stop.request_stop();
     }
     std::stop_source Stop;
 };
 
-class RunSearchStop : public ::testing::TestWithParam<TSearchPath> {};
+class RunSearchStop : public ::testing::TestWithParam<SearchPath> {};
 
 TEST_P(RunSearchStop, EndsTheSearchSoonKeepingTheLinesSoFar)
 {
     std::vector<TResistor> entries;
     for (int i = 0; i < 300; ++i)
         entries.push_back({1000.0 + i, 0.01, true});
-    const testing::TRangeProblem problem(TArrangement::R3P, TRange{0, 1e9}, TRange{0, 0});
-    TStoppingSink sink;
-    TSearchOptions options = Options(GetParam(), 2);
+    const testing::RangeProblem problem(ArrangementKind::R3P, Range{0, 1e9}, Range{0, 0});
+    StoppingSink sink;
+    SearchOptions options = Options(GetParam(), 2);
     options.Stop = sink.Stop.get_token();
     RunSearch(problem, entries, {}, sink, options);
     ASSERT_FALSE(sink.Lines.empty());
@@ -130,27 +130,27 @@ TEST_P(RunSearchStop, EndsTheSearchSoonKeepingTheLinesSoFar)
     EXPECT_EQ(sink.Lines.front(), "1000.000000 1000.000000 1000.000000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RunSearchStop, ::testing::Values(TSearchPath::Literal, TSearchPath::Fast),
-                         [](const auto& info) { return info.param == TSearchPath::Literal ? "Literal" : "Fast"; });
+INSTANTIATE_TEST_SUITE_P(Paths, RunSearchStop, ::testing::Values(SearchPath::Literal, SearchPath::Fast),
+                         [](const auto& info) { return info.param == SearchPath::Literal ? "Literal" : "Fast"; });
 
-class RunSearchProgress : public ::testing::TestWithParam<TSearchPath> {};
+class RunSearchProgress : public ::testing::TestWithParam<SearchPath> {};
 
 TEST_P(RunSearchProgress, RisesToOne)
 {
     std::vector<double> reported;
-    TSearchOptions options = Options(GetParam(), 2);
+    SearchOptions options = Options(GetParam(), 2);
     options.Progress = [&](double fraction) { reported.push_back(fraction); };
-    const testing::TRangeProblem problem(TArrangement::R3S2S, TRange{1000, 2000}, TRange{1000, 2000});
+    const testing::RangeProblem problem(ArrangementKind::R3S2S, Range{1000, 2000}, Range{1000, 2000});
     (void)Search(problem, StockEntries(), options);
     ASSERT_FALSE(reported.empty());
     EXPECT_TRUE(std::ranges::is_sorted(reported));
     EXPECT_EQ(reported.back(), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RunSearchProgress, ::testing::Values(TSearchPath::Literal, TSearchPath::Fast),
-                         [](const auto& info) { return info.param == TSearchPath::Literal ? "Literal" : "Fast"; });
+INSTANTIATE_TEST_SUITE_P(Paths, RunSearchProgress, ::testing::Values(SearchPath::Literal, SearchPath::Fast),
+                         [](const auto& info) { return info.param == SearchPath::Literal ? "Literal" : "Fast"; });
 
-class TBlockSink : public TResultSink {
+class BlockSink : public ResultSink {
 public:
     void ClearResults() override {}
     void AddResult(std::string line) override { Text += line + "\n"; }
@@ -165,12 +165,12 @@ public:
 
 TEST(RunSearch, BlockSinkGetsTheLinesInBlocks)
 {
-    const testing::TRangeProblem problem(TArrangement::R3PS, TRange{500, 700}, TRange{1000, 1500});
+    const testing::RangeProblem problem(ArrangementKind::R3PS, Range{500, 700}, Range{1000, 1500});
     std::string expected;
-    for (const std::string& line : Search(problem, StockEntries(), Options(TSearchPath::Literal)))
+    for (const std::string& line : Search(problem, StockEntries(), Options(SearchPath::Literal)))
         expected += line + "\n";
-    TBlockSink sink;
-    RunSearch(problem, StockEntries(), {}, sink, Options(TSearchPath::Fast, 2));
+    BlockSink sink;
+    RunSearch(problem, StockEntries(), {}, sink, Options(SearchPath::Fast, 2));
     EXPECT_EQ(sink.Text, expected);
     EXPECT_GT(sink.Blocks, 0);
     EXPECT_LT(static_cast<std::size_t>(sink.Blocks), expected.size() / 40);

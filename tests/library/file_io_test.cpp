@@ -98,19 +98,19 @@ TEST_F(FileIo, ReadingWithALimitStopsSoonAfterIt)
 // A settings file as the window writes it, with the list's lines in a section of their own.
 std::string SettingsText(const std::string& ratio, const std::string& list)
 {
-    TIniFile ini;
+    IniFile ini;
     ini.WriteString("Misc", "FormVersion", "1");
     ini.WriteString("Misc", "rceDiv_Ratio_Value", ratio);
-    for (const TStoredProperty& property : StoredProperties)
-        if (property.Kind == TPropertyKind::TextLines)
-            WriteStoredValue(ini, property, TListText{list});
+    for (const StoredProperty& property : StoredProperties)
+        if (property.Kind == PropertyKind::TextLines)
+            WriteStoredValue(ini, property, ListTextValue{list});
     return ini.Text();
 }
 
 // Something that makes a write fail while it is in force. Each works as root too: root
 // ignores a folder's permissions, so the write into a read-only folder drops to another
 // user's rights while it runs; the file size limit holds for root as well.
-struct TWriteBlock {
+struct WriteBlock {
     const char* Name;
     // Returns why the block cannot be set up here, or an empty string once it is in force.
     std::string (*Set)(const fs::path& dir);
@@ -119,7 +119,7 @@ struct TWriteBlock {
 
 constexpr uid_t Nobody = 65534;
 
-const TWriteBlock WriteBlocks[] = {
+const WriteBlock WriteBlocks[] = {
     {"ReadOnlyFolder",
      [](const fs::path& dir) -> std::string {
          fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -151,7 +151,7 @@ const TWriteBlock WriteBlocks[] = {
      }},
 };
 
-class BlockedWrite : public FileIo, public ::testing::WithParamInterface<TWriteBlock> {};
+class BlockedWrite : public FileIo, public ::testing::WithParamInterface<WriteBlock> {};
 
 TEST_P(BlockedWrite, ReportsTheFileAndKeepsTheOldSettingsWhole)
 {

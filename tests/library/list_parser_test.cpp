@@ -12,32 +12,32 @@ namespace {
 
 using testing::PrintTo;
 
-struct TEntry {
+struct Entry {
     double Value;
     double Tol;
 };
 
-struct TParseCase {
+struct ParseCase {
     const char* Name;
     const char* Text;
-    std::vector<TEntry> Entries;
+    std::vector<Entry> Entries;
     const char* Error;  // nullptr when the parse succeeds
 };
 
-std::vector<TEntry> EntriesOf(const TResistorTable& table)
+std::vector<Entry> EntriesOf(const CandidateTable& table)
 {
-    std::vector<TEntry> entries;
+    std::vector<Entry> entries;
     for (const TResistor& r : table.Entries())
         entries.push_back({r.Value, r.Tol});
     return entries;
 }
 
-class ListParse : public ::testing::TestWithParam<TParseCase> {};
+class ListParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ListParse, YieldsEntriesOrStopsWithTheWord)
 {
-    const TParseCase& c = GetParam();
-    TResistorTable table;
+    const ParseCase& c = GetParam();
+    CandidateTable table;
     if (c.Error) {
         try {
             LoadResistorList(c.Text, table, ".");
@@ -56,7 +56,7 @@ TEST_P(ListParse, YieldsEntriesOrStopsWithTheWord)
     }
 }
 
-const TParseCase ParseCases[] = {
+const ParseCase ParseCases[] = {
     {"SameLineTwiceGivesOneEntry", "begin\n100,1\n100,1\n", {{100, 0.01}}, nullptr},
     {"OtherToleranceGivesSecondEntry", "begin\n100,1\n100,5\n", {{100, 0.01}, {100, 0.05}}, nullptr},
     {"EqualValuesWrittenDifferentlyAreOne", "begin\n100,1\n1E2,1\n", {{100, 0.01}}, nullptr},
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ListParse, ::testing::ValuesIn(ParseCases), test
 
 TEST(ListParse, CommaDecimalSeparatorStillSeparatesWords)
 {
-    TResistorTable table;
+    CandidateTable table;
     LoadResistorList("begin\n4,7,1\n", table, ",");
     ASSERT_EQ(table.ResistorCount(), 1);
     EXPECT_EQ(table[0].Value, 4);
@@ -108,7 +108,7 @@ TEST(ListParse, TableHoldsAtMostMaxResistorsEntries)
     std::string text = "begin\n";
     for (int i = 1; i <= MaxResistors + 1; ++i)
         text += std::to_string(i) + ",1\n";
-    TResistorTable table;
+    CandidateTable table;
     try {
         LoadResistorList(text, table, ".");
         FAIL() << "parse did not stop";
@@ -124,7 +124,7 @@ TEST(ListParse, DuplicatesBeyondCapacityAreStillDropped)
     for (int i = 1; i <= MaxResistors; ++i)
         text += std::to_string(i) + ",1\n";
     text += "1,1\n";
-    TResistorTable table;
+    CandidateTable table;
     LoadResistorList(text, table, ".");
     EXPECT_EQ(table.ResistorCount(), MaxResistors);
 }
@@ -134,7 +134,7 @@ TEST(BuiltinList, HasItsLinesAndYieldsTheFirstRange)
     const std::string_view text = BuiltinResistorList();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1307);
     EXPECT_TRUE(text.ends_with("end\n"));
-    TResistorTable table;
+    CandidateTable table;
     LoadResistorList(text, table, ".");
     ASSERT_EQ(table.ResistorCount(), 121);
     EXPECT_EQ(table[0].Value, 10);
@@ -150,7 +150,7 @@ TEST(BuiltinList, SwitchingOnTheSecondRangeAddsThirtyValues)
     const std::size_t marker = text.find(";begin \"0.25W RS Metal Film\"");
     ASSERT_NE(marker, std::string::npos);
     text.erase(marker, 1);
-    TResistorTable table;
+    CandidateTable table;
     LoadResistorList(text, table, ".");
     ASSERT_EQ(table.ResistorCount(), 151);
     EXPECT_EQ(table[121].Value, 0.1);
@@ -162,7 +162,7 @@ TEST(BuiltinList, EveryRangeParsesWhenSwitchedOn)
     std::string text(BuiltinResistorList());
     for (std::size_t at = text.find(";begin"); at != std::string::npos; at = text.find(";begin"))
         text.erase(at, 1);
-    TResistorTable table;
+    CandidateTable table;
     LoadResistorList(text, table, ".");
     EXPECT_GT(table.ResistorCount(), 900);
 }

@@ -11,10 +11,10 @@ namespace {
 
 using testing::PrintTo;
 
-const TSeparators English{".", ","};
-const TSeparators German{",", "."};
+const NumberSeparators English{".", ","};
+const NumberSeparators German{",", "."};
 
-struct TFormatCase {
+struct FormatCase {
     const char* Name;
     const char* Format;
     double Value;
@@ -22,16 +22,16 @@ struct TFormatCase {
     const char* German;
 };
 
-class FormatDirective : public ::testing::TestWithParam<TFormatCase> {};
+class FormatDirective : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatDirective, PrintsWithEitherSeparators)
 {
-    const TFormatCase& c = GetParam();
+    const FormatCase& c = GetParam();
     EXPECT_EQ(FormatLine(c.Format, {c.Value}, English), c.English);
     EXPECT_EQ(FormatLine(c.Format, {c.Value}, German), c.German);
 }
 
-const TFormatCase FormatCases[] = {
+const FormatCase FormatCases[] = {
     {"GroupedIsPaddedToWidth", "%12.2n", 4700, "    4,700.00", "    4.700,00"},
     {"GroupedMillion", "%12.2n", 1000000, "1,000,000.00", "1.000.000,00"},
     {"GroupedLongerThanWidthIsWhole", "%12.2n", 123456789012.0, "123,456,789,012.00", "123.456.789.012,00"},
@@ -62,7 +62,7 @@ TEST(FormatLine, TakesArgumentsInOrderAndPrintsPercentSigns)
 
 TEST(FormatLine, PadsByCharactersNotBytes)
 {
-    const TSeparators french{",", "\u202F"};
+    const NumberSeparators french{",", "\u202F"};
     EXPECT_EQ(FormatLine("%12.2n", {4700}, french), "    4\u202F700,00");
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using testing::PrintTo;
 
-struct TMagnitudeCase {
+struct MagnitudeCase {
     std::string Name;
     std::string Word;
     std::optional<double> Value;  // no value: no number
@@ -20,7 +20,7 @@ struct TMagnitudeCase {
 
 // Whether a number beyond a double is too small (read as zero, keeping its sign) or too
 // large (no number) depends on its magnitude, not on the sign of its exponent.
-std::vector<TMagnitudeCase> MagnitudeCases()
+std::vector<MagnitudeCase> MagnitudeCases()
 {
     const std::string zeros(400, '0');
     return {
@@ -36,11 +36,11 @@ std::vector<TMagnitudeCase> MagnitudeCases()
     };
 }
 
-class NumberMagnitude : public ::testing::TestWithParam<TMagnitudeCase> {};
+class NumberMagnitude : public ::testing::TestWithParam<MagnitudeCase> {};
 
 TEST_P(NumberMagnitude, TooSmallIsZeroAndTooLargeIsNoNumber)
 {
-    const TMagnitudeCase& c = GetParam();
+    const MagnitudeCase& c = GetParam();
     const std::optional<double> value = ParseNumber(c.Word, ".");
     ASSERT_EQ(value.has_value(), c.Value.has_value());
     if (value) {

@@ -5,37 +5,37 @@
 
 namespace zarvell::testing {
 
-struct TFieldTextCase {
+struct FieldTextCase {
     const char* Name;
     const char* Text;
-    TFieldSpec Spec;
+    FieldSpec Spec;
     const char* DecimalSeparator;
     double Value;
 };
 
-class FieldTextReading : public ::testing::TestWithParam<TFieldTextCase> {};
+class FieldTextReading : public ::testing::TestWithParam<FieldTextCase> {};
 
 TEST_P(FieldTextReading, GivesTheNumberTheFieldHolds)
 {
-    const TFieldTextCase& row = GetParam();
+    const FieldTextCase& row = GetParam();
     EXPECT_EQ(ReadFieldText(row.Text, row.Spec, row.DecimalSeparator), row.Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldTextReading,
-    ::testing::Values(TFieldTextCase{"EmptyReadsZero", "", PlainField, ".", 0.0},
-                      TFieldTextCase{"LoneMinusReadsZero", "-", PlainField, ".", 0.0},
-                      TFieldTextCase{"LonePointReadsZero", ".", PlainField, ".", 0.0},
-                      TFieldTextCase{"LettersReadZero", "abc", PlainField, ".", 0.0},
-                      TFieldTextCase{"TrailingPointIsTheWholeNumber", "12.", PlainField, ".", 12.0},
-                      TFieldTextCase{"LeadingPointIsAFraction", ".5", PlainField, ".", 0.5},
-                      TFieldTextCase{"NegativeInAPlainField", "-2.5", PlainField, ".", -2.5},
-                      TFieldTextCase{"RoundedToTwoDecimalsHalfAwayFromZero", "2.345", PlainField, ".", 2.35},
-                      TFieldTextCase{"SixDecimalsKeptInARatioField", "0.123456", RatioField, ".", 0.123456},
-                      TFieldTextCase{"AboveTheRangeReadsItsTop", "150", FixedTolField, ".", 100.0},
-                      TFieldTextCase{"BelowTheRangeReadsItsBottom", "-5", FixedTolField, ".", 0.0},
-                      TFieldTextCase{"CommaWhereItIsTheDecimalSeparator", "1,5", PlainField, ",", 1.5},
-                      TFieldTextCase{"CommaWhereItIsNotReadsZero", "1,5", PlainField, ".", 0.0},
-                      TFieldTextCase{"GroupedTextIsNoNumber", "1,000", PlainField, ".", 0.0}), testing::ByRowName());
+    ::testing::Values(FieldTextCase{"EmptyReadsZero", "", PlainField, ".", 0.0},
+                      FieldTextCase{"LoneMinusReadsZero", "-", PlainField, ".", 0.0},
+                      FieldTextCase{"LonePointReadsZero", ".", PlainField, ".", 0.0},
+                      FieldTextCase{"LettersReadZero", "abc", PlainField, ".", 0.0},
+                      FieldTextCase{"TrailingPointIsTheWholeNumber", "12.", PlainField, ".", 12.0},
+                      FieldTextCase{"LeadingPointIsAFraction", ".5", PlainField, ".", 0.5},
+                      FieldTextCase{"NegativeInAPlainField", "-2.5", PlainField, ".", -2.5},
+                      FieldTextCase{"RoundedToTwoDecimalsHalfAwayFromZero", "2.345", PlainField, ".", 2.35},
+                      FieldTextCase{"SixDecimalsKeptInARatioField", "0.123456", RatioField, ".", 0.123456},
+                      FieldTextCase{"AboveTheRangeReadsItsTop", "150", FixedTolField, ".", 100.0},
+                      FieldTextCase{"BelowTheRangeReadsItsBottom", "-5", FixedTolField, ".", 0.0},
+                      FieldTextCase{"CommaWhereItIsTheDecimalSeparator", "1,5", PlainField, ",", 1.5},
+                      FieldTextCase{"CommaWhereItIsNotReadsZero", "1,5", PlainField, ".", 0.0},
+                      FieldTextCase{"GroupedTextIsNoNumber", "1,000", PlainField, ".", 0.0}), testing::ByRowName());
 
 }  // namespace zarvell::testing

@@ -20,8 +20,8 @@ class DefaultResultBlock : public ::testing::TestWithParam<BlockCase> {};
 // A sink that takes lines one by one gets a block as the lines it holds, in order.
 TEST_P(DefaultResultBlock, ArrivesAsOneResultPerLine)
 {
-    TCollectingSink sink({"before"});
-    static_cast<TResultSink&>(sink).AddResults(GetParam().Block);
+    CollectingSink sink({"before"});
+    static_cast<ResultSink&>(sink).AddResults(GetParam().Block);
     std::vector<std::string> expected{"before"};
     expected.insert(expected.end(), GetParam().Lines.begin(), GetParam().Lines.end());
     EXPECT_EQ(sink.Lines, expected);

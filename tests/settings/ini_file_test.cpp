@@ -10,7 +10,7 @@ using testing::PrintTo;
 
 TEST(IniFile, FindsSectionsAndKeysWithoutRegardToCase)
 {
-    const TIniFile ini = TIniFile::Parse("[Misc]\nrceDiv_Ratio_Value=0.5\n");
+    const IniFile ini = IniFile::Parse("[Misc]\nrceDiv_Ratio_Value=0.5\n");
     EXPECT_EQ(ini.ReadString("MISC", "RCEDIV_RATIO_VALUE"), "0.5");
     EXPECT_EQ(ini.ReadString("misc", "missing"), std::nullopt);
     EXPECT_EQ(ini.ReadString("other", "rceDiv_Ratio_Value"), std::nullopt);
@@ -18,7 +18,7 @@ TEST(IniFile, FindsSectionsAndKeysWithoutRegardToCase)
 
 TEST(IniFile, ReadsAnyLineEndsAndStripsBlanks)
 {
-    const TIniFile ini = TIniFile::Parse("[A]\r\nx =  1 \r\ny=2\rz=3\n  [ B ]  \nw=\t4\t\n");
+    const IniFile ini = IniFile::Parse("[A]\r\nx =  1 \r\ny=2\rz=3\n  [ B ]  \nw=\t4\t\n");
     EXPECT_EQ(ini.ReadString("A", "x"), "1");
     EXPECT_EQ(ini.ReadString("A", "y"), "2");
     EXPECT_EQ(ini.ReadString("A", "z"), "3");
@@ -27,14 +27,14 @@ TEST(IniFile, ReadsAnyLineEndsAndStripsBlanks)
 
 TEST(IniFile, FirstOfDuplicateSectionsAndKeysWins)
 {
-    const TIniFile ini = TIniFile::Parse("[A]\nx=1\nx=2\n[A]\nx=3\ny=4\n");
+    const IniFile ini = IniFile::Parse("[A]\nx=1\nx=2\n[A]\nx=3\ny=4\n");
     EXPECT_EQ(ini.ReadString("A", "x"), "1");
     EXPECT_EQ(ini.ReadString("A", "y"), std::nullopt);
 }
 
 TEST(IniFile, IgnoresLinesThatAreNoEntries)
 {
-    const TIniFile ini = TIniFile::Parse("x=0\n[A]\ngarbage\n;c=1\n=5\nk=v=w\n");
+    const IniFile ini = IniFile::Parse("x=0\n[A]\ngarbage\n;c=1\n=5\nk=v=w\n");
     EXPECT_EQ(ini.ReadString("A", "c"), std::nullopt);
     EXPECT_EQ(ini.ReadString("A", ""), "5");
     EXPECT_EQ(ini.ReadString("A", "k"), "v=w");
@@ -43,7 +43,7 @@ TEST(IniFile, IgnoresLinesThatAreNoEntries)
 
 TEST(IniFile, KeepsFirstWrittenOrderAndAppendsNewSections)
 {
-    TIniFile ini;
+    IniFile ini;
     ini.WriteString("Misc", "b", "1");
     ini.WriteString("List", "Count", "0");
     ini.WriteString("Misc", "a", "2");
@@ -53,29 +53,29 @@ TEST(IniFile, KeepsFirstWrittenOrderAndAppendsNewSections)
 
 TEST(IniFile, ErasedAndRewrittenSectionMovesToTheEnd)
 {
-    TIniFile ini = TIniFile::Parse("[List]\nCount=2\nItem0=x\nItem1=y\n[Misc]\na=1\n");
+    IniFile ini = IniFile::Parse("[List]\nCount=2\nItem0=x\nItem1=y\n[Misc]\na=1\n");
     ini.EraseSection("list");
     ini.WriteString("List", "Count", "1");
     EXPECT_EQ(ini.Text(), "[Misc]\na=1\n\n[List]\nCount=1\n");
 }
 
-struct TQuoteCase {
+struct QuoteCase {
     const char* Name;
     const char* Value;
     const char* Stored;
 };
 
-class IniQuoting : public ::testing::TestWithParam<TQuoteCase> {};
+class IniQuoting : public ::testing::TestWithParam<QuoteCase> {};
 
 TEST_P(IniQuoting, WritesValuesSoTheyReadBackExactly)
 {
-    TIniFile ini;
+    IniFile ini;
     ini.WriteString("S", "k", GetParam().Value);
     EXPECT_EQ(ini.Text(), std::string("[S]\nk=") + GetParam().Stored + "\n");
-    EXPECT_EQ(TIniFile::Parse(ini.Text()).ReadString("S", "k"), GetParam().Value);
+    EXPECT_EQ(IniFile::Parse(ini.Text()).ReadString("S", "k"), GetParam().Value);
 }
 
-const TQuoteCase QuoteCases[] = {
+const QuoteCase QuoteCases[] = {
     {"Plain", "10000,1", "10000,1"},
     {"DoubleQuoted", "\"begin\"", "\"\"begin\"\""},
     {"SingleQuoted", "'x'", "\"'x'\""},
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Values, IniQuoting, ::testing::ValuesIn(QuoteCases), te
 
 TEST(IniFile, ReadSectionGivesEntriesInFileOrder)
 {
-    const TIniFile ini = TIniFile::Parse("[L]\nCount=2\nItem1=\"\"a\"\"\nItem0= b \n");
+    const IniFile ini = IniFile::Parse("[L]\nCount=2\nItem1=\"\"a\"\"\nItem0= b \n");
     using Entries = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(ini.ReadSection("l"), (Entries{{"Count", "2"}, {"Item1", "\"a\""}, {"Item0", "b"}}));
     EXPECT_TRUE(ini.ReadSection("none").empty());

@@ -28,9 +28,9 @@ struct ByRowName {
     }
 };
 
-std::vector<TStoredProperty> GroupedControls()
+std::vector<StoredProperty> GroupedControls()
 {
-    std::vector<TStoredProperty> all;
+    std::vector<StoredProperty> all;
     const auto addFixed = [&all](const StoredFixedRows& rows) {
         for (const StoredFixedRow& row : rows)
             all.insert(all.end(), {row.Fixed, row.Value, row.Tol});
@@ -56,31 +56,31 @@ std::vector<TStoredProperty> GroupedControls()
 TEST(StoredControlTable, EveryTabsControlIsStoredOnceAndNothingElseIs)
 {
     std::multiset<std::string> grouped;
-    for (const TStoredProperty& control : GroupedControls())
+    for (const StoredProperty& control : GroupedControls())
         grouped.insert(control.Key());
     std::multiset<std::string> stored;
-    for (const TStoredProperty& property : StoredProperties)
+    for (const StoredProperty& property : StoredProperties)
         stored.insert(property.Key());
     EXPECT_EQ(grouped, stored);
 }
 
 // What a control of each kind is written as and which input it fills.
 struct KindShape {
-    TPropertyKind Kind;
+    PropertyKind Kind;
     bool Truth, Number, Selection, Text;
 };
 
 TEST(StoredControlTable, EachControlIsWrittenAndFillsAnInputAsItsKindSays)
 {
     const std::map<StoredControlKind, KindShape> shapes = {
-        {StoredControlKind::NumericField, {TPropertyKind::Number, false, true, false, false}},
-        {StoredControlKind::CheckBox, {TPropertyKind::Truth, true, false, false, false}},
-        {StoredControlKind::RadioButton, {TPropertyKind::Truth, false, false, true, false}},
-        {StoredControlKind::ComboBox, {TPropertyKind::Integer, false, false, false, false}},
-        {StoredControlKind::TabPages, {TPropertyKind::TabPage, false, false, false, false}},
-        {StoredControlKind::Memo, {TPropertyKind::TextLines, false, false, false, true}},
+        {StoredControlKind::NumericField, {PropertyKind::Number, false, true, false, false}},
+        {StoredControlKind::CheckBox, {PropertyKind::Truth, true, false, false, false}},
+        {StoredControlKind::RadioButton, {PropertyKind::Truth, false, false, true, false}},
+        {StoredControlKind::ComboBox, {PropertyKind::Integer, false, false, false, false}},
+        {StoredControlKind::TabPages, {PropertyKind::TabPage, false, false, false, false}},
+        {StoredControlKind::Memo, {PropertyKind::TextLines, false, false, false, true}},
     };
-    for (const TStoredProperty& property : StoredProperties) {
+    for (const StoredProperty& property : StoredProperties) {
         SCOPED_TRACE(property.Key());
         const KindShape& shape = shapes.at(property.Control);
         EXPECT_EQ(property.Kind, shape.Kind);
@@ -94,9 +94,9 @@ TEST(StoredControlTable, EachControlIsWrittenAndFillsAnInputAsItsKindSays)
 // Two controls filling the same input would leave one of them unread.
 TEST(StoredControlTable, NoTwoFieldsOrBoxesFillTheSameInput)
 {
-    TStoredInputs inputs;
+    StoredInputs inputs;
     std::map<const void*, std::string> filledBy;
-    for (const TStoredProperty& property : StoredProperties) {
+    for (const StoredProperty& property : StoredProperties) {
         const void* input = property.Target.Number   ? static_cast<const void*>(&property.Target.Number(inputs))
                             : property.Target.Truth  ? static_cast<const void*>(&property.Target.Truth(inputs))
                             : property.Target.Text   ? static_cast<const void*>(&property.Target.Text(inputs))
@@ -110,10 +110,10 @@ TEST(StoredControlTable, NoTwoFieldsOrBoxesFillTheSameInput)
 
 TEST(StoredControlTable, EachColumnsRadioButtonsSelectDistinctArrangementsOfOneInput)
 {
-    TStoredInputs inputs;
+    StoredInputs inputs;
     const auto check = [&inputs](const auto& buttons) {
-        std::set<TArrangement> arrangements;
-        for (const TStoredProperty& button : buttons) {
+        std::set<ArrangementKind> arrangements;
+        for (const StoredProperty& button : buttons) {
             arrangements.insert(button.Arrangement);
             EXPECT_EQ(&button.Target.Selection(inputs), &buttons.front().Target.Selection(inputs)) << button.Key();
         }
@@ -129,7 +129,7 @@ TEST(StoredControlTable, EachColumnsRadioButtonsSelectDistinctArrangementsOfOneI
 
 struct RuleCase {
     const char* Name;
-    const TStoredProperty* Control;
+    const StoredProperty* Control;
     NumericRule Rule;
 };
 
@@ -157,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SelectionCase {
     const char* Name;
-    std::optional<TArrangement> Current;
-    TArrangement Button;
+    std::optional<ArrangementKind> Current;
+    ArrangementKind Button;
     bool Checked;
-    std::optional<TArrangement> Expected;
+    std::optional<ArrangementKind> Expected;
 };
 
 class RestoredSelectionRule : public ::testing::TestWithParam<SelectionCase> {};
@@ -174,11 +174,11 @@ TEST_P(RestoredSelectionRule, GivesTheColumnsSelection)
 INSTANTIATE_TEST_SUITE_P(
     Table, RestoredSelectionRule,
     ::testing::Values(
-        SelectionCase{"True selects its arrangement", TArrangement::R2, TArrangement::R3PS, true, TArrangement::R3PS},
-        SelectionCase{"True selects in an empty column", std::nullopt, TArrangement::R2P, true, TArrangement::R2P},
-        SelectionCase{"False clears the selected button", TArrangement::R3SP, TArrangement::R3SP, false, std::nullopt},
-        SelectionCase{"False leaves another selection", TArrangement::R2, TArrangement::R3SP, false, TArrangement::R2},
-        SelectionCase{"False leaves an empty column empty", std::nullopt, TArrangement::R2, false, std::nullopt}),
+        SelectionCase{"True selects its arrangement", ArrangementKind::R2, ArrangementKind::R3PS, true, ArrangementKind::R3PS},
+        SelectionCase{"True selects in an empty column", std::nullopt, ArrangementKind::R2P, true, ArrangementKind::R2P},
+        SelectionCase{"False clears the selected button", ArrangementKind::R3SP, ArrangementKind::R3SP, false, std::nullopt},
+        SelectionCase{"False leaves another selection", ArrangementKind::R2, ArrangementKind::R3SP, false, ArrangementKind::R2},
+        SelectionCase{"False leaves an empty column empty", std::nullopt, ArrangementKind::R2, false, std::nullopt}),
     ByRowName{});
 
 }  // namespace

@@ -42,17 +42,17 @@ Item0=; All lines that start with a ';' are ignored.
 Item1=
 )INI";
 
-const TStoredProperty& PropertyNamed(std::string_view component)
+const StoredProperty& PropertyNamed(std::string_view component)
 {
-    for (const TStoredProperty& property : StoredProperties)
+    for (const StoredProperty& property : StoredProperties)
         if (property.Component == component)
             return property;
     throw std::logic_error("no property " + std::string(component));
 }
 
-std::optional<TStoredValue> Restored(const TIniFile& ini, std::string_view component)
+std::optional<StoredValue> Restored(const IniFile& ini, std::string_view component)
 {
-    for (const TRestoredValue& value : ReadStoredValues(ini))
+    for (const RestoredValue& value : ReadStoredValues(ini))
         if (value.Property->Component == component)
             return value.Value;
     return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<TStoredValue> Restored(const TIniFile& ini, std::string_view compo
 TEST(StoredProperties, AreSixtyOneUniqueKeysInRestoreOrder)
 {
     std::set<std::string> keys;
-    for (const TStoredProperty& property : StoredProperties)
+    for (const StoredProperty& property : StoredProperties)
         keys.insert(property.Key());
     EXPECT_EQ(keys.size(), 61u);
     EXPECT_EQ(StoredProperties.front().Key(), "cbDiv_IR_Checked");
@@ -71,43 +71,43 @@ TEST(StoredProperties, AreSixtyOneUniqueKeysInRestoreOrder)
 
 TEST(StoredValues, RestoresTheExcerptInPropertyOrder)
 {
-    const TIniFile ini = TIniFile::Parse(Excerpt);
+    const IniFile ini = IniFile::Parse(Excerpt);
     ASSERT_TRUE(HasRestorableSettings(ini));
-    const std::vector<TRestoredValue> values = ReadStoredValues(ini);
+    const std::vector<RestoredValue> values = ReadStoredValues(ini);
     std::vector<std::string> keys;
-    for (const TRestoredValue& value : values)
+    for (const RestoredValue& value : values)
         keys.push_back(value.Property->Key());
     EXPECT_EQ(keys, (std::vector<std::string>{"cbDiv_IR_Checked", "cbDiv_OR_Checked", "rceDiv_MaxIR_Value",
                                               "rceDiv_MaxOR_Value", "rceDiv_MinIR_Value", "rceDiv_MinOR_Value",
                                               "rceDiv_Ratio_Value", "rceDiv_Tol_Value", "rbDiv2R_Checked",
                                               "rbDiv3R2SS_Checked", "mResistors_Lines", "PageControl1_ActivePage",
                                               "cobPSUChips_ItemIndex"}));
-    EXPECT_EQ(values[6].Value, TStoredValue(0.5));
-    EXPECT_EQ(values[9].Value, TStoredValue(false));
-    EXPECT_EQ(values[11].Value, TStoredValue(TTabName{"tsDiv"}));
-    EXPECT_EQ(values[12].Value, TStoredValue(7));
+    EXPECT_EQ(values[6].Value, StoredValue(0.5));
+    EXPECT_EQ(values[9].Value, StoredValue(false));
+    EXPECT_EQ(values[11].Value, StoredValue(TabName{"tsDiv"}));
+    EXPECT_EQ(values[12].Value, StoredValue(7));
     // Count says 1307, but only two items are there: no run of made-up empty lines.
-    EXPECT_EQ(values[10].Value, TStoredValue(TListText{"; All lines that start with a ';' are ignored.\n\n"}));
+    EXPECT_EQ(values[10].Value, StoredValue(ListTextValue{"; All lines that start with a ';' are ignored.\n\n"}));
 }
 
-struct TReadCase {
+struct ReadCase {
     const char* Name;
     const char* Component;
     const char* Text;
-    std::optional<TStoredValue> Expected;
+    std::optional<StoredValue> Expected;
 };
 
-class StoredValueReading : public ::testing::TestWithParam<TReadCase> {};
+class StoredValueReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(StoredValueReading, TakesOrSkipsTheValue)
 {
-    const TReadCase& c = GetParam();
-    TIniFile ini;
+    const ReadCase& c = GetParam();
+    IniFile ini;
     ini.WriteString("Misc", PropertyNamed(c.Component).Key(), c.Text);
     EXPECT_EQ(Restored(ini, c.Component), c.Expected);
 }
 
-const TReadCase ReadCases[] = {
+const ReadCase ReadCases[] = {
     {"TruthIgnoresCase", "cbDiv_IR", "fALSE", false},
     {"TruthOtherTextIsSkipped", "cbDiv_IR", "yes", std::nullopt},
     {"NumberUsesPoint", "rceDiv_Ratio", "0.25", 0.25},
@@ -117,55 +117,55 @@ const TReadCase ReadCases[] = {
     {"NumberBeyondDoubleIsSkipped", "rceDiv_Ratio", "1e999", std::nullopt},
     {"IntegerTextCountsAsZero", "cobPSUChips", "TL1431", 0},
     {"IntegerNegative", "cobPSUChips", "-1", -1},
-    {"TabNameIsPassedOn", "PageControl1", "TabSheet1", TTabName{"TabSheet1"}},
-    {"TabNull", "PageControl1", "(null)", TTabName{"(null)"}},
+    {"TabNameIsPassedOn", "PageControl1", "TabSheet1", TabName{"TabSheet1"}},
+    {"TabNull", "PageControl1", "(null)", TabName{"(null)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueReading, ::testing::ValuesIn(ReadCases), testing::ByRowName());
 
 TEST(StoredValues, EveryKindRoundTrips)
 {
-    TIniFile ini;
-    const std::vector<std::pair<std::string_view, TStoredValue>> written = {
+    IniFile ini;
+    const std::vector<std::pair<std::string_view, StoredValue>> written = {
         {"cbDiv_OR", false},        {"rceDiv_Ratio", 0.123457}, {"rcePSU_RI_Min", -5.0},
-        {"rceDiv_MaxIR", 1e-7},     {"cobPSUChips", 4},         {"PageControl1", TTabName{"tsResValue"}},
-        {"mResistors", TListText{" \n\"quoted\"\n  lead\n\nend\n"}},
+        {"rceDiv_MaxIR", 1e-7},     {"cobPSUChips", 4},         {"PageControl1", TabName{"tsResValue"}},
+        {"mResistors", ListTextValue{" \n\"quoted\"\n  lead\n\nend\n"}},
     };
     for (const auto& [component, value] : written)
         WriteStoredValue(ini, PropertyNamed(component), value);
-    const TIniFile reread = TIniFile::Parse(ini.Text());
+    const IniFile reread = IniFile::Parse(ini.Text());
     for (const auto& [component, value] : written)
         EXPECT_EQ(Restored(reread, component), value) << component;
 }
 
 TEST(StoredValues, BuiltinListIsStoredAsCountAndItems)
 {
-    TIniFile ini;
-    WriteStoredValue(ini, PropertyNamed("mResistors"), TListText{std::string(BuiltinResistorList())});
+    IniFile ini;
+    WriteStoredValue(ini, PropertyNamed("mResistors"), ListTextValue{std::string(BuiltinResistorList())});
     EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Count"), "1307");
     EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Item12"), " ");
-    EXPECT_EQ(Restored(TIniFile::Parse(ini.Text()), "mResistors"),
-              TStoredValue(TListText{std::string(BuiltinResistorList())}));
+    EXPECT_EQ(Restored(IniFile::Parse(ini.Text()), "mResistors"),
+              StoredValue(ListTextValue{std::string(BuiltinResistorList())}));
 }
 
 TEST(StoredValues, ListSectionIsErasedAtEverySave)
 {
-    TIniFile ini;
-    const TStoredProperty& list = PropertyNamed("mResistors");
-    WriteStoredValue(ini, list, TListText{"a\nb\nc\n"});
-    WriteStoredValue(ini, list, TListText{"z"});
+    IniFile ini;
+    const StoredProperty& list = PropertyNamed("mResistors");
+    WriteStoredValue(ini, list, ListTextValue{"a\nb\nc\n"});
+    WriteStoredValue(ini, list, ListTextValue{"z"});
     EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Item1"), std::nullopt);
-    WriteStoredValue(ini, list, TListText{""});
+    WriteStoredValue(ini, list, ListTextValue{""});
     EXPECT_FALSE(ini.SectionExists("Misc.mResistors_Lines"));
     EXPECT_EQ(Restored(ini, "mResistors"), std::nullopt);
 }
 
 TEST(StoredValues, ListReadingFillsGapsAndBoundsCount)
 {
-    const auto list = [](const char* section) { return Restored(TIniFile::Parse(section), "mResistors"); };
-    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=3\nItem0=a\nItem2=c\n"), TStoredValue(TListText{"a\n\nc\n"}));
-    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=2000000000\nItem0=a\n"), TStoredValue(TListText{"a\n"}));
-    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=1\nItem0=a\nItem1=b\n"), TStoredValue(TListText{"a\n"}));
+    const auto list = [](const char* section) { return Restored(IniFile::Parse(section), "mResistors"); };
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=3\nItem0=a\nItem2=c\n"), StoredValue(ListTextValue{"a\n\nc\n"}));
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=2000000000\nItem0=a\n"), StoredValue(ListTextValue{"a\n"}));
+    EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=1\nItem0=a\nItem1=b\n"), StoredValue(ListTextValue{"a\n"}));
     EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=0\nItem0=a\n"), std::nullopt);
     EXPECT_EQ(list("[Misc.mResistors_Lines]\nItem0=a\n"), std::nullopt);
     EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=x\nItem0=a\n"), std::nullopt);
@@ -173,35 +173,35 @@ TEST(StoredValues, ListReadingFillsGapsAndBoundsCount)
 
 TEST(StoredValues, ListWithAnItemFarBeyondTheOthersIsNotRead)
 {
-    const auto list = [](const char* section) { return Restored(TIniFile::Parse(section), "mResistors"); };
+    const auto list = [](const char* section) { return Restored(IniFile::Parse(section), "mResistors"); };
     EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=20\nItem0=a\nItem19=b\n"),
-              TStoredValue(TListText{"a\n" + std::string(18, '\n') + "b\n"}));
+              StoredValue(ListTextValue{"a\n" + std::string(18, '\n') + "b\n"}));
     EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=2000000000\nItem0=a\nItem1999999999=b\n"), std::nullopt);
     EXPECT_EQ(list("[Misc.mResistors_Lines]\nCount=2147483647\nItem0=a\nItem2147483647=b\n"), std::nullopt);
 }
 
 TEST(StoredValues, RestoreNeedsFormVersionOne)
 {
-    EXPECT_FALSE(HasRestorableSettings(TIniFile::Parse("")));
-    EXPECT_FALSE(HasRestorableSettings(TIniFile::Parse("[Misc]\nFormVersion=0\n")));
-    EXPECT_FALSE(HasRestorableSettings(TIniFile::Parse("[Misc]\nFormVersion=one\n")));
-    EXPECT_TRUE(HasRestorableSettings(TIniFile::Parse("[misc]\nformversion=2\n")));
+    EXPECT_FALSE(HasRestorableSettings(IniFile::Parse("")));
+    EXPECT_FALSE(HasRestorableSettings(IniFile::Parse("[Misc]\nFormVersion=0\n")));
+    EXPECT_FALSE(HasRestorableSettings(IniFile::Parse("[Misc]\nFormVersion=one\n")));
+    EXPECT_TRUE(HasRestorableSettings(IniFile::Parse("[misc]\nformversion=2\n")));
 }
 
-struct TNumberCase {
+struct NumberCase {
     const char* Name;
     double Value;
     const char* Text;
 };
 
-class SettingsNumber : public ::testing::TestWithParam<TNumberCase> {};
+class SettingsNumber : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(SettingsNumber, UsesGeneralFormatWithPoint)
 {
     EXPECT_EQ(FormatSettingsNumber(GetParam().Value), GetParam().Text);
 }
 
-const TNumberCase NumberCases[] = {
+const NumberCase NumberCases[] = {
     {"Integer", 10000, "10000"},
     {"Fraction", 0.5, "0.5"},
     {"Zero", 0, "0"},

@@ -10,7 +10,7 @@
 namespace zarvell::testing {
 
 // What a zarvell-cli run printed, and its exit status.
-struct TCliOutcome {
+struct CliOutcome {
     int Status;
     std::string Out;
     std::string Err;
@@ -27,7 +27,7 @@ inline std::string FileBytes(const std::string& path)
 // Runs the built zarvell-cli under the C locale, with the arguments split as a shell
 // splits them; its output goes through the files outputStem.out and outputStem.err. A run
 // ended by a signal has the status a shell gives it, 128 plus the signal.
-inline TCliOutcome RunCliBinary(const std::string& args, const std::string& outputStem)
+inline CliOutcome RunCliBinary(const std::string& args, const std::string& outputStem)
 {
     const std::string out = outputStem + ".out", err = outputStem + ".err";
     const int raw = std::system(("LC_ALL=C " ZARVELL_CLI " " + args + " >" + out + " 2>" + err).c_str());

@@ -12,9 +12,9 @@
 namespace zarvell::testing {
 
 // Keeps the results text as the window's results area would: cleared, then appended to.
-class TCollectingSink : public TResultSink {
+class CollectingSink : public ResultSink {
 public:
-    explicit TCollectingSink(std::vector<std::string> initial = {}) : Lines(std::move(initial)) {}
+    explicit CollectingSink(std::vector<std::string> initial = {}) : Lines(std::move(initial)) {}
     void ClearResults() override
     {
         Lines.clear();
@@ -27,9 +27,9 @@ public:
 };
 
 // A table parsed from the value lines given, wrapped in one open range.
-inline TResistorTable TableOf(std::string_view valueLines)
+inline CandidateTable TableOf(std::string_view valueLines)
 {
-    TResistorTable table;
+    CandidateTable table;
     LoadResistorList("begin\n" + std::string(valueLines) + "\nend\n", table, ".");
     return table;
 }

@@ -9,9 +9,9 @@
 
 namespace zarvell::testing {
 
-// Keeps the results text as TCollectingSink does, each accepted combination's line in its
+// Keeps the results text as CollectingSink does, each accepted combination's line in its
 // place, and the records beside it.
-class TRecordCollectingSink : public TCollectingSink, public RecordSink {
+class RecordCollectingSink : public CollectingSink, public RecordSink {
 public:
     void AddRecord(const ResultRecord& record, std::string_view line) override
     {

@@ -32,9 +32,9 @@ struct ByRowName {
 };
 
 // Names a table row in test output by its Name field.
-template <class TCase>
-    requires requires(const TCase& c) { c.Name; }
-void PrintTo(const TCase& row, std::ostream* out)
+template <class Case>
+    requires requires(const Case& c) { c.Name; }
+void PrintTo(const Case& row, std::ostream* out)
 {
     *out << row.Name;
 }

@@ -43,7 +43,7 @@ double LastPassing(double passing, double failing, const Passes& passes)
 
 }  // namespace
 
-TTolRange PrunedArmTolerances(const TPrunePlan& plan, const TSearchSlots& slots, std::span<const TResistor> entries)
+TolRange PrunedArmTolerances(const PrunePlan& plan, const SearchSlots& slots, std::span<const TResistor> entries)
 {
     const auto [lowest, highest] = std::ranges::minmax(entries | std::views::filter(IsPrunable), {}, &TResistor::Tol);
     double low = lowest.Tol, high = highest.Tol;
@@ -56,29 +56,29 @@ TTolRange PrunedArmTolerances(const TPrunePlan& plan, const TSearchSlots& slots,
     return {std::max(0.0, low * (1.0 - RelativeSlack) - AbsoluteSlack), high * (1.0 + RelativeSlack) + AbsoluteSlack};
 }
 
-TRelaxedTests::TRelaxedTests(const TSearchProblem& problem, TArmSide side, const TResistor& other,
-                             TTolRange tolerances)
+RelaxedTests::RelaxedTests(const SearchProblem& problem, ArmSide side, const TResistor& other,
+                             TolRange tolerances)
     : problem_(problem), side_(side), other_(other), tolerances_(tolerances)
 {
-    const TFailedTests small = At(MinArmValue), large = At(MaxArmValue);
+    const FailedTestBits small = At(MinArmValue), large = At(MaxArmValue);
     rising_ = small & ~large;
     falling_ = large & ~small;
     impossible_ = (small & large) != 0;
 }
 
-TFailedTests TRelaxedTests::At(double armValue) const
+FailedTestBits RelaxedTests::At(double armValue) const
 {
     return problem_.FailedTests(side_, {armValue, tolerances_.Low, true}, other_) &
            problem_.FailedTests(side_, {armValue, tolerances_.High, true}, other_);
 }
 
-TArmWindow ArmWindow(const TRelaxedTests& tests)
+ArmValueWindow ArmWindow(const RelaxedTests& tests)
 {
     if (tests.Impossible())
         return {Infinity, -Infinity};
     const auto aboveLow = [&](double x) { return (tests.At(x) & tests.Rising()) == 0; };
     const auto belowHigh = [&](double x) { return (tests.At(x) & tests.Falling()) == 0; };
-    TArmWindow window{-Infinity, Infinity};
+    ArmValueWindow window{-Infinity, Infinity};
     if (tests.Rising() != 0)
         window.Low = FirstPassing(MinArmValue, MaxArmValue, aboveLow);
     if (tests.Falling() != 0)

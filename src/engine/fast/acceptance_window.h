@@ -15,44 +15,44 @@ inline constexpr double MaxArmValue = 1e16;
 // The tolerances the pruned arm can have when built from prunable resistors: from its
 // members' lowest to their highest, widened far beyond the rounding of the combination
 // rules (a few units in the last place). Expects at least one prunable entry.
-struct TTolRange {
+struct TolRange {
     double Low = 0.0;
     double High = 0.0;
 };
 
-[[nodiscard]] TTolRange PrunedArmTolerances(const TPrunePlan& plan, const TSearchSlots& slots,
+[[nodiscard]] TolRange PrunedArmTolerances(const PrunePlan& plan, const SearchSlots& slots,
                                             std::span<const TResistor> entries);
 
 // The calculator's tests with the other arm held and the pruned arm known only by its
 // value: a test fails only if it fails at both ends of the tolerance range. A test that
 // passes at the arm's real tolerance passes at one of the ends, because its outcome
 // changes at most once as the tolerance grows; so no passing combination is lost.
-class TRelaxedTests {
+class RelaxedTests {
 public:
-    TRelaxedTests(const TSearchProblem& problem, TArmSide side, const TResistor& other, TTolRange tolerances);
+    RelaxedTests(const SearchProblem& problem, ArmSide side, const TResistor& other, TolRange tolerances);
 
-    [[nodiscard]] TFailedTests At(double armValue) const;
+    [[nodiscard]] FailedTestBits At(double armValue) const;
 
     // Each test changes its outcome at most once as the arm value grows, so, judged at
     // both ends of the arm values: Rising tests fail below some value and pass above it,
     // Falling tests the other way round; Impossible when a test fails at both ends.
-    [[nodiscard]] TFailedTests Rising() const { return rising_; }
-    [[nodiscard]] TFailedTests Falling() const { return falling_; }
+    [[nodiscard]] FailedTestBits Rising() const { return rising_; }
+    [[nodiscard]] FailedTestBits Falling() const { return falling_; }
     [[nodiscard]] bool Impossible() const { return impossible_; }
 
 private:
-    const TSearchProblem& problem_;
-    TArmSide side_;
+    const SearchProblem& problem_;
+    ArmSide side_;
     TResistor other_;
-    TTolRange tolerances_;
-    TFailedTests rising_ = 0;
-    TFailedTests falling_ = 0;
+    TolRange tolerances_;
+    FailedTestBits rising_ = 0;
+    FailedTestBits falling_ = 0;
     bool impossible_ = false;
 };
 
 // The arm values that pass the relaxed tests: Low to High, inclusive. Low is -infinity
 // when no test bounds the arm from below, High +infinity when none bounds it from above.
-struct TArmWindow {
+struct ArmValueWindow {
     double Low = 0.0;
     double High = 0.0;
 
@@ -61,6 +61,6 @@ struct TArmWindow {
 
 // Found by bisection over the doubles between MinArmValue and MaxArmValue: the window's
 // edges are the exact values at which the relaxed tests change their outcome.
-[[nodiscard]] TArmWindow ArmWindow(const TRelaxedTests& tests);
+[[nodiscard]] ArmValueWindow ArmWindow(const RelaxedTests& tests);
 
 }  // namespace zarvell

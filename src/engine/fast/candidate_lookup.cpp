@@ -80,9 +80,9 @@ std::size_t GallopFrom(std::size_t hint, std::size_t n, const Pred& isPast)
 
 }  // namespace
 
-TSortedEntries SortByValue(std::span<const TResistor> entries)
+SortedEntries SortByValue(std::span<const TResistor> entries)
 {
-    TSortedEntries sorted;
+    SortedEntries sorted;
     for (std::uint32_t i = 0; i < entries.size(); ++i)
         if (IsPrunable(entries[i]))
             sorted.Index.push_back(i);
@@ -96,64 +96,64 @@ TSortedEntries SortByValue(std::span<const TResistor> entries)
     return sorted;
 }
 
-double TArmShape::ValueAt(const TSortedEntries& sorted, std::size_t position) const
+double ArmShape::ValueAt(const SortedEntries& sorted, std::size_t position) const
 {
     switch (Kind) {
-    case TKind::InSeries:
+    case ArmPlacement::InSeries:
         return SeriesValue(Series, sorted.Values[position]);
-    case TKind::InParallel:
+    case ArmPlacement::InParallel:
         return fp::Div(1.0, fp::Add(G1, sorted.Conductances[position]));
-    case TKind::InTwoParallels:
+    case ArmPlacement::InTwoParallels:
         return fp::Div(1.0, fp::Add(fp::Div(1.0, fp::Div(1.0, fp::Add(G1, sorted.Conductances[position]))), G2));
-    case TKind::Alone:
+    case ArmPlacement::Alone:
         break;
     }
     return sorted.Values[position];
 }
 
-std::size_t TArmShape::PositionNear(const TSortedEntries& sorted, double x) const
+std::size_t ArmShape::PositionNear(const SortedEntries& sorted, double x) const
 {
     switch (Kind) {
-    case TKind::InSeries:
+    case ArmPlacement::InSeries:
         return LowerBound(sorted.Values, x - Series);
-    case TKind::InParallel:
+    case ArmPlacement::InParallel:
         return FirstNotAbove(sorted.Conductances, 1.0 / x - G1);
-    case TKind::InTwoParallels:
+    case ArmPlacement::InTwoParallels:
         return FirstNotAbove(sorted.Conductances, 1.0 / x - G1 - G2);
-    case TKind::Alone:
+    case ArmPlacement::Alone:
         break;
     }
     return LowerBound(sorted.Values, x);
 }
 
-TArmShape ShapeOf(const TPrunePlan& plan, const TSearchSlots& slots)
+ArmShape ShapeOf(const PrunePlan& plan, const SearchSlots& slots)
 {
-    using enum TArmShape::TKind;
+    using enum ArmShape::ArmPlacement;
     const std::vector<int>& members = plan.Arm.Slots;
     const auto valueOf = [&](int slot) { return CandidateSlot(slots, slot).Value; };
-    const auto inParallel = [](double q) { return TArmShape{InParallel, 0.0, fp::Div(1.0, q)}; };
+    const auto inParallel = [](double q) { return ArmShape{InParallel, 0.0, fp::Div(1.0, q)}; };
     const int partner = members[0] == plan.Pruned ? members.back() : members[0];
     switch (plan.Arm.Form) {
-    case TArmForm::Series:
+    case ArmForm::Series:
         return {InSeries, valueOf(partner)};
-    case TArmForm::Parallel:
+    case ArmForm::Parallel:
         return inParallel(valueOf(partner));
-    case TArmForm::ThreeParallel: {
+    case ArmForm::ThreeParallel: {
         if (plan.Pruned == members[2])
             return inParallel(ParallelValue(valueOf(members[0]), valueOf(members[1])));
         const double q1 = valueOf(plan.Pruned == members[0] ? members[1] : members[0]), q2 = valueOf(members[2]);
         return {InTwoParallels, 0.0, fp::Div(1.0, q1), fp::Div(1.0, q2)};
     }
-    case TArmForm::Single:
+    case ArmForm::Single:
         break;
     }
     return {};
 }
 
-TPositions PositionsInWindow(const TSortedEntries& sorted, const TArmShape& shape, TArmWindow window)
+Positions PositionsInWindow(const SortedEntries& sorted, const ArmShape& shape, ArmValueWindow window)
 {
     const std::size_t n = sorted.Values.size();
-    TPositions positions{0, n};
+    Positions positions{0, n};
     if (std::isfinite(window.Low))
         positions.Begin = GallopFrom(shape.PositionNear(sorted, window.Low), n,
                                      [&](std::size_t p) { return shape.ValueAt(sorted, p) >= window.Low; });
@@ -164,7 +164,7 @@ TPositions PositionsInWindow(const TSortedEntries& sorted, const TArmShape& shap
     return positions;
 }
 
-TPositions PositionsPassing(const TSortedEntries& sorted, const TArmShape& shape, const TRelaxedTests& tests)
+Positions PositionsPassing(const SortedEntries& sorted, const ArmShape& shape, const RelaxedTests& tests)
 {
     if (tests.Impossible())
         return {};

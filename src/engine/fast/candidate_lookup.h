@@ -14,21 +14,21 @@ namespace zarvell {
 
 // The prunable table entries (see IsPrunable) in order of value, equal values in table
 // order: where the fast search looks up the resistors whose value falls in a range.
-struct TSortedEntries {
+struct SortedEntries {
     std::vector<std::uint32_t> Index;  // table index of each, smallest value first
     std::vector<double> Values;        // the value of each, ascending
     std::vector<double> Conductances;  // 1 / value of each, as CombineParallel computes it
 };
 
-[[nodiscard]] TSortedEntries SortByValue(std::span<const TResistor> entries);
+[[nodiscard]] SortedEntries SortByValue(std::span<const TResistor> entries);
 
 // The pruned slot's arm as a function of the pruned resistor, v, its other members held at
 // their current values Q1 and Q2: Series is Q1, the partner in series; G1 and G2 are the
 // conductances 1 / Q1 and 1 / Q2 of the partners in parallel.
-struct TArmShape {
-    enum class TKind { Alone, InSeries, InParallel, InTwoParallels };
+struct ArmShape {
+    enum class ArmPlacement { Alone, InSeries, InParallel, InTwoParallels };
 
-    TKind Kind = TKind::Alone;
+    ArmPlacement Kind = ArmPlacement::Alone;
     double Series = 0.0;
     double G1 = 0.0;
     double G2 = 0.0;
@@ -37,31 +37,31 @@ struct TArmShape {
     // rules compute it: v, Q1 + v, Q1 ∥ v, or (Q1 ∥ v) ∥ Q2. The conductances the rules
     // work out on the way come from the sorted entries and G1, G2, computed the same way.
     // Never decreases as the position grows.
-    [[nodiscard]] double ValueAt(const TSortedEntries& sorted, std::size_t position) const;
+    [[nodiscard]] double ValueAt(const SortedEntries& sorted, std::size_t position) const;
 
     // Roughly the first position whose arm value is x or more; only a hint where to
     // start looking.
-    [[nodiscard]] std::size_t PositionNear(const TSortedEntries& sorted, double x) const;
+    [[nodiscard]] std::size_t PositionNear(const SortedEntries& sorted, double x) const;
 };
 
 // The shape of the plan's arm with the other members as the slots hold them now.
-[[nodiscard]] TArmShape ShapeOf(const TPrunePlan& plan, const TSearchSlots& slots);
+[[nodiscard]] ArmShape ShapeOf(const PrunePlan& plan, const SearchSlots& slots);
 
 // Positions Begin to End - 1 of the entries sorted by value.
-struct TPositions {
+struct Positions {
     std::size_t Begin = 0;
     std::size_t End = 0;
 };
 
 // The positions whose entry, put in the pruned slot, gives an arm value inside window.
 // A rough inverse of the shape tells where to look; the exact arm values decide.
-[[nodiscard]] TPositions PositionsInWindow(const TSortedEntries& sorted, const TArmShape& shape,
-                                           TArmWindow window);
+[[nodiscard]] Positions PositionsInWindow(const SortedEntries& sorted, const ArmShape& shape,
+                                           ArmValueWindow window);
 
 // The positions whose entry, put in the pruned slot, gives an arm value that passes the
 // relaxed tests, found by bisecting the positions.
-[[nodiscard]] TPositions PositionsPassing(const TSortedEntries& sorted, const TArmShape& shape,
-                                          const TRelaxedTests& tests);
+[[nodiscard]] Positions PositionsPassing(const SortedEntries& sorted, const ArmShape& shape,
+                                          const RelaxedTests& tests);
 
 // The candidate positions of the pruned slot for every entry of another slot at once,
 // with the window held: shapeOf(entry) is the pruned arm's shape when that slot holds
@@ -70,13 +70,13 @@ struct TPositions {
 // sweep costs a few arm values per entry instead of two searches. byEntry, indexed by
 // table index, is set for the prunable entries.
 template <class ShapeOf>
-void SweepPositions(const TSortedEntries& sorted, TArmWindow window, const ShapeOf& shapeOf,
-                    std::vector<TPositions>& byEntry)
+void SweepPositions(const SortedEntries& sorted, ArmValueWindow window, const ShapeOf& shapeOf,
+                    std::vector<Positions>& byEntry)
 {
     const std::size_t n = sorted.Values.size();
     std::size_t begin = std::isfinite(window.Low) ? n : 0, end = n;
     for (const std::uint32_t entry : sorted.Index) {
-        const TArmShape shape = shapeOf(entry);
+        const ArmShape shape = shapeOf(entry);
         while (begin > 0 && std::isfinite(window.Low) && shape.ValueAt(sorted, begin - 1) >= window.Low)
             --begin;
         while (end > 0 && std::isfinite(window.High) && shape.ValueAt(sorted, end - 1) > window.High)

@@ -21,7 +21,7 @@ constexpr std::size_t PartBytes = std::size_t{1} << 18;
 // programs keep the processors busy.
 constexpr std::uint64_t MinOuterForThreads = 65536;
 
-unsigned ThreadCount(const TSearchOptions& options, std::uint64_t outerCount)
+unsigned ThreadCount(const SearchOptions& options, std::uint64_t outerCount)
 {
     if (options.Threads > 0)
         return options.Threads;
@@ -31,7 +31,7 @@ unsigned ThreadCount(const TSearchOptions& options, std::uint64_t outerCount)
 }
 
 // Numbers the records in search order as they are handed on, each with its line.
-void EmitRecords(const TChunkLines& lines, RecordSink& sink, std::uint64_t& found)
+void EmitRecords(const ChunkLines& lines, RecordSink& sink, std::uint64_t& found)
 {
     const std::string_view text = lines.Text;
     std::size_t begin = 0;
@@ -46,25 +46,25 @@ void EmitRecords(const TChunkLines& lines, RecordSink& sink, std::uint64_t& foun
 
 }  // namespace
 
-void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
-                   TResultSink& sink, const TSearchOptions& options)
+void RunFastSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
+                   ResultSink& sink, const SearchOptions& options)
 {
-    const TPrunePlan plan = PlanPruning(problem.Arrangement(), slots);
+    const PrunePlan plan = PlanPruning(problem.Arrangement(), slots);
     const std::uint64_t outerCount = OuterCount(plan, entries.size());
     const unsigned threads = ThreadCount(options, outerCount);
-    const TPrunedWalk walk(problem, entries, slots, plan, threads, options.Stop);
+    const PrunedWalk walk(problem, entries, slots, plan, threads, options.Stop);
     const std::uint64_t perChunk = std::clamp<std::uint64_t>(outerCount / (threads * ChunksPerThread), 1,
                                                             MaxOuterPerChunk);
     const std::uint64_t chunks = (outerCount + perChunk - 1) / perChunk;
-    TProgressReporter progress(options.Progress);
+    ProgressReporter progress(options.Progress);
     RecordSink* const records = dynamic_cast<RecordSink*>(&sink);
     std::uint64_t found = 0;
     RunOrderedChunks(
         outerCount, perChunk, static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks)),
-        [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) {
+        [&](std::uint64_t first, std::uint64_t last, ChunkLines& lines) {
             walk.Walk(first, last, PartBytes, lines, options.Stop, records != nullptr);
         },
-        [&](const TChunkLines& lines) {
+        [&](const ChunkLines& lines) {
             if (records != nullptr)
                 EmitRecords(lines, *records, found);
             else if (!lines.Text.empty())

@@ -38,7 +38,7 @@ namespace zarvell {
 // order; the chunks reach sink in order, as blocks of lines, on the calling thread.
 // Expects entries and fixed slots that CanPrune accepts, at least one entry and at least
 // one free slot. A stop request ends it quietly.
-void RunFastSearch(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
-                   TResultSink& sink, const TSearchOptions& options);
+void RunFastSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
+                   ResultSink& sink, const SearchOptions& options);
 
 }  // namespace zarvell

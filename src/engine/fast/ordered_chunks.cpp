@@ -14,38 +14,38 @@ namespace {
 // Chunks filled ahead of the one being emitted, per worker thread.
 constexpr std::uint64_t ChunksAheadPerThread = 4;
 
-struct TChunk {
+struct Chunk {
     std::uint64_t Number;
     std::uint64_t First;
     std::uint64_t Last;
 };
 
-class TChunkPipe {
+class ChunkPipe {
 public:
-    TChunkPipe(std::uint64_t count, std::uint64_t perChunk, unsigned threads)
+    ChunkPipe(std::uint64_t count, std::uint64_t perChunk, unsigned threads)
         : count_(count), perChunk_(perChunk), ahead_(ChunksAheadPerThread * threads), held_(ahead_)
     {
     }
 
     // The next chunk to fill, once there is room for it; nothing when all are taken or
     // the run is over.
-    std::optional<TChunk> Take()
+    std::optional<Chunk> Take()
     {
         std::unique_lock lock(mutex_);
         room_.wait(lock, [&] { return over_ || nextFirst_ >= count_ || nextNumber_ < nextEmit_ + ahead_; });
         if (over_ || nextFirst_ >= count_)
             return std::nullopt;
-        const TChunk chunk{nextNumber_++, nextFirst_, std::min(count_, nextFirst_ + perChunk_)};
+        const Chunk chunk{nextNumber_++, nextFirst_, std::min(count_, nextFirst_ + perChunk_)};
         nextFirst_ = chunk.Last;
         return chunk;
     }
 
     // Hands on a part of a chunk's lines. A part that is not the last waits until it has
     // been emitted, so each chunk holds one part at most. False when the run is over.
-    bool Put(std::uint64_t number, TChunkLines&& lines, bool last)
+    bool Put(std::uint64_t number, ChunkLines&& lines, bool last)
     {
         std::unique_lock lock(mutex_);
-        THeld& held = held_[number % ahead_];
+        Held& held = held_[number % ahead_];
         held.Lines = std::move(lines);
         held.Last = last;
         filled_.notify_all();
@@ -56,14 +56,14 @@ public:
 
     // The next part of chunk `number` once handed on, and whether it is the chunk's last;
     // nothing when the run is over first.
-    std::optional<std::pair<TChunkLines, bool>> Next(std::uint64_t number)
+    std::optional<std::pair<ChunkLines, bool>> Next(std::uint64_t number)
     {
         std::unique_lock lock(mutex_);
-        THeld& held = held_[number % ahead_];
+        Held& held = held_[number % ahead_];
         filled_.wait(lock, [&] { return over_ || held.Lines.has_value(); });
         if (over_)
             return std::nullopt;
-        std::pair<TChunkLines, bool> part{std::move(*held.Lines), held.Last};
+        std::pair<ChunkLines, bool> part{std::move(*held.Lines), held.Last};
         held.Lines.reset();
         if (part.second)
             nextEmit_ = number + 1;
@@ -73,17 +73,17 @@ public:
 
     // Emptied lines whose buffers the next chunk can reuse; parts keep coming from a
     // few buffers instead of fresh memory.
-    TChunkLines Spare()
+    ChunkLines Spare()
     {
         std::lock_guard lock(mutex_);
         if (spare_.empty())
             return {};
-        TChunkLines lines = std::move(spare_.back());
+        ChunkLines lines = std::move(spare_.back());
         spare_.pop_back();
         return lines;
     }
 
-    void Recycle(TChunkLines&& lines)
+    void Recycle(ChunkLines&& lines)
     {
         lines.Text.clear();
         lines.Records.clear();
@@ -103,25 +103,25 @@ public:
     }
 
 private:
-    struct THeld {
-        std::optional<TChunkLines> Lines;
+    struct Held {
+        std::optional<ChunkLines> Lines;
         bool Last = false;
     };
 
     const std::uint64_t count_, perChunk_, ahead_;
     std::mutex mutex_;
     std::condition_variable room_, filled_;
-    std::vector<THeld> held_;
-    std::vector<TChunkLines> spare_;
+    std::vector<Held> held_;
+    std::vector<ChunkLines> spare_;
     std::uint64_t nextNumber_ = 0, nextFirst_ = 0, nextEmit_ = 0;
     bool over_ = false;
 };
 
-void FillChunks(TChunkPipe& pipe, const TChunkFiller& fill)
+void FillChunks(ChunkPipe& pipe, const ChunkFiller& fill)
 {
     while (const auto chunk = pipe.Take()) {
         for (std::uint64_t first = chunk->First;;) {
-            TChunkLines lines = pipe.Spare();
+            ChunkLines lines = pipe.Spare();
             try {
                 fill(first, chunk->Last, lines);
             } catch (...) {
@@ -139,15 +139,15 @@ void FillChunks(TChunkPipe& pipe, const TChunkFiller& fill)
 
 // Ends the pipe when the emitting side leaves, normally or by an exception, so that the
 // workers stop before they are joined.
-struct TPipeCloser {
-    TChunkPipe& Pipe;
-    ~TPipeCloser() { Pipe.End(); }
+struct PipeCloser {
+    ChunkPipe& Pipe;
+    ~PipeCloser() { Pipe.End(); }
 };
 
 // One thread: each part is filled and emitted on the calling thread in turn.
-void FillAndEmit(std::uint64_t count, const TChunkFiller& fill, const TChunkEmitter& emit, std::stop_token stop)
+void FillAndEmit(std::uint64_t count, const ChunkFiller& fill, const ChunkEmitter& emit, std::stop_token stop)
 {
-    TChunkLines lines;
+    ChunkLines lines;
     for (std::uint64_t first = 0; first < count && !stop.stop_requested(); first = lines.Next) {
         lines.Text.clear();
         lines.Records.clear();
@@ -164,17 +164,17 @@ void FillAndEmit(std::uint64_t count, const TChunkFiller& fill, const TChunkEmit
 
 }  // namespace
 
-void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const TChunkFiller& fill,
-                      const TChunkEmitter& emit, std::stop_token stop)
+void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const ChunkFiller& fill,
+                      const ChunkEmitter& emit, std::stop_token stop)
 {
     if (threads <= 1) {
         FillAndEmit(count, fill, emit, stop);
         return;
     }
-    TChunkPipe pipe(count, perChunk, threads);
+    ChunkPipe pipe(count, perChunk, threads);
     const std::stop_callback onStop(stop, [&] { pipe.End(); });
     std::vector<std::jthread> workers;
-    const TPipeCloser closer{pipe};
+    const PipeCloser closer{pipe};
     for (unsigned i = 0; i < threads; ++i)
         workers.emplace_back([&] { FillChunks(pipe, fill); });
     const std::uint64_t chunks = (count + perChunk - 1) / perChunk;

@@ -13,7 +13,7 @@ namespace zarvell {
 // Result lines found over a run of outer combinations: their text, each line followed by
 // '\n'; the record of each line, when records are asked for; Next is the first outer
 // combination not covered yet; Error is the exception that ended the run early, if any.
-struct TChunkLines {
+struct ChunkLines {
     std::string Text;
     std::vector<ResultRecord> Records;
     std::uint64_t Next = 0;
@@ -22,8 +22,8 @@ struct TChunkLines {
 
 // Covers outer combinations first to last - 1, or only the first ones of them when the
 // lines grow long, setting lines.Next to where it stopped.
-using TChunkFiller = std::function<void(std::uint64_t first, std::uint64_t last, TChunkLines& lines)>;
-using TChunkEmitter = std::function<void(const TChunkLines& lines)>;
+using ChunkFiller = std::function<void(std::uint64_t first, std::uint64_t last, ChunkLines& lines)>;
+using ChunkEmitter = std::function<void(const ChunkLines& lines)>;
 
 // Splits outer combinations 0 to count - 1 into chunks of perChunk, fills them on
 // `threads` worker threads and hands the lines to emit on the calling thread, in order,
@@ -32,8 +32,8 @@ using TChunkEmitter = std::function<void(const TChunkLines& lines)>;
 // however many lines the search finds. A filler that throws has its lines emitted, and
 // then its exception is rethrown here. A stop request ends the run without emitting more.
 // With one thread everything happens on the calling thread.
-void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const TChunkFiller& fill,
-                      const TChunkEmitter& emit, std::stop_token stop);
+void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const ChunkFiller& fill,
+                      const ChunkEmitter& emit, std::stop_token stop);
 
 // Runs work(i) for i from 0 to count - 1 on `threads` threads, in no particular order.
 // The first exception thrown stops the others from taking more work and is rethrown.

@@ -5,7 +5,7 @@
 namespace zarvell {
 namespace {
 
-bool Holds(const TArmLayout& arm, int slot) { return std::ranges::find(arm.Slots, slot) != arm.Slots.end(); }
+bool Holds(const ArmLayout& arm, int slot) { return std::ranges::find(arm.Slots, slot) != arm.Slots.end(); }
 
 constexpr double MinPrunableValue = 1e-6;
 constexpr double MaxPrunableValue = 1e15;
@@ -13,38 +13,38 @@ constexpr double MaxPrunableTol = 0.99;
 
 }  // namespace
 
-std::vector<TArmLayout> ArmLayouts(TArrangement arrangement)
+std::vector<ArmLayout> ArmLayouts(ArrangementKind arrangement)
 {
-    using enum TArmForm;
-    constexpr TArmSide Top = TArmSide::Top, Bottom = TArmSide::Bottom, Whole = TArmSide::Whole;
+    using enum ArmForm;
+    constexpr ArmSide Top = ArmSide::Top, Bottom = ArmSide::Bottom, Whole = ArmSide::Whole;
     switch (arrangement) {
-    case TArrangement::R2:
+    case ArrangementKind::R2:
         return {{Top, Single, {0}}, {Bottom, Single, {1}}};
-    case TArrangement::R3SP:
+    case ArrangementKind::R3SP:
         return {{Top, Single, {0}}, {Bottom, Parallel, {1, 2}}};
-    case TArrangement::R3PS:
+    case ArrangementKind::R3PS:
         return {{Top, Parallel, {0, 2}}, {Bottom, Single, {1}}};
-    case TArrangement::R3_2SS:
+    case ArrangementKind::R3_2SS:
         return {{Top, Series, {0, 1}}, {Bottom, Single, {2}}};
-    case TArrangement::R3S2S:
+    case ArrangementKind::R3S2S:
         return {{Top, Single, {0}}, {Bottom, Series, {1, 2}}};
-    case TArrangement::R2P:
+    case ArrangementKind::R2P:
         return {{Whole, Parallel, {0, 1}}};
-    case TArrangement::R2S:
+    case ArrangementKind::R2S:
         return {{Whole, Series, {0, 1}}};
-    case TArrangement::R3P:
+    case ArrangementKind::R3P:
         return {{Whole, ThreeParallel, {0, 1, 2}}};
     }
     return {};
 }
 
-TPrunePlan PlanPruning(TArrangement arrangement, const TSearchSlots& slots)
+PrunePlan PlanPruning(ArrangementKind arrangement, const SearchSlots& slots)
 {
-    TPrunePlan plan;
+    PrunePlan plan;
     plan.Outer = FreeSlots(arrangement, slots);
     plan.Pruned = plan.Outer.back();
     plan.Outer.pop_back();
-    for (const TArmLayout& arm : ArmLayouts(arrangement)) {
+    for (const ArmLayout& arm : ArmLayouts(arrangement)) {
         if (Holds(arm, plan.Pruned)) {
             plan.Arm = arm;
             continue;
@@ -56,7 +56,7 @@ TPrunePlan PlanPruning(TArrangement arrangement, const TSearchSlots& slots)
     return plan;
 }
 
-std::uint64_t OuterCount(const TPrunePlan& plan, std::size_t entryCount)
+std::uint64_t OuterCount(const PrunePlan& plan, std::size_t entryCount)
 {
     std::uint64_t count = 1;
     for (std::size_t i = 0; i < plan.Outer.size(); ++i)
@@ -70,7 +70,7 @@ bool IsPrunable(const TResistor& resistor)
            resistor.Tol >= 0.0 && resistor.Tol <= MaxPrunableTol;
 }
 
-bool CanPrune(TArrangement arrangement, std::span<const TResistor> entries, const TSearchSlots& slots)
+bool CanPrune(ArrangementKind arrangement, std::span<const TResistor> entries, const SearchSlots& slots)
 {
     const int used = UsesThreeResistors(arrangement) ? 3 : 2;
     for (int n = 0; n < used; ++n)

@@ -6,8 +6,8 @@
 
 namespace zarvell {
 
-TPrunedWalk::TPrunedWalk(const TSearchProblem& problem, std::span<const TResistor> entries,
-                         const TSearchSlots& slots, const TPrunePlan& plan, unsigned threads, std::stop_token stop)
+PrunedWalk::PrunedWalk(const SearchProblem& problem, std::span<const TResistor> entries,
+                         const SearchSlots& slots, const PrunePlan& plan, unsigned threads, std::stop_token stop)
     : problem_(problem), entries_(entries), base_(slots), plan_(plan), sorted_(SortByValue(entries)),
       tolerances_(PrunedArmTolerances(plan_, slots, entries)), outerCount_(OuterCount(plan_, entries.size())),
       everyEntry_(entries.size())
@@ -25,7 +25,7 @@ TPrunedWalk::TPrunedWalk(const TSearchProblem& problem, std::span<const TResisto
 }
 
 // One window for the other arm as fixed, or one per prunable entry of its free slot.
-void TPrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
+void PrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
 {
     if (plan_.OtherArmFree.empty()) {
         windows_.push_back(WindowWith(OtherArm(base_)));
@@ -37,49 +37,49 @@ void TPrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
     ParallelFor(entries_.size(), threads, [&](std::uint64_t entry) {
         if (stop.stop_requested() || odd_[entry])
             return;
-        TSearchSlots slots = base_;
+        SearchSlots slots = base_;
         CandidateSlot(slots, plan_.OtherArmFree.front()) = entries_[entry];
         windows_[entry] = WindowWith(OtherArm(slots));
     });
 }
 
-TResistor TPrunedWalk::OtherArm(const TSearchSlots& slots) const
+TResistor PrunedWalk::OtherArm(const SearchSlots& slots) const
 {
-    if (plan_.Arm.Side == TArmSide::Whole)
+    if (plan_.Arm.Side == ArmSide::Whole)
         return {};
-    const TArms arms = DividerArms(problem_.Arrangement(), slots);
-    return plan_.Arm.Side == TArmSide::Top ? arms.Bottom : arms.Top;
+    const Arms arms = DividerArms(problem_.Arrangement(), slots);
+    return plan_.Arm.Side == ArmSide::Top ? arms.Bottom : arms.Top;
 }
 
-TArmWindow TPrunedWalk::WindowWith(const TResistor& other) const
+ArmValueWindow PrunedWalk::WindowWith(const TResistor& other) const
 {
-    return ArmWindow(TRelaxedTests(problem_, plan_.Arm.Side, other, tolerances_));
+    return ArmWindow(RelaxedTests(problem_, plan_.Arm.Side, other, tolerances_));
 }
 
 // The window of the current outer combination; none when it is found anew each time.
-const TArmWindow* TPrunedWalk::WindowOf(const TSlotIndex& index) const
+const ArmValueWindow* PrunedWalk::WindowOf(const SlotIndex& index) const
 {
     if (windows_.size() <= 1)
         return windows_.empty() ? nullptr : &windows_.front();
     return &windows_[index[static_cast<std::size_t>(plan_.OtherArmFree.front())]];
 }
 
-TPositions TPrunedWalk::Candidates(const TSearchSlots& slots, const TSlotIndex& index) const
+Positions PrunedWalk::Candidates(const SearchSlots& slots, const SlotIndex& index) const
 {
-    const TArmWindow* window = WindowOf(index);
+    const ArmValueWindow* window = WindowOf(index);
     if (window == nullptr)
         return PositionsPassing(sorted_, ShapeOf(plan_, slots),
-                                TRelaxedTests(problem_, plan_.Arm.Side, OtherArm(slots), tolerances_));
+                                RelaxedTests(problem_, plan_.Arm.Side, OtherArm(slots), tolerances_));
     if (window->Empty())
         return {};
     return PositionsInWindow(sorted_, ShapeOf(plan_, slots), *window);
 }
 
 // The candidates of every entry of the innermost outer slot, the others as index has them.
-void TPrunedWalk::SweepGroup(TSearchSlots& slots, const TSlotIndex& index, std::vector<TPositions>& byEntry) const
+void PrunedWalk::SweepGroup(SearchSlots& slots, const SlotIndex& index, std::vector<Positions>& byEntry) const
 {
     const int swept = plan_.Outer.back();
-    const TArmWindow& window = *WindowOf(index);
+    const ArmValueWindow& window = *WindowOf(index);
     byEntry.assign(entries_.size(), {});
     if (window.Empty())
         return;
@@ -93,7 +93,7 @@ void TPrunedWalk::SweepGroup(TSearchSlots& slots, const TSlotIndex& index, std::
 }
 
 // Outer combination numbers count in base N, the outermost slot as the leading digit.
-void TPrunedWalk::AssignOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const
+void PrunedWalk::AssignOuter(std::uint64_t outer, SearchSlots& slots, SlotIndex& index) const
 {
     for (auto slot = plan_.Outer.rbegin(); slot != plan_.Outer.rend(); ++slot) {
         const auto entry = static_cast<std::uint32_t>(outer % entries_.size());
@@ -106,7 +106,7 @@ void TPrunedWalk::AssignOuter(std::uint64_t outer, TSearchSlots& slots, TSlotInd
 // The next outer combination in enumeration order, skipping the rest of the outermost
 // slot's entry when its window, which holds for all of them, is empty and no odd entry
 // is left to judge. Steps the slots on like an odometer, the innermost outer slot fastest.
-std::uint64_t TPrunedWalk::NextOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const
+std::uint64_t PrunedWalk::NextOuter(std::uint64_t outer, SearchSlots& slots, SlotIndex& index) const
 {
     if (oddEntries_.empty() && windows_.size() > 1 && plan_.OtherArmFree.front() == plan_.Outer.front() &&
         WindowOf(index)->Empty()) {
@@ -125,18 +125,18 @@ std::uint64_t TPrunedWalk::NextOuter(std::uint64_t outer, TSearchSlots& slots, T
     return outer + 1;
 }
 
-bool TPrunedWalk::IsOdd(const TSlotIndex& index, int slot) const
+bool PrunedWalk::IsOdd(const SlotIndex& index, int slot) const
 {
     return odd_[index[static_cast<std::size_t>(slot)]];
 }
 
-bool TPrunedWalk::OuterHoldsOdd(const TSlotIndex& index) const
+bool PrunedWalk::OuterHoldsOdd(const SlotIndex& index) const
 {
     return !oddEntries_.empty() && std::ranges::any_of(plan_.Outer, [&](int slot) { return IsOdd(index, slot); });
 }
 
 // The entries of the pruned slot to judge for the current outer combination, in table order.
-std::span<const std::uint32_t> TPrunedWalk::Picks(TSearchSlots& slots, const TSlotIndex& index, GroupSweep& sweep,
+std::span<const std::uint32_t> PrunedWalk::Picks(SearchSlots& slots, const SlotIndex& index, GroupSweep& sweep,
                                                   std::uint64_t outer, std::vector<std::uint32_t>& picks) const
 {
     if (OuterHoldsOdd(index))
@@ -145,7 +145,7 @@ std::span<const std::uint32_t> TPrunedWalk::Picks(TSearchSlots& slots, const TSl
         SweepGroup(slots, index, sweep.ByEntry);
         sweep.Group = outer / entries_.size();
     }
-    const TPositions positions =
+    const Positions positions =
         sweeps_ ? sweep.ByEntry[index[static_cast<std::size_t>(plan_.Outer.back())]] : Candidates(slots, index);
     if (positions.Begin == positions.End)
         return oddEntries_;
@@ -158,7 +158,7 @@ std::span<const std::uint32_t> TPrunedWalk::Picks(TSearchSlots& slots, const TSl
 }
 
 // A combination that fails leaves no part of its line behind, as in the literal search.
-void TPrunedWalk::Judge(TSearchSlots& slots, std::span<const std::uint32_t> picks, TChunkLines& out,
+void PrunedWalk::Judge(SearchSlots& slots, std::span<const std::uint32_t> picks, ChunkLines& out,
                         bool records) const
 {
     ResultRecord record;
@@ -181,11 +181,11 @@ void TPrunedWalk::Judge(TSearchSlots& slots, std::span<const std::uint32_t> pick
     CandidateSlot(slots, plan_.Pruned) = placeholder_;
 }
 
-void TPrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
+void PrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, ChunkLines& out,
                        std::stop_token stop, bool records) const
 {
-    TSearchSlots slots = base_;
-    TSlotIndex index{};
+    SearchSlots slots = base_;
+    SlotIndex index{};
     std::vector<std::uint32_t> picks;
     GroupSweep sweep{outerCount_, {}};
     out.Text.reserve(partBytes + partBytes / 8);

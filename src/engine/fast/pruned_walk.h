@@ -22,50 +22,50 @@ namespace zarvell {
 // its candidates and every odd entry. So each combination that holds an odd entry is
 // judged, in enumeration order, and the first whose combination rule fails throws where
 // the literal search throws; a combination of prunable resistors never fails.
-class TPrunedWalk {
+class PrunedWalk {
 public:
     // Expects what RunFastSearch expects, and the plan for the problem's arrangement and
     // the slots. Works out the arm windows on `threads` threads, unless a stop is
     // requested first.
-    TPrunedWalk(const TSearchProblem& problem, std::span<const TResistor> entries, const TSearchSlots& slots,
-                const TPrunePlan& plan, unsigned threads, std::stop_token stop);
+    PrunedWalk(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
+                const PrunePlan& plan, unsigned threads, std::stop_token stop);
 
     // Judges outer combinations first to last - 1 with every candidate for the pruned
     // slot and appends the accepted lines, each followed by '\n', in enumeration order,
     // and with records set, the record of each. Stops early, setting out.Next, once the
     // text passes partBytes or a stop is requested.
-    void Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, TChunkLines& out,
+    void Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, ChunkLines& out,
               std::stop_token stop, bool records = false) const;
 
 private:
-    using TSlotIndex = std::array<std::uint32_t, 3>;
+    using SlotIndex = std::array<std::uint32_t, 3>;
     // The candidates of every entry of the innermost outer slot, for one group of outer
     // combinations that differ only there.
     struct GroupSweep {
         std::uint64_t Group;
-        std::vector<TPositions> ByEntry;
+        std::vector<Positions> ByEntry;
     };
 
     void FindWindows(unsigned threads, std::stop_token stop);
-    [[nodiscard]] TResistor OtherArm(const TSearchSlots& slots) const;
-    [[nodiscard]] TArmWindow WindowWith(const TResistor& other) const;
-    [[nodiscard]] const TArmWindow* WindowOf(const TSlotIndex& index) const;
-    [[nodiscard]] TPositions Candidates(const TSearchSlots& slots, const TSlotIndex& index) const;
-    void SweepGroup(TSearchSlots& slots, const TSlotIndex& index, std::vector<TPositions>& byEntry) const;
-    void AssignOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const;
-    [[nodiscard]] std::uint64_t NextOuter(std::uint64_t outer, TSearchSlots& slots, TSlotIndex& index) const;
-    [[nodiscard]] bool IsOdd(const TSlotIndex& index, int slot) const;
-    [[nodiscard]] bool OuterHoldsOdd(const TSlotIndex& index) const;
-    [[nodiscard]] std::span<const std::uint32_t> Picks(TSearchSlots& slots, const TSlotIndex& index, GroupSweep& sweep,
+    [[nodiscard]] TResistor OtherArm(const SearchSlots& slots) const;
+    [[nodiscard]] ArmValueWindow WindowWith(const TResistor& other) const;
+    [[nodiscard]] const ArmValueWindow* WindowOf(const SlotIndex& index) const;
+    [[nodiscard]] Positions Candidates(const SearchSlots& slots, const SlotIndex& index) const;
+    void SweepGroup(SearchSlots& slots, const SlotIndex& index, std::vector<Positions>& byEntry) const;
+    void AssignOuter(std::uint64_t outer, SearchSlots& slots, SlotIndex& index) const;
+    [[nodiscard]] std::uint64_t NextOuter(std::uint64_t outer, SearchSlots& slots, SlotIndex& index) const;
+    [[nodiscard]] bool IsOdd(const SlotIndex& index, int slot) const;
+    [[nodiscard]] bool OuterHoldsOdd(const SlotIndex& index) const;
+    [[nodiscard]] std::span<const std::uint32_t> Picks(SearchSlots& slots, const SlotIndex& index, GroupSweep& sweep,
                                                        std::uint64_t outer, std::vector<std::uint32_t>& picks) const;
-    void Judge(TSearchSlots& slots, std::span<const std::uint32_t> picks, TChunkLines& out, bool records) const;
+    void Judge(SearchSlots& slots, std::span<const std::uint32_t> picks, ChunkLines& out, bool records) const;
 
-    const TSearchProblem& problem_;
+    const SearchProblem& problem_;
     std::span<const TResistor> entries_;
-    TSearchSlots base_;
-    TPrunePlan plan_;
-    TSortedEntries sorted_;
-    TTolRange tolerances_;
+    SearchSlots base_;
+    PrunePlan plan_;
+    SortedEntries sorted_;
+    TolRange tolerances_;
     std::uint64_t outerCount_;
     // 0 to N - 1, the picks of an outer combination that holds an odd entry.
     std::vector<std::uint32_t> everyEntry_;
@@ -79,7 +79,7 @@ private:
     std::uint64_t leadingStride_ = 1;
     // One window when the other arm has no free slot, one per entry when it has one; with
     // two the candidates are found from the relaxed tests for each outer combination.
-    std::vector<TArmWindow> windows_;
+    std::vector<ArmValueWindow> windows_;
     // Whether the innermost outer slot leaves the window alone, so that the candidates of
     // all its entries are swept at once (SweepPositions) for each run of them.
     bool sweeps_ = false;

@@ -13,7 +13,7 @@
 namespace zarvell {
 namespace {
 
-using TRange = testing::TRangeProblem::TRange;
+using Range = testing::RangeProblem::Range;
 
 // Tolerances that differ in the last few places are where rounding is most likely to
 // carry a combination's tolerance past both of its members'.
@@ -27,9 +27,9 @@ TEST(PrunedArmTolerances, HoldTheComputedToleranceOfEveryCombination)
         std::vector<TResistor> entries = {{std::pow(10.0, exponent(rng)), t, true},
                                           {std::pow(10.0, exponent(rng)), t + ulps(rng) * 0x1p-54, true},
                                           {std::pow(10.0, exponent(rng)), t + ulps(rng) * 0x1p-52, true}};
-        TSearchSlots slots;
-        const TPrunePlan plan = PlanPruning(TArrangement::R3P, slots);
-        const TTolRange range = PrunedArmTolerances(plan, slots, entries);
+        SearchSlots slots;
+        const PrunePlan plan = PlanPruning(ArrangementKind::R3P, slots);
+        const TolRange range = PrunedArmTolerances(plan, slots, entries);
         for (const TResistor& r : {CombineSeries(entries[0], entries[1]), CombineParallel(entries[1], entries[2]),
                                    CombineParallel(CombineParallel(entries[0], entries[1]), entries[2])}) {
             ASSERT_GE(r.Tol, range.Low);
@@ -41,21 +41,21 @@ TEST(PrunedArmTolerances, HoldTheComputedToleranceOfEveryCombination)
 TEST(PrunedArmTolerances, IncludeFixedMembersOfTheArm)
 {
     const std::vector<TResistor> entries = {{100, 0.01, true}, {200, 0.02, true}};
-    TSearchSlots slots;
+    SearchSlots slots;
     slots.R2Fixed = true;
     slots.FixedR2 = {300, 0.1, true};
     slots.R3Fixed = true;
     slots.FixedR3 = {300, 0.0, true};
-    const TTolRange range = PrunedArmTolerances(PlanPruning(TArrangement::R2S, slots), slots, entries);
+    const TolRange range = PrunedArmTolerances(PlanPruning(ArrangementKind::R2S, slots), slots, entries);
     EXPECT_NEAR(range.Low, 0.01, 1e-12);
     EXPECT_NEAR(range.High, 0.1, 1e-12);
 }
 
 // Fails its one test when the arm's tolerance passes a limit.
-class TToleranceProblem : public testing::TRangeProblem {
+class ToleranceProblem : public testing::RangeProblem {
 public:
-    explicit TToleranceProblem(double limit) : TRangeProblem(TArrangement::R2P, {0, 1}, {0, 1}), limit_(limit) {}
-    TFailedTests FailedTests(TArmSide, const TResistor& arm, const TResistor&) const override
+    explicit ToleranceProblem(double limit) : RangeProblem(ArrangementKind::R2P, {0, 1}, {0, 1}), limit_(limit) {}
+    FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
     {
         return arm.Tol > limit_ ? 1u : 0u;
     }
@@ -66,15 +66,15 @@ private:
 
 TEST(RelaxedTests, FailOnlyWhatFailsAtBothEndsOfTheToleranceRange)
 {
-    const TToleranceProblem problem(0.05);
-    EXPECT_EQ(TRelaxedTests(problem, TArmSide::Whole, {}, {0.01, 0.1}).At(1000), 0u);
-    EXPECT_EQ(TRelaxedTests(problem, TArmSide::Whole, {}, {0.06, 0.1}).At(1000), 1u);
+    const ToleranceProblem problem(0.05);
+    EXPECT_EQ(RelaxedTests(problem, ArmSide::Whole, {}, {0.01, 0.1}).At(1000), 0u);
+    EXPECT_EQ(RelaxedTests(problem, ArmSide::Whole, {}, {0.06, 0.1}).At(1000), 1u);
 }
 
 TEST(RelaxedTests, SortTestsByTheEndOfTheArmValuesTheyFailAt)
 {
-    const testing::TRangeProblem problem(TArrangement::R2, TRange{10, 20}, TRange{1, 1e30});
-    const TRelaxedTests tests(problem, TArmSide::Top, {5, 0, true}, {0, 0});
+    const testing::RangeProblem problem(ArrangementKind::R2, Range{10, 20}, Range{1, 1e30});
+    const RelaxedTests tests(problem, ArmSide::Top, {5, 0, true}, {0, 0});
     EXPECT_EQ(tests.Rising(), 1u);
     EXPECT_EQ(tests.Falling(), 2u);
     EXPECT_FALSE(tests.Impossible());
@@ -83,33 +83,33 @@ TEST(RelaxedTests, SortTestsByTheEndOfTheArmValuesTheyFailAt)
 
 TEST(RelaxedTests, AreImpossibleWhenTheOtherArmFails)
 {
-    const testing::TRangeProblem problem(TArrangement::R2, TRange{10, 20}, TRange{100, 200});
-    EXPECT_TRUE(TRelaxedTests(problem, TArmSide::Top, {5, 0, true}, {0, 0}).Impossible());
-    EXPECT_FALSE(TRelaxedTests(problem, TArmSide::Top, {150, 0, true}, {0, 0}).Impossible());
+    const testing::RangeProblem problem(ArrangementKind::R2, Range{10, 20}, Range{100, 200});
+    EXPECT_TRUE(RelaxedTests(problem, ArmSide::Top, {5, 0, true}, {0, 0}).Impossible());
+    EXPECT_FALSE(RelaxedTests(problem, ArmSide::Top, {150, 0, true}, {0, 0}).Impossible());
 }
 
 using testing::PrintTo;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct TWindowCase {
+struct WindowCase {
     const char* Name;
     double Low, High;  // the passing range of the combined value
     double ExpectedLow, ExpectedHigh;
 };
 
-class ArmWindowEdges : public ::testing::TestWithParam<TWindowCase> {};
+class ArmWindowEdges : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(ArmWindowEdges, AreTheExactValuesWhereTheTestsChange)
 {
-    const TWindowCase& c = GetParam();
-    const testing::TRangeProblem problem(TArrangement::R2P, {c.Low, c.High}, {0, 0});
-    const TArmWindow window = ArmWindow(TRelaxedTests(problem, TArmSide::Whole, {}, {0.01, 0.02}));
+    const WindowCase& c = GetParam();
+    const testing::RangeProblem problem(ArrangementKind::R2P, {c.Low, c.High}, {0, 0});
+    const ArmValueWindow window = ArmWindow(RelaxedTests(problem, ArmSide::Whole, {}, {0.01, 0.02}));
     EXPECT_EQ(window.Low, c.ExpectedLow);
     EXPECT_EQ(window.High, c.ExpectedHigh);
 }
 
-const TWindowCase WindowCases[] = {
+const WindowCase WindowCases[] = {
     {"Inside", 1234.5, 6789.25, 1234.5, 6789.25},
     {"SingleValue", 0.1, 0.1, 0.1, 0.1},
     {"NextDoubles", 1.0, std::nextafter(1.0, 2.0), 1.0, std::nextafter(1.0, 2.0)},
@@ -122,15 +122,15 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ArmWindowEdges, ::testing::ValuesIn(WindowCases
 
 TEST(ArmWindow, IsEmptyForAReversedRange)
 {
-    const testing::TRangeProblem problem(TArrangement::R2P, {600, 500}, {0, 0});
-    EXPECT_TRUE(ArmWindow(TRelaxedTests(problem, TArmSide::Whole, {}, {0, 0})).Empty());
+    const testing::RangeProblem problem(ArrangementKind::R2P, {600, 500}, {0, 0});
+    EXPECT_TRUE(ArmWindow(RelaxedTests(problem, ArmSide::Whole, {}, {0, 0})).Empty());
 }
 
 TEST(ArmWindow, IsEmptyWhenTheOtherArmFails)
 {
-    const testing::TRangeProblem problem(TArrangement::R3SP, {100, 200}, {10, 20});
-    EXPECT_TRUE(ArmWindow(TRelaxedTests(problem, TArmSide::Bottom, {50, 0, true}, {0, 0})).Empty());
-    EXPECT_FALSE(ArmWindow(TRelaxedTests(problem, TArmSide::Bottom, {150, 0, true}, {0, 0})).Empty());
+    const testing::RangeProblem problem(ArrangementKind::R3SP, {100, 200}, {10, 20});
+    EXPECT_TRUE(ArmWindow(RelaxedTests(problem, ArmSide::Bottom, {50, 0, true}, {0, 0})).Empty());
+    EXPECT_FALSE(ArmWindow(RelaxedTests(problem, ArmSide::Bottom, {150, 0, true}, {0, 0})).Empty());
 }
 
 }  // namespace

@@ -17,42 +17,42 @@ namespace {
 
 using testing::PrintTo;
 
-struct TShapeCase {
+struct ShapeCase {
     const char* Name;
-    TArrangement Arrangement;
+    ArrangementKind Arrangement;
     bool R1Fixed, R2Fixed, R3Fixed;
 };
 
-class PrunedArmShape : public ::testing::TestWithParam<TShapeCase> {
+class PrunedArmShape : public ::testing::TestWithParam<ShapeCase> {
 protected:
     // The arm holding the pruned slot, as the evaluators build it.
-    static double ArmValue(TArrangement arrangement, TArmSide side, const TSearchSlots& slots)
+    static double ArmValue(ArrangementKind arrangement, ArmSide side, const SearchSlots& slots)
     {
-        if (side == TArmSide::Whole)
+        if (side == ArmSide::Whole)
             return CombinedResistor(arrangement, slots).Value;
-        const TArms arms = DividerArms(arrangement, slots);
-        return side == TArmSide::Top ? arms.Top.Value : arms.Bottom.Value;
+        const Arms arms = DividerArms(arrangement, slots);
+        return side == ArmSide::Top ? arms.Top.Value : arms.Bottom.Value;
     }
 };
 
 TEST_P(PrunedArmShape, GivesTheEvaluatorsArmValueToTheLastBit)
 {
-    const TShapeCase& c = GetParam();
+    const ShapeCase& c = GetParam();
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> exponent(-6, 15);
-    TSearchSlots slots;
+    SearchSlots slots;
     slots.R1Fixed = c.R1Fixed;
     slots.R2Fixed = c.R2Fixed;
     slots.R3Fixed = c.R3Fixed;
-    const TPrunePlan plan = PlanPruning(c.Arrangement, slots);
+    const PrunePlan plan = PlanPruning(c.Arrangement, slots);
     for (int i = 0; i < 200; ++i) {
         std::vector<TResistor> entries(20);
         for (TResistor& entry : entries)
             entry = {std::pow(10.0, exponent(rng)), 0.01, true};
-        const TSortedEntries sorted = SortByValue(entries);
+        const SortedEntries sorted = SortByValue(entries);
         for (int n = 0; n < 3; ++n)
             CandidateSlot(slots, n) = {std::pow(10.0, exponent(rng)), 0.02 * n, true};
-        const TArmShape shape = ShapeOf(plan, slots);
+        const ArmShape shape = ShapeOf(plan, slots);
         for (std::size_t p = 0; p < entries.size(); ++p) {
             CandidateSlot(slots, plan.Pruned) = entries[sorted.Index[p]];
             ASSERT_EQ(std::bit_cast<std::uint64_t>(shape.ValueAt(sorted, p)),
@@ -66,22 +66,22 @@ TEST_P(PrunedArmShape, GivesTheEvaluatorsArmValueToTheLastBit)
 
 TEST_P(PrunedArmShape, PositionNearHitsTheFirstPositionForWellConditionedValues)
 {
-    const TShapeCase& c = GetParam();
+    const ShapeCase& c = GetParam();
     std::mt19937_64 rng(11);
     std::uniform_real_distribution<double> exponent(0, 6);
-    TSearchSlots slots;
+    SearchSlots slots;
     slots.R1Fixed = c.R1Fixed;
     slots.R2Fixed = c.R2Fixed;
     slots.R3Fixed = c.R3Fixed;
-    const TPrunePlan plan = PlanPruning(c.Arrangement, slots);
+    const PrunePlan plan = PlanPruning(c.Arrangement, slots);
     for (int i = 0; i < 200; ++i) {
         std::vector<TResistor> entries(30);
         for (TResistor& entry : entries)
             entry = {std::pow(10.0, exponent(rng)), 0.0, true};
-        const TSortedEntries sorted = SortByValue(entries);
+        const SortedEntries sorted = SortByValue(entries);
         for (int n = 0; n < 3; ++n)
             CandidateSlot(slots, n) = {std::pow(10.0, exponent(rng)), 0.0, true};
-        const TArmShape shape = ShapeOf(plan, slots);
+        const ArmShape shape = ShapeOf(plan, slots);
         for (std::size_t p = 0; p < entries.size(); ++p) {
             const double x = shape.ValueAt(sorted, p);
             std::size_t first = p;
@@ -93,31 +93,31 @@ TEST_P(PrunedArmShape, PositionNearHitsTheFirstPositionForWellConditionedValues)
     }
 }
 
-const TShapeCase ShapeCases[] = {
-    {"Single", TArrangement::R2, false, false, false},
-    {"ParallelPartnerFree", TArrangement::R3SP, false, false, false},
-    {"ParallelPartnerFixed", TArrangement::R3PS, false, true, true},
-    {"SeriesPartnerFree", TArrangement::R3S2S, false, false, false},
-    {"SeriesPartnerFixed", TArrangement::R3_2SS, true, false, true},
-    {"ThreeParallelLast", TArrangement::R3P, false, false, false},
-    {"ThreeParallelFirst", TArrangement::R3P, false, true, true},
-    {"ThreeParallelSecond", TArrangement::R3P, true, false, true},
+const ShapeCase ShapeCases[] = {
+    {"Single", ArrangementKind::R2, false, false, false},
+    {"ParallelPartnerFree", ArrangementKind::R3SP, false, false, false},
+    {"ParallelPartnerFixed", ArrangementKind::R3PS, false, true, true},
+    {"SeriesPartnerFree", ArrangementKind::R3S2S, false, false, false},
+    {"SeriesPartnerFixed", ArrangementKind::R3_2SS, true, false, true},
+    {"ThreeParallelLast", ArrangementKind::R3P, false, false, false},
+    {"ThreeParallelFirst", ArrangementKind::R3P, false, true, true},
+    {"ThreeParallelSecond", ArrangementKind::R3P, true, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, PrunedArmShape, ::testing::ValuesIn(ShapeCases), testing::ByRowName());
 
 TEST(ArmShape, PositionNearIsAtAnEndWhenNoMemberReachesTheValue)
 {
-    const TSortedEntries sorted = SortByValue(std::vector<TResistor>{{10, 0, true}, {20, 0, true}, {30, 0, true}});
-    const TArmShape parallel{TArmShape::TKind::InParallel, 0.0, 1.0 / 100.0};
+    const SortedEntries sorted = SortByValue(std::vector<TResistor>{{10, 0, true}, {20, 0, true}, {30, 0, true}});
+    const ArmShape parallel{ArmShape::ArmPlacement::InParallel, 0.0, 1.0 / 100.0};
     EXPECT_EQ(parallel.PositionNear(sorted, 150.0), 3u);
     EXPECT_EQ(parallel.PositionNear(sorted, 1.0), 0u);
-    const TArmShape series{TArmShape::TKind::InSeries, 100.0};
+    const ArmShape series{ArmShape::ArmPlacement::InSeries, 100.0};
     EXPECT_EQ(series.PositionNear(sorted, 50.0), 0u);
     EXPECT_EQ(series.PositionNear(sorted, 500.0), 3u);
 }
 
-using TKind = TArmShape::TKind;
+using ArmPlacement = ArmShape::ArmPlacement;
 
 class CandidateRange : public ::testing::Test {
 protected:
@@ -126,7 +126,7 @@ protected:
     double Value() { return std::pow(10.0, std::uniform_real_distribution<double>(-6, 15)(rng_)); }
 
     // Entries with repeated values; sometimes none or one.
-    TSortedEntries Sorted()
+    SortedEntries Sorted()
     {
         std::vector<TResistor> entries(static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 40)(rng_)));
         for (std::size_t i = 0; i < entries.size(); ++i)
@@ -134,15 +134,15 @@ protected:
         return SortByValue(entries);
     }
 
-    TArmShape Shape()
+    ArmShape Shape()
     {
-        const auto kind = static_cast<TKind>(rng_() % 4);
+        const auto kind = static_cast<ArmPlacement>(rng_() % 4);
         const double q1 = Value(), q2 = Value();
         return {kind, q1, 1.0 / q1, 1.0 / q2};
     }
 
     // An edge on an arm value the search will meet, next to one, or anywhere.
-    double Edge(const TSortedEntries& sorted, const TArmShape& shape)
+    double Edge(const SortedEntries& sorted, const ArmShape& shape)
     {
         if (sorted.Values.empty() || rng_() % 4 == 0)
             return Value();
@@ -153,7 +153,7 @@ protected:
 
     // How many positions have an arm value that satisfies holds.
     template <class Pred>
-    static std::size_t CountArms(const TSortedEntries& sorted, const TArmShape& shape, const Pred& holds)
+    static std::size_t CountArms(const SortedEntries& sorted, const ArmShape& shape, const Pred& holds)
     {
         std::size_t count = 0;
         for (std::size_t p = 0; p < sorted.Values.size(); ++p)
@@ -166,16 +166,16 @@ TEST_F(CandidateRange, HoldsExactlyThePositionsWhoseArmLiesInTheWindow)
 {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     for (int i = 0; i < 20000; ++i) {
-        const TSortedEntries sorted = Sorted();
-        const TArmShape shape = Shape();
-        TArmWindow window{Edge(sorted, shape), Edge(sorted, shape)};
+        const SortedEntries sorted = Sorted();
+        const ArmShape shape = Shape();
+        ArmValueWindow window{Edge(sorted, shape), Edge(sorted, shape)};
         if (window.Low > window.High)
             std::swap(window.Low, window.High);
         if (rng_() % 8 == 0)
             window.Low = -Infinity;
         if (rng_() % 8 == 0)
             window.High = Infinity;
-        const TPositions positions = PositionsInWindow(sorted, shape, window);
+        const Positions positions = PositionsInWindow(sorted, shape, window);
         ASSERT_EQ(positions.Begin, CountArms(sorted, shape, [&](double arm) { return arm < window.Low; }));
         ASSERT_EQ(positions.End - positions.Begin, CountArms(sorted, shape, [&](double arm) {
                       return arm >= window.Low && arm <= window.High;
@@ -186,14 +186,14 @@ TEST_F(CandidateRange, HoldsExactlyThePositionsWhoseArmLiesInTheWindow)
 TEST_F(CandidateRange, HoldsExactlyThePositionsThatPassTheRelaxedTests)
 {
     for (int i = 0; i < 5000; ++i) {
-        const TSortedEntries sorted = Sorted();
-        const TArmShape shape = Shape();
+        const SortedEntries sorted = Sorted();
+        const ArmShape shape = Shape();
         double low = Edge(sorted, shape), high = Edge(sorted, shape);
         if (low > high)
             std::swap(low, high);
-        const testing::TRangeProblem problem(TArrangement::R2P, {low, high}, {0, 0});
-        const TRelaxedTests tests(problem, TArmSide::Whole, {}, {0, 0});
-        const TPositions positions = PositionsPassing(sorted, shape, tests);
+        const testing::RangeProblem problem(ArrangementKind::R2P, {low, high}, {0, 0});
+        const RelaxedTests tests(problem, ArmSide::Whole, {}, {0, 0});
+        const Positions positions = PositionsPassing(sorted, shape, tests);
         ASSERT_EQ(positions.Begin, CountArms(sorted, shape, [&](double arm) { return arm < low; }));
         ASSERT_EQ(positions.End - positions.Begin,
                   CountArms(sorted, shape, [&](double arm) { return arm >= low && arm <= high; }));

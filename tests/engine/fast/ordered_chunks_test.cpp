@@ -24,38 +24,38 @@ std::string AllLines(std::uint64_t count)
 
 // Writes the line of every outer combination, finishing chunks in a scrambled order, and
 // at most `linesPerPart` lines per call.
-void FillScrambled(std::uint64_t first, std::uint64_t last, TChunkLines& lines, std::uint64_t linesPerPart)
+void FillScrambled(std::uint64_t first, std::uint64_t last, ChunkLines& lines, std::uint64_t linesPerPart)
 {
     std::this_thread::sleep_for(std::chrono::microseconds((first * 7919) % 300));
     for (lines.Next = first; lines.Next < last && lines.Next < first + linesPerPart; ++lines.Next)
         lines.Text += LineOf(lines.Next);
 }
 
-struct TRunCase {
+struct ChunkRunCase {
     std::uint64_t Count;
     std::uint64_t PerChunk;
     unsigned Threads;
     std::uint64_t LinesPerPart;
 };
 
-class OrderedChunks : public ::testing::TestWithParam<TRunCase> {};
+class OrderedChunks : public ::testing::TestWithParam<ChunkRunCase> {};
 
 TEST_P(OrderedChunks, EmitEveryLineInOrderWhicheverThreadFinishesFirst)
 {
-    const TRunCase& c = GetParam();
+    const ChunkRunCase& c = GetParam();
     std::string emitted;
     RunOrderedChunks(
         c.Count, c.PerChunk, c.Threads,
-        [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) { FillScrambled(first, last, lines, c.LinesPerPart); },
-        [&](const TChunkLines& lines) { emitted += lines.Text; }, {});
+        [&](std::uint64_t first, std::uint64_t last, ChunkLines& lines) { FillScrambled(first, last, lines, c.LinesPerPart); },
+        [&](const ChunkLines& lines) { emitted += lines.Text; }, {});
     EXPECT_EQ(emitted, AllLines(c.Count));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, OrderedChunks,
-                         ::testing::Values(TRunCase{0, 1, 2, 100}, TRunCase{1, 1, 3, 100}, TRunCase{500, 7, 3, 100},
-                                           TRunCase{500, 64, 2, 5}, TRunCase{333, 1, 1, 1}),
+                         ::testing::Values(ChunkRunCase{0, 1, 2, 100}, ChunkRunCase{1, 1, 3, 100}, ChunkRunCase{500, 7, 3, 100},
+                                           ChunkRunCase{500, 64, 2, 5}, ChunkRunCase{333, 1, 1, 1}),
                          [](const auto& info) {
-                             const TRunCase& c = info.param;
+                             const ChunkRunCase& c = info.param;
                              return std::to_string(c.Count) + "Outer" + std::to_string(c.PerChunk) + "PerChunk" +
                                     std::to_string(c.Threads) + "Threads" + std::to_string(c.LinesPerPart) +
                                     "PerPart";
@@ -66,7 +66,7 @@ class OrderedChunksOnThreads : public ::testing::TestWithParam<unsigned> {};
 TEST_P(OrderedChunksOnThreads, EmitTheLinesBeforeAFailureAndThenRethrowIt)
 {
     std::string emitted;
-    const auto fill = [](std::uint64_t first, std::uint64_t last, TChunkLines& lines) {
+    const auto fill = [](std::uint64_t first, std::uint64_t last, ChunkLines& lines) {
         for (lines.Next = first; lines.Next < last; ++lines.Next) {
             if (lines.Next == 250)
                 throw std::runtime_error("combination 250 failed");
@@ -74,7 +74,7 @@ TEST_P(OrderedChunksOnThreads, EmitTheLinesBeforeAFailureAndThenRethrowIt)
         }
     };
     EXPECT_THROW(
-        RunOrderedChunks(1000, 9, GetParam(), fill, [&](const TChunkLines& lines) { emitted += lines.Text; }, {}),
+        RunOrderedChunks(1000, 9, GetParam(), fill, [&](const ChunkLines& lines) { emitted += lines.Text; }, {}),
         std::runtime_error);
     EXPECT_EQ(emitted, AllLines(250));
 }
@@ -86,8 +86,8 @@ TEST_P(OrderedChunksOnThreads, StopEmittingOnAStopRequest)
     int emits = 0;
     RunOrderedChunks(
         100000, 10, GetParam(),
-        [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) { FillScrambled(first, last, lines, 100); },
-        [&](const TChunkLines& lines) {
+        [&](std::uint64_t first, std::uint64_t last, ChunkLines& lines) { FillScrambled(first, last, lines, 100); },
+        [&](const ChunkLines& lines) {
             emitted += lines.Text;
             if (++emits == 5)
                 stop.request_stop();
@@ -113,11 +113,11 @@ TEST(OrderedChunksRun, FillsOnlyAFewChunksAheadOfTheEmittedOnes)
     std::atomic<std::uint64_t> emitted{0}, furthestAhead{0};
     RunOrderedChunks(
         2000, 1, 2,
-        [&](std::uint64_t first, std::uint64_t last, TChunkLines& lines) {
+        [&](std::uint64_t first, std::uint64_t last, ChunkLines& lines) {
             RaiseTo(furthestAhead, first - emitted.load());
             lines.Next = last;
         },
-        [&](const TChunkLines&) {
+        [&](const ChunkLines&) {
             std::this_thread::sleep_for(std::chrono::microseconds(20));
             ++emitted;
         },
