@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "calc/known_devices.h"
@@ -23,8 +23,20 @@ std::string Manual()
 // A word set in bold (.B, .BR, .BI) at the start of a line, as options are.
 bool InBold(const std::string& manual, std::string_view word)
 {
-    const std::regex bold("^\\.B[RI]? \"?" + std::string(word) + "([ \"]|$)", std::regex::multiline);
-    return std::regex_search(manual, bold);
+    std::istringstream lines(manual);
+    for (std::string line; std::getline(lines, line);) {
+        for (const std::string_view macro : {".B ", ".BR ", ".BI "}) {
+            if (!line.starts_with(macro))
+                continue;
+            std::string_view rest = std::string_view(line).substr(macro.size());
+            if (rest.starts_with('"'))
+                rest.remove_prefix(1);
+            if (rest.starts_with(word) &&
+                (rest.size() == word.size() || rest[word.size()] == ' ' || rest[word.size()] == '"'))
+                return true;
+        }
+    }
+    return false;
 }
 
 TEST(CliManual, SetsEveryCommandOptionAndArrangementInBold)
