@@ -145,7 +145,7 @@ constexpr double MaxPrunableReference = 1e100;
 class PsuProblem final : public SearchProblem {
 public:
     PsuProblem(const PsuWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : w_(work), arrangement_(arrangement), separators_(separators)
+        : work_(work), arrangement_(arrangement), separators_(separators)
     {
     }
 
@@ -166,22 +166,22 @@ public:
         const TResistor& top = side == ArmSide::Top ? arm : other;
         const TResistor& bottom = side == ArmSide::Top ? other : arm;
         FailedTestBits failed = 0;
-        failed |= top.Value < w_.MinR1 ? MinTopTest : 0u;
-        failed |= top.Value > w_.MaxR1 ? MaxTopTest : 0u;
-        failed |= bottom.Value < w_.MinR2 ? MinBottomTest : 0u;
-        failed |= bottom.Value > w_.MaxR2 ? MaxBottomTest : 0u;
-        const PsuRange r = CalcPsuRange(w_.Reference, top, bottom);
+        failed |= top.Value < work_.MinR1 ? MinTopTest : 0u;
+        failed |= top.Value > work_.MaxR1 ? MaxTopTest : 0u;
+        failed |= bottom.Value < work_.MinR2 ? MinBottomTest : 0u;
+        failed |= bottom.Value > work_.MaxR2 ? MaxBottomTest : 0u;
+        const PsuRange r = CalcPsuRange(work_.Reference, top, bottom);
         if (r.Valid) {
-            failed |= r.MinVout < w_.VoutMin ? MinVoutTest : 0u;
-            failed |= r.MaxVout > w_.VoutMax ? MaxVoutTest : 0u;
-            failed |= r.Current > w_.IdivMax ? CurrentTest : 0u;
+            failed |= r.MinVout < work_.VoutMin ? MinVoutTest : 0u;
+            failed |= r.MaxVout > work_.VoutMax ? MaxVoutTest : 0u;
+            failed |= r.Current > work_.IdivMax ? CurrentTest : 0u;
         }
         return failed;
     }
 
     bool AllowsPruning() const override
     {
-        const ReferenceWindows& ref = w_.Reference;
+        const ReferenceWindows& ref = work_.Reference;
         return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
                std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }
@@ -190,22 +190,22 @@ private:
     bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
     {
         const Arms arms = DividerArms(arrangement_, slots);
-        if (arms.Top.Value < w_.MinR1 || arms.Top.Value > w_.MaxR1)
+        if (arms.Top.Value < work_.MinR1 || arms.Top.Value > work_.MaxR1)
             return false;
-        if (arms.Bottom.Value < w_.MinR2 || arms.Bottom.Value > w_.MaxR2)
+        if (arms.Bottom.Value < work_.MinR2 || arms.Bottom.Value > work_.MaxR2)
             return false;
-        const PsuRange r = CalcPsuRange(w_.Reference, arms.Top, arms.Bottom);
-        if (!r.Valid || r.MinVout < w_.VoutMin || r.MaxVout > w_.VoutMax || r.Current > w_.IdivMax)
+        const PsuRange r = CalcPsuRange(work_.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < work_.VoutMin || r.MaxVout > work_.VoutMax || r.Current > work_.IdivMax)
             return false;
         AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
         if (record != nullptr) {
             SetRecordParts(*record, arrangement_, slots);
-            FillPsuRecord(*record, w_, arms, r);
+            FillPsuRecord(*record, work_, arms, r);
         }
         return true;
     }
 
-    const PsuWork& w_;
+    const PsuWork& work_;
     ArrangementKind arrangement_;
     const NumberSeparators& separators_;
 };
