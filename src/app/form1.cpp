@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/divider_page.h"
@@ -177,35 +178,57 @@ void TForm1::CalculateValueTab()
 
 // The dialog remembers the name it returned even when the file then cannot be read; the
 // memo, the caption and the save dialog's name change only once the whole file is in.
+// Changes to the list are saved or discarded first, as the user answers.
 void TForm1::OpenList()
 {
+    if (!ListChangesSettled())
+        return;
     const auto path = platform_.ChooseListToOpen(this, openDialogFile_);
     if (!path)
         return;
     openDialogFile_ = *path;
     try {
-        listMemo_->setPlainText(ReadListFile(*path));
+        ReplaceMemoText(*listMemo_, ReadListFile(*path));
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
         return;
     }
+    listMemo_->document()->setModified(false);
     setWindowTitle(*path);
     saveDialogFile_ = *path;
 }
 
-void TForm1::SaveListAs()
+bool TForm1::ListChangesSettled()
+{
+    if (!listMemo_->document()->isModified())
+        return true;
+    switch (platform_.AskSaveChanges(this)) {
+    case SaveChangesAnswer::Save:
+        return SaveListAs();
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TForm1::SaveListAs()
 {
     const auto path = platform_.ChooseListToSave(this, saveDialogFile_);
     if (!path)
-        return;
+        return false;
     saveDialogFile_ = *path;
     if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != OverwriteAnswer::Ok)
-        return;
+        return false;
     try {
         WriteListFile(*path, MemoText(*listMemo_));
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
+        return false;
     }
+    listMemo_->document()->setModified(false);
+    return true;
 }
 
 void TForm1::Exit()

@@ -54,7 +54,10 @@ private:
     void CalculatePsuTab();
     void CalculateValueTab();
     void OpenList();
-    void SaveListAs();
+    // Whether the list may be replaced: it is unchanged, or the user saved or discarded the changes.
+    [[nodiscard]] bool ListChangesSettled();
+    // Whether the list was written.
+    bool SaveListAs();
     void Exit();
     void OpenHomePage();
     void OpenSupportPage();

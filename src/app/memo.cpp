@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
 
 namespace zarvell {
 
@@ -24,6 +25,16 @@ QString MemoText(const QPlainTextEdit& memo)
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
+}
+
+void ReplaceMemoText(QPlainTextEdit& memo, const QString& text)
+{
+    QTextCursor cursor(memo.document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    memo.moveCursor(QTextCursor::Start);
 }
 
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines)

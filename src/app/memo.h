@@ -17,6 +17,10 @@ namespace zarvell {
 // plain-text export would turn no-break spaces into spaces.)
 [[nodiscard]] QString MemoText(const QPlainTextEdit& memo);
 
+// Replaces the whole text as one step that the memo's undo takes back, and puts the cursor
+// at the start.
+void ReplaceMemoText(QPlainTextEdit& memo, const QString& text);
+
 // Replaces the memo's text with these lines.
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);
 

@@ -11,8 +11,10 @@ namespace zarvell {
 
 enum class OverwriteAnswer { No, Ok, Cancel };
 
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 // What the window asks of the desktop: the list-file dialogs, the overwrite question, the
-// error box and the shell's "open" verb. The window holds it by reference, so the tests
+// question about unsaved list changes, the error box and the shell's "open" verb. The window holds it by reference, so the tests
 // answer the dialogs themselves and nothing blocks or starts a browser.
 class PlatformServices {
 public:
@@ -30,6 +32,9 @@ public:
                                                                   const QString& filters, const QString& offered) = 0;
 
     [[nodiscard]] virtual OverwriteAnswer AskOverwrite(QWidget* parent) = 0;
+
+    // Asked before another list replaces one that was changed since it was opened or saved.
+    [[nodiscard]] virtual SaveChangesAnswer AskSaveChanges(QWidget* parent) = 0;
 
     // Shows text, already worded as the user reads it, in the error box and waits for OK.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;

@@ -7,6 +7,7 @@
 
 #include "app/error_box.h"
 #include "app/overwrite_question.h"
+#include "app/save_changes_question.h"
 
 namespace zarvell {
 namespace {
@@ -69,6 +70,13 @@ std::optional<QString> QtPlatform::ChooseFileToSave(QWidget* parent, const QStri
 OverwriteAnswer QtPlatform::AskOverwrite(QWidget* parent)
 {
     OverwriteQuestion question(parent);
+    question.Box().exec();
+    return question.Answer();
+}
+
+SaveChangesAnswer QtPlatform::AskSaveChanges(QWidget* parent)
+{
+    SaveChangesQuestion question(parent);
     question.Box().exec();
     return question.Answer();
 }

@@ -22,6 +22,7 @@ public:
     [[nodiscard]] std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& caption,
                                                           const QString& filters, const QString& offered) override;
     [[nodiscard]] OverwriteAnswer AskOverwrite(QWidget* parent) override;
+    [[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& text) override;
     void OpenUrl(const QUrl& url) override;
 };

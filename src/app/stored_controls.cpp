@@ -8,6 +8,7 @@
 
 #include "app/arrangement_buttons.h"
 #include "app/calc_edit.h"
+#include "app/memo.h"
 #include "app/stored_widgets.h"
 #include "settings/stored_inputs.h"
 
@@ -79,7 +80,7 @@ StoredValue StoredValueOf(const QWidget& form, const StoredProperty& property)
         return TabName{page == nullptr ? "(null)" : page->objectName().toStdString()};
     }
     default:
-        return ListTextValue{Control<QPlainTextEdit>(form, property)->toPlainText().toStdString()};
+        return ListTextValue{MemoText(*Control<QPlainTextEdit>(form, property)).toStdString()};
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/error_box.h"
 #include "app/overwrite_question.h"
 #include "app/qt_platform.h"
+#include "app/save_changes_question.h"
 #include "fake_platform.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
@@ -82,6 +83,42 @@ TEST_F(OverwriteQuestionBox, NoAnswersNo)
     EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
     EXPECT_EQ(question_.Answer(), OverwriteAnswer::No);
 }
+
+struct SaveChangesEnd {
+    const char* Name;
+    // Ends the open box as the user does.
+    void (*End)(QMessageBox& box);
+    SaveChangesAnswer Answer;
+};
+
+class SaveChangesQuestionBox : public ::testing::TestWithParam<SaveChangesEnd> {};
+
+TEST_P(SaveChangesQuestionBox, AsksItsQuestionAndTellsTheAnswer)
+{
+    SaveChangesQuestion question(nullptr);
+    QMessageBox& box = question.Box();
+    EXPECT_EQ(box.icon(), QMessageBox::Question);
+    EXPECT_EQ(box.windowTitle(), "Zarvell");
+    EXPECT_EQ(box.text(), "Save the changes to the list first?");
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    GetParam().End(box);
+    EXPECT_TRUE(Eventually([&] { return !box.isVisible(); }));
+    EXPECT_EQ(question.Answer(), GetParam().Answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SaveChangesQuestionBox,
+    ::testing::Values(
+        SaveChangesEnd{"Enter saves", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+                       SaveChangesAnswer::Save},
+        SaveChangesEnd{"Discard discards", [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); },
+                       SaveChangesAnswer::Discard},
+        SaveChangesEnd{"Escape cancels", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                       SaveChangesAnswer::Cancel},
+        SaveChangesEnd{"the close box cancels", [](QMessageBox& box) { box.close(); }, SaveChangesAnswer::Cancel}),
+    ByRowName());
 
 struct ListDialogCase {
     const char* Name;

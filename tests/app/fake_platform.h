@@ -43,6 +43,12 @@ public:
         return Next(OverwriteAnswers, "overwrite question", OverwriteAnswer::Cancel);
     }
 
+    SaveChangesAnswer AskSaveChanges(QWidget*) override
+    {
+        ++SaveChangesQuestions;
+        return Next(SaveChangesAnswers, "question about saving the list", SaveChangesAnswer::Cancel);
+    }
+
     void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
 
     void OpenUrl(const QUrl& url) override { Urls.push_back(url); }
@@ -51,11 +57,13 @@ public:
     std::deque<QString> OpenAnswers;
     std::deque<QString> SaveAnswers;
     std::deque<OverwriteAnswer> OverwriteAnswers;
+    std::deque<SaveChangesAnswer> SaveChangesAnswers;
 
     std::vector<QString> OfferedToOpen;
     std::vector<QString> OfferedToSave;
     std::vector<QString> SaveCaptions;
     int OverwriteQuestions = 0;
+    int SaveChangesQuestions = 0;
     std::vector<QString> Errors;
     std::vector<QUrl> Urls;
 

@@ -111,6 +111,20 @@ TEST_F(FormStorageTest, EmptyListComesBackAsTheBuiltinList)
     EXPECT_EQ(MemoText(*Memo("mResistors")).toStdString(), BuiltinResistorList());
 }
 
+// A no-break space is no word separator: the line fails before the restart and after it.
+TEST_F(FormStorageTest, TheListComesBackByteForByteWithNoBreakSpaces)
+{
+    const QString list = QStringLiteral("begin\n4700\u00a01\n\u00a0\nend\n");
+    Memo("mResistors")->setPlainText(list);
+    Calculate("btnDivCalc");
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    Restart();
+    EXPECT_EQ(MemoText(*Memo("mResistors")).toUtf8(), list.toUtf8());
+    Calculate("btnDivCalc");
+    ASSERT_EQ(Platform.Errors.size(), 2u);
+    EXPECT_EQ(Platform.Errors[1], QStringLiteral("'4700\u00a01' is not a valid floating point value."));
+}
+
 TEST_F(FormStorageTest, NumbersUsePointWhateverTheLocale)
 {
     Restart({",", "."});

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "library/builtin_list.h"
 #include "support/row_names.h"
@@ -185,6 +187,118 @@ TEST_F(ListFiles, CancellingTheOpenDialogChangesNothing)
     EXPECT_EQ(ResistorText(), before);
     EXPECT_EQ(Form->windowTitle(), "Zarvell");
     EXPECT_TRUE(Platform.Errors.empty());
+}
+
+// The list as the user leaves it after typing a line at its end, as a changed list.
+class ChangedList : public ListFiles {
+protected:
+    void SetUp() override
+    {
+        ListFiles::SetUp();
+        WriteBytes(PathOf("next.reslist"), "begin\r\n4700,1\r\nend\r\n");
+        QTextCursor end = Memo("mResistors")->textCursor();
+        end.movePosition(QTextCursor::End);
+        Memo("mResistors")->setTextCursor(end);
+        QTest::keyClicks(Memo("mResistors"), "1000,5");
+        QTest::keyClick(Memo("mResistors"), Qt::Key_Return);
+        Typed = ResistorText();
+    }
+
+    QString Typed;
+};
+
+struct SaveChangesCase {
+    const char* Name;
+    SaveChangesAnswer Answer;
+    const char* SaveAs;  // the save dialog's answer when it is shown, "" to cancel it
+    bool SavedFirst;
+    bool Opened;
+};
+
+class SaveChangesFirst : public ChangedList, public ::testing::WithParamInterface<SaveChangesCase> {};
+
+TEST_P(SaveChangesFirst, IsAskedBeforeTheOpenDialog)
+{
+    const SaveChangesCase& row = GetParam();
+    Platform.SaveChangesAnswers.push_back(row.Answer);
+    if (row.Answer == SaveChangesAnswer::Save)
+        Platform.SaveAnswers.push_back(*row.SaveAs ? PathOf(row.SaveAs) : QString());
+    if (row.Opened)
+        Platform.OpenAnswers.push_back(PathOf("next.reslist"));
+    Action("Open1")->trigger();
+
+    EXPECT_EQ(Platform.SaveChangesQuestions, 1);
+    EXPECT_EQ(Platform.OfferedToOpen.size(), row.Opened ? 1u : 0u);
+    EXPECT_EQ(ResistorText(), row.Opened ? QStringLiteral("begin\n4700,1\nend\n") : Typed);
+    EXPECT_EQ(Form->windowTitle(), row.Opened ? PathOf("next.reslist") : QStringLiteral("Zarvell"));
+    EXPECT_EQ(QFileInfo::exists(PathOf("kept.reslist")), row.SavedFirst);
+    if (row.SavedFirst) {
+        EXPECT_EQ(QString::fromUtf8(ReadBytes(PathOf("kept.reslist"))), QString(Typed).replace("\n", "\r\n"));
+    }
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveChangesFirst,
+    ::testing::Values(SaveChangesCase{"Save writes the list then opens", SaveChangesAnswer::Save, "kept.reslist", true, true},
+                      SaveChangesCase{"Save whose dialog is cancelled opens nothing", SaveChangesAnswer::Save, "", false,
+                                      false},
+                      SaveChangesCase{"Discard opens without saving", SaveChangesAnswer::Discard, "", false, true},
+                      SaveChangesCase{"Cancel opens nothing", SaveChangesAnswer::Cancel, "", false, false}),
+    ByRowName());
+
+TEST_F(ChangedList, ASaveThatCannotReplaceTheFileStopsTheOpen)
+{
+    const QString taken = PathOf("taken.reslist");
+    WriteBytes(taken, "old\r\n");
+    Platform.SaveChangesAnswers.push_back(SaveChangesAnswer::Save);
+    Platform.SaveAnswers.push_back(taken);
+    Platform.OverwriteAnswers.push_back(OverwriteAnswer::Cancel);
+    Action("Open1")->trigger();
+    EXPECT_EQ(ReadBytes(taken), "old\r\n");
+    EXPECT_TRUE(Platform.OfferedToOpen.empty());
+
+    Platform.SaveChangesAnswers.push_back(SaveChangesAnswer::Save);
+    Platform.SaveAnswers.push_back(PathOf("no such folder/list.reslist"));
+    Action("Open1")->trigger();
+    EXPECT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_TRUE(Platform.OfferedToOpen.empty());
+    EXPECT_EQ(ResistorText(), Typed);
+}
+
+TEST_F(ChangedList, OpeningIsOneStepThatUndoBringsBack)
+{
+    Platform.SaveChangesAnswers.push_back(SaveChangesAnswer::Discard);
+    Open(PathOf("next.reslist"));
+    ASSERT_EQ(ResistorText(), "begin\n4700,1\nend\n");
+    const QString raw = QString(Typed).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+
+    QTest::keyClick(Memo("mResistors"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ResistorText(), Typed);
+    EXPECT_EQ(Memo("mResistors")->document()->toRawText(), raw);
+    // Undone, the memo again differs from the file, so the next Open asks again.
+    Platform.SaveChangesAnswers.push_back(SaveChangesAnswer::Cancel);
+    Action("Open1")->trigger();
+    EXPECT_EQ(Platform.SaveChangesQuestions, 2);
+}
+
+TEST_F(ListFiles, AListThatWasOpenedSavedOrRestoredOpensWithoutAQuestion)
+{
+    const QString first = PathOf("first.reslist");
+    WriteBytes(first, "begin\n100,1\nend\n");
+    Open(first);
+    Open(first);
+    QTest::keyClicks(Memo("mResistors"), "; checked");
+    SaveAs(PathOf("saved.reslist"));
+    Open(first);
+    QTest::keyClicks(Memo("mResistors"), "; kept");
+    Form->close();
+    Form.reset();
+    OpenWindow({".", ","});
+    ASSERT_TRUE(ResistorText().startsWith("; kept"));
+    Open(first);
+    EXPECT_EQ(Platform.SaveChangesQuestions, 0);
+    EXPECT_EQ(ResistorText(), "begin\n100,1\nend\n");
 }
 
 struct UnwritableCase {
