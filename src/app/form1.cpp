@@ -23,6 +23,7 @@
 #include "app/platform.h"
 #include "app/psu_page.h"
 #include "app/results_area.h"
+#include "app/search_outcome.h"
 #include "app/search_status.h"
 #include "app/stored_widgets.h"
 #include "app/value_page.h"
@@ -31,6 +32,7 @@
 #include "calc/resistor_value.h"
 #include "library/builtin_list.h"
 #include "library/values_considered.h"
+#include "library/zarvell_error.h"
 
 namespace zarvell {
 namespace {
@@ -42,12 +44,16 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
     return action;
 }
 
-// The status bar's word on a search that did not complete, with how long it ran.
-QString SearchEndMessage(SearchEnd end, qint64 milliseconds)
+// Why the PSU search will not start, if it will not; an arithmetic failure is left for the
+// search itself to report.
+std::optional<QString> InputFaultOf(const PsuInputs& inputs)
 {
-    const QString seconds = QString::number(static_cast<double>(milliseconds) / 1000.0, 'f', 2);
-    return end == SearchEnd::Cancelled ? QStringLiteral("Search cancelled after %1 s.").arg(seconds)
-                                        : QStringLiteral("Search stopped by an error after %1 s.").arg(seconds);
+    try {
+        if (const auto fault = PsuInputFault(inputs))
+            return QString::fromStdString(*fault);
+    } catch (const ZarvellError&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -67,6 +73,7 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
       resultsView_(MakeMemo(QStringLiteral("mResults"), false, this)),
       resultsArea_(new ResultsArea(resultsView_, platform, separators, this)),
       searchStatus_(new SearchStatus(this)),
+      outcomeLine_(new SearchOutcomeLine(this)),
       searchRunner_(new SearchRunner(*resultsView_, separators, this)),
       formStorage_(new FormStorage(*this, settingsPath, [this](const QString& message) {
           ShowErrorBox(message.toStdString());
@@ -83,6 +90,7 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     layout->addWidget(resultsArea_, 1);
     setCentralWidget(central);
     BuildMenu();
+    statusBar()->addPermanentWidget(outcomeLine_, 1);
     statusBar()->addPermanentWidget(searchStatus_, 1);
     resize(779, 780);
     move(232, 99);
@@ -168,7 +176,8 @@ void TForm1::CalculateDividerTab()
 
 void TForm1::CalculatePsuTab()
 {
-    Calculate(CalculatePsuDivider, psuPage_->Inputs());
+    const PsuInputs inputs = psuPage_->Inputs();
+    Calculate(CalculatePsuDivider, inputs, InputFaultOf(inputs));
 }
 
 void TForm1::CalculateValueTab()
@@ -261,16 +270,19 @@ void TForm1::ShowAbout()
 // A list error ends the Calculate before the results are touched. The search gets its
 // own copies of the inputs and the table, so nothing the window does meanwhile can change it.
 template <class CalculatorInputs>
-void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs)
+void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs,
+                       std::optional<QString> inputFault)
 {
+    outcomeLine_->Clear();
     try {
         ListValuesConsidered();
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
+        outcomeLine_->Show({SearchOutcome::Kind::ListError, 0.0, QString::fromStdString(error.what()), 0});
         return;
     }
+    inputFault_ = std::move(inputFault);
     SetSearching(true);
-    statusBar()->clearMessage();
     searchClock_.start();
     searchRunner_->Start([calculator, inputs, table = resistorTable_, separators = separators_](
                       ResultSink& sink, const SearchOptions& options) {
@@ -282,12 +294,25 @@ void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const Ca
 void TForm1::SearchFinished(SearchEnd end, const QString& error)
 {
     SetSearching(false);
-    const qint64 elapsed = searchClock_.elapsed();
-    statusBar()->showMessage(end == SearchEnd::Completed
-                                 ? resultsArea_->CountsMessage(static_cast<double>(elapsed) / 1000.0)
-                                 : SearchEndMessage(end, elapsed));
+    const double seconds = static_cast<double>(searchClock_.elapsed()) / 1000.0;
+    outcomeLine_->Show(OutcomeOf(end, seconds, error));
     if (end == SearchEnd::Failed)
         ShowErrorBox(error.toStdString());
+}
+
+SearchOutcome TForm1::OutcomeOf(SearchEnd end, double seconds, const QString& error) const
+{
+    switch (end) {
+    case SearchEnd::Completed:
+        if (inputFault_)
+            return {SearchOutcome::Kind::InputCheck, seconds, *inputFault_, 0};
+        return {SearchOutcome::Kind::Completed, seconds, resultsArea_->CountsMessage(seconds), 0};
+    case SearchEnd::Cancelled:
+        return {SearchOutcome::Kind::Cancelled, seconds, {}, 0};
+    case SearchEnd::Failed:
+        break;
+    }
+    return {SearchOutcome::Kind::Failed, seconds, error, 0};
 }
 
 void TForm1::SetSearching(bool searching)

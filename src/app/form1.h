@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include <QElapsedTimer>
@@ -25,6 +26,8 @@ class DividerPage;
 class FormStorage;
 class ListPage;
 class SearchStatus;
+class SearchOutcomeLine;
+struct SearchOutcome;
 class PsuPage;
 class ResultsArea;
 class PlatformServices;
@@ -64,10 +67,13 @@ private:
     void ContactAuthor();
     void ShowAbout();
 
+    // inputFault is why the calculator will stop before searching, if it will.
     template <class CalculatorInputs>
-    void Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs);
+    void Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs,
+                   std::optional<QString> inputFault = std::nullopt);
     void SetSearching(bool searching);
     void SearchFinished(SearchEnd end, const QString& error);
+    [[nodiscard]] SearchOutcome OutcomeOf(SearchEnd end, double seconds, const QString& error) const;
     void ListValuesConsidered();
     void ShowErrorBox(std::string_view message);
 
@@ -85,8 +91,10 @@ private:
     QPlainTextEdit* resultsView_;
     ResultsArea* resultsArea_;
     SearchStatus* searchStatus_;
+    SearchOutcomeLine* outcomeLine_;
     SearchRunner* searchRunner_;
     QElapsedTimer searchClock_;
+    std::optional<QString> inputFault_;
     AboutDialog* aboutBox_ = nullptr;
     FormStorage* formStorage_;
     // The file names the two list dialogs offer next.

@@ -44,24 +44,31 @@ PsuWork ReadPsuWork(const PsuInputs& in)
     return w;
 }
 
+// What stops the search before it starts: the results say "Error - " and the reason, then
+// the hint on a line of its own where there is one.
+struct InputFault {
+    std::string_view Reason;
+    std::string_view Hint;
+};
+
 // The first input check that fails, or nothing when all pass.
-std::optional<std::string_view> FailedInputCheck(const PsuWork& w)
+std::optional<InputFault> FailedInputCheck(const PsuWork& w)
 {
     const ReferenceWindows& ref = w.Reference;
     if (w.VoutMin > w.VoutMax)
-        return "Error - Min output voltage is higher than max";
+        return InputFault{"Min output voltage is higher than max", {}};
     if (ref.VrefMin > ref.VrefMax)
-        return "Error - Min reference voltage is higher than max";
+        return InputFault{"Min reference voltage is higher than max", {}};
     if (ref.IrefMin > ref.IrefMax)
-        return "Error - Min reference current is higher than max";
+        return InputFault{"Min reference current is higher than max", {}};
     if (ref.VrefMin <= 0.0)
-        return "Error - Reference voltage range is incorrect";
+        return InputFault{"Reference voltage range is incorrect", {}};
     if (w.VoutMin <= ref.VrefMin)
-        return "Error - PSU voltage is lower than (or same as) reference voltage";
+        return InputFault{"PSU voltage is lower than (or same as) reference voltage", {}};
     if (std::abs(ref.IrefMin) >= w.IdivMax || std::abs(ref.IrefMax) >= w.IdivMax)
-        return "Error - reference current is higher than max current";
+        return InputFault{"reference current is higher than max current", {}};
     if (w.VoutRelSpan < w.VrefRelSpan)
-        return "Error - reference voltage tolerance range is wider than required output range";
+        return InputFault{"reference voltage tolerance range is wider than required output range", {}};
     return std::nullopt;
 }
 
@@ -80,6 +87,18 @@ void DeriveBottomBounds(PsuWork& w)
     using namespace fp;
     w.MaxR2 = 100000000.0;
     w.MinR2 = Mul(Div(w.Reference.VrefMax, Sub(w.IdivMax, w.IrefNom)), 0.7);
+}
+
+// Why the search cannot start, or nothing; once the checks pass, w holds the top part's bounds.
+std::optional<InputFault> StopBeforeSearch(PsuWork& w)
+{
+    if (const auto fault = FailedInputCheck(w))
+        return fault;
+    DeriveTopBounds(w);
+    if (w.MaxR1 < w.MinR1)
+        return InputFault{"no possible solutions because min R1 > max R1",
+                          " usually because the reference current is too high or the input voltage tolerance too small"};
+    return std::nullopt;
 }
 
 void AddPonderings(const PsuWork& w, const NumberSeparators& separators, ResultSink& sink)
@@ -242,6 +261,13 @@ PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor Top, TResisto
     }
 }
 
+std::optional<std::string> PsuInputFault(const PsuInputs& inputs)
+{
+    PsuWork w = ReadPsuWork(inputs);
+    const auto fault = StopBeforeSearch(w);
+    return fault ? std::optional<std::string>(fault->Reason) : std::nullopt;
+}
+
 void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                          ResultSink& sink, const SearchOptions& options)
 {
@@ -249,14 +275,10 @@ void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, c
     ReadFixedValues(inputs.Fixed, slots);
     PsuWork w = ReadPsuWork(inputs);
     sink.ClearResults();
-    if (const auto message = FailedInputCheck(w)) {
-        sink.AddResult(std::string(*message));
-        return;
-    }
-    DeriveTopBounds(w);
-    if (w.MaxR1 < w.MinR1) {
-        sink.AddResult("Error - no possible solutions because min R1 > max R1");
-        sink.AddResult(" usually because the reference current is too high or the input voltage tolerance too small");
+    if (const auto fault = StopBeforeSearch(w)) {
+        sink.AddResult("Error - " + std::string(fault->Reason));
+        if (!fault->Hint.empty())
+            sink.AddResult(std::string(fault->Hint));
         return;
     }
     DeriveBottomBounds(w);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/arrangement.h"
 #include "engine/search_options.h"
@@ -48,6 +49,11 @@ struct PsuRange {
 // tolerances and reference windows. Invalid for a part within 1e-10 ohm of zero, an
 // invalid part, or a failing computation.
 [[nodiscard]] PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor Top, TResistor Bottom);
+
+// Why CalculatePsuDivider would stop before searching (an input check fails, or no top
+// resistor can meet the bounds), worded as its first results line after "Error - ";
+// nothing when it would search. Throws FloatError where CalculatePsuDivider does first.
+[[nodiscard]] std::optional<std::string> PsuInputFault(const PsuInputs& inputs);
 
 // Checks the inputs, derives the resistance bounds and runs the feedback divider search,
 // writing the results text to sink on the calling thread (see RunSearch for the options).

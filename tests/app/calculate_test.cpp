@@ -199,6 +199,8 @@ TEST_F(WindowTest, AResultsAreaFullStopsTheSearchWithOneLineSaying)
     shown.pop_back();
     EXPECT_EQ(shown, cli);
     EXPECT_TRUE(Platform.Errors.empty());
+    EXPECT_EQ(StatusLine(),
+              "Stopped at the 100,000-line limit of the text; the table holds the best 100,000 of 160,000");
 }
 
 TEST_F(WindowTest, ALongSearchCanBeCancelledKeepingTheLinesItFound)
@@ -216,8 +218,8 @@ TEST_F(WindowTest, ALongSearchCanBeCancelledKeepingTheLinesItFound)
     ASSERT_TRUE(Eventually([&] { return Button("btnDivCalc")->isEnabled(); }));
     EXPECT_TRUE(Button("btnPSUCalc")->isEnabled());
     EXPECT_FALSE(Button("btnCancel")->isVisible());
-    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(QStringLiteral("Search cancelled after ")))
-        << Form->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(StatusLine().startsWith(QStringLiteral("Search cancelled after ")))
+        << StatusLine().toStdString();
 
     std::vector<std::string> shown = Lines("mResults");
     ASSERT_GT(shown.size(), 3u);
@@ -266,8 +268,8 @@ TEST_F(WindowTest, AQuickSearchNeverShowsProgress)
     // ended well before that; the wait runs past that moment to show the progress stays hidden.
     QTest::qWait(400);
     EXPECT_FALSE(Find<QWidget>("SearchStatus")->isVisible());
-    EXPECT_TRUE(Form->statusBar()->currentMessage().contains(QStringLiteral(" combinations found in ")))
-        << Form->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(StatusLine().contains(QStringLiteral(" combinations found in ")))
+        << StatusLine().toStdString();
 }
 
 TEST_F(WindowTest, ACommaLocaleReadsAndPrintsWithTheComma)

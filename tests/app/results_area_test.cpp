@@ -31,7 +31,7 @@ protected:
 
     ResultsArea& Area() const { return *Find<ResultsArea>("ResultsArea"); }
     QTableView& Table() const { return *Find<QTableView>("ResultsTable"); }
-    QString StatusText() const { return Form->statusBar()->currentMessage(); }
+    QString StatusText() const { return StatusLine(); }
     QString TempPath(const QString& name) const { return SettingsDir.filePath(name); }
 
     static QByteArray Bytes(const QString& path)

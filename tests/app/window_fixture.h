@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -70,6 +71,8 @@ protected:
     QAbstractButton* Button(const std::string& name) const { return Find<QAbstractButton>(name); }
     QPlainTextEdit* Memo(const std::string& name) const { return Find<QPlainTextEdit>(name); }
     QAction* Action(const std::string& name) const { return Find<QAction>(name); }
+    // What the status bar's line says about the last Calculate.
+    QString StatusLine() const { return Find<QLabel>("lblSearchOutcome")->text(); }
 };
 
 // The real main window with its dialogs answered by a FakePlatform, shown on the test

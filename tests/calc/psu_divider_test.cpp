@@ -109,6 +109,32 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PsuInputChecks,
                                     testing::SearchPathName(std::get<1>(info.param));
                          });
 
+class PsuInputFaults : public ::testing::TestWithParam<CheckCase> {};
+
+// The window names the reason for a search that never started from the same check.
+TEST_P(PsuInputFaults, NameTheReasonTheFirstLineGives)
+{
+    const CheckCase& c = GetParam();
+    PsuInputs inputs;
+    inputs.VoutMax = c.VoutMax;
+    inputs.VoutMin = c.VoutMin;
+    inputs.IdivMaxUA = c.IdivMaxUA;
+    inputs.VrefMax = c.VrefMax;
+    inputs.VrefMin = c.VrefMin;
+    inputs.IrefMaxUA = c.IrefMaxUA;
+    inputs.IrefMinUA = c.IrefMinUA;
+    const std::optional<std::string> fault = PsuInputFault(inputs);
+    if (c.Expected.empty()) {
+        EXPECT_EQ(fault, std::nullopt);
+    } else {
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ("Error - " + *fault, c.Expected.front());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PsuInputFaults, ::testing::ValuesIn(CheckCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_P(PsuDivider, ZeroReferenceCurrentsDivideByTheFloor)
 {
     PsuInputs inputs;

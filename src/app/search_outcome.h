@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+
+#include <QLabel>
+#include <QString>
+
+namespace zarvell {
+
+// How the last Calculate ended.
+struct SearchOutcome {
+    enum class Kind { Completed, Cancelled, InputCheck, Failed, ListError };
+
+    Kind How = Kind::Completed;
+    double Seconds = 0.0;
+    // Completed: the results area's counts; InputCheck: the reason the check gives;
+    // Failed and ListError: the error's message as the core words it.
+    QString Detail;
+    // The line of the list that stopped the parse, counting from 1; 0 when not known.
+    std::size_t ListLine = 0;
+};
+
+// The status line's sentence for an outcome.
+[[nodiscard]] QString OutcomeText(const SearchOutcome& outcome);
+
+// The status bar's permanent line on the last Calculate: it stays until the next one
+// starts. Long sentences are cut at the line's end and shown whole in its tool tip.
+class SearchOutcomeLine final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit SearchOutcomeLine(QWidget* parent = nullptr);
+
+    void Show(const SearchOutcome& outcome);
+    void Clear();
+};
+
+}  // namespace zarvell

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include "app/search_outcome.h"
+#include "support/row_names.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+struct OutcomeCase {
+    const char* Name;
+    SearchOutcome Outcome;
+    QString Text;
+};
+
+class OutcomeSentence : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(OutcomeSentence, SaysWhatHappened)
+{
+    EXPECT_EQ(OutcomeText(GetParam().Outcome), GetParam().Text);
+}
+
+using Kind = SearchOutcome::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutcomeSentence,
+    ::testing::Values(
+        OutcomeCase{"a completed search gives the results area's counts",
+                    {Kind::Completed, 0.04, QStringLiteral("22,067 combinations found in 0.04 s"), 0},
+                    QStringLiteral("22,067 combinations found in 0.04 s")},
+        OutcomeCase{"a cancelled search says after how long", {Kind::Cancelled, 1.5, {}, 0},
+                    QStringLiteral("Search cancelled after 1.50 s.")},
+        OutcomeCase{"the PSU input check gives its reason",
+                    {Kind::InputCheck, 0.0, QStringLiteral("Min output voltage is higher than max"), 0},
+                    QStringLiteral("Stopped by the PSU input check: Min output voltage is higher than max.")},
+        OutcomeCase{"an error gives the error box's message",
+                    {Kind::Failed, 0.25, QStringLiteral("Floating point overflow (R1)"), 0},
+                    QStringLiteral("Search stopped by an error after 0.25 s: Floating point overflow (R1)")},
+        OutcomeCase{"a list error names its line",
+                    {Kind::ListError, 0.0, QStringLiteral("'x' is not a valid floating point value"), 14},
+                    QStringLiteral("Stopped by an error in line 14 of the list.")},
+        OutcomeCase{"a list error without a line gives its message",
+                    {Kind::ListError, 0.0, QStringLiteral("Text exceeds memo capacity"), 0},
+                    QStringLiteral("Stopped by an error in the list: Text exceeds memo capacity.")}),
+    ByRowName());
+
+struct StatusCase {
+    const char* Name;
+    const char* List;  // nullptr keeps the built-in list
+    const char* FieldName;
+    double FieldValue;
+    const char* Arrangement;  // nullptr keeps the tab's own
+    const char* Button;
+    const char* Pattern;  // the whole status line
+    std::size_t Errors;   // error boxes shown
+};
+
+class StatusLineAfter : public WindowTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusLineAfter, SaysHowTheCalculateEnded)
+{
+    const StatusCase& row = GetParam();
+    if (row.List)
+        Memo("mResistors")->setPlainText(QString::fromUtf8(row.List));
+    Field(row.FieldName)->SetValue(row.FieldValue);
+    if (row.Arrangement)
+        Click(row.Arrangement);
+    Calculate(row.Button);
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(row.Pattern)).match(StatusLine()).hasMatch())
+        << StatusLine().toStdString();
+    EXPECT_TRUE(Find<QLabel>("lblSearchOutcome")->isVisible());
+    EXPECT_EQ(Platform.Errors.size(), row.Errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, StatusLineAfter,
+    ::testing::Values(
+        StatusCase{"a completed search counts what it found", nullptr, "rceDiv_Tol", 5, nullptr, "btnDivCalc",
+                   R"(^[0-9,]+ combinations found in [0-9]+\.[0-9]{2} s$)", 0},
+        StatusCase{"the PSU input check stops it before searching", nullptr, "rcePSU_IV_Min", 6, nullptr, "btnPSUCalc",
+                   R"(^Stopped by the PSU input check: Min output voltage is higher than max\.$)", 0},
+        StatusCase{"an arithmetic failure stops the search", "begin\n100,1\n-100,1\nend\n", "rceDiv_Ratio", 0.3333,
+                   "rbDiv3RSP", "btnDivCalc",
+                   R"(^Search stopped by an error after [0-9]+\.[0-9]{2} s: Floating point division by zero\.$)", 1},
+        StatusCase{"a list error stops it before searching", "begin\n100,1\n\n10;1\nend\n", "rceResValTol", 5, nullptr,
+                   "btnResValue", R"(^Stopped by an error in the list: '10;1' is not a valid floating point value\.$)",
+                   1}),
+    ByRowName());
+
+TEST_F(WindowTest, TheStatusLineStaysUntilTheNextSearchStarts)
+{
+    Calculate("btnDivCalc");
+    const QString first = StatusLine();
+    ASSERT_FALSE(first.isEmpty());
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    QTest::keyClicks(Memo("mResistors"), "; a note");
+    EXPECT_EQ(StatusLine(), first);
+
+    Click("btnDivCalc");
+    EXPECT_TRUE(StatusLine().isEmpty());
+    EXPECT_FALSE(Find<QLabel>("lblSearchOutcome")->isVisible());
+    ASSERT_TRUE(Eventually([&] { return Button("btnDivCalc")->isEnabled(); }));
+    EXPECT_FALSE(StatusLine().isEmpty());
+}
+
+}  // namespace
+}  // namespace zarvell::testing
