@@ -10,7 +10,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include "app/divider_page.h"
 #include "app/error_box.h"
@@ -23,6 +22,7 @@
 #include "app/platform.h"
 #include "app/psu_page.h"
 #include "app/results_area.h"
+#include "app/results_splitter.h"
 #include "app/search_outcome.h"
 #include "app/search_status.h"
 #include "app/stored_widgets.h"
@@ -82,13 +82,7 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zarvell"));
     BuildTabs();
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(tabs_);
-    layout->addWidget(resultsArea_, 1);
-    setCentralWidget(central);
+    setCentralWidget(new ResultsSplitter(tabs_, resultsArea_, this));
     BuildMenu();
     statusBar()->addPermanentWidget(outcomeLine_, 1);
     statusBar()->addPermanentWidget(searchStatus_, 1);
@@ -122,8 +116,6 @@ void TForm1::BuildTabs()
     tabs_->addTab(listPage_, QStringLiteral("Resistors"));
     tabs_->addTab(consideredPage_, QStringLiteral("ValuesConsidered"));
     tabs_->setCurrentWidget(valuePage_);
-    // The tabs keep their height when the window is resized; the results take the rest.
-    tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const std::string_view builtin = BuiltinResistorList();
     listMemo_->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/results_area.h"
+#include "app/results_splitter.h"
 #include "app/stored_controls.h"
 #include "library/file_io.h"
 #include "library/zarvell_error.h"
@@ -89,6 +90,8 @@ void FormStorage::ApplyValues(const IniFile& ini)
         ApplyStoredValue(form_, *value.Property, value.Value);
     if (auto* results = form_.findChild<ResultsArea*>())
         results->RestoreSettings(ini);
+    if (auto* splitter = form_.findChild<ResultsSplitter*>())
+        splitter->RestoreSettings(ini);
 }
 
 IniFile FormStorage::Compose(bool destroying) const
@@ -100,6 +103,8 @@ IniFile FormStorage::Compose(bool destroying) const
         WriteStoredValue(ini, property, StoredValueOf(form_, property));
     if (const auto* results = form_.findChild<ResultsArea*>())
         results->SaveSettings(ini);
+    if (const auto* splitter = form_.findChild<ResultsSplitter*>())
+        splitter->SaveSettings(ini);
     return ini;
 }
 

@@ -15,7 +15,7 @@ PlotView::PlotView(const ResultsModel& model, QChar decimalSeparator, QWidget* p
 {
     setObjectName(QStringLiteral("PlotView"));
     setMouseTracking(true);
-    setMinimumHeight(120);
+    setMinimumHeight(60);
     connect(&model_, &QAbstractItemModel::modelReset, this, qOverload<>(&QWidget::update));
 }
 

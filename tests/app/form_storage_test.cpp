@@ -41,7 +41,7 @@ TEST_F(FormStorageTest, FirstCloseWritesPlacementPropertiesAndList)
     Form->close();
     const IniFile ini = SavedFile();
     const auto misc = ini.ReadSection("Misc");
-    ASSERT_EQ(misc.size(), 8u + 1u + 60u + 4u);
+    ASSERT_EQ(misc.size(), 8u + 1u + 60u + 4u + 1u);
     const std::vector<std::string> first = {"FormVersion", "Flags", "ShowCmd", "PixelsPerInch"};
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(misc[i].first, first[i]);
@@ -54,7 +54,8 @@ TEST_F(FormStorageTest, FirstCloseWritesPlacementPropertiesAndList)
     EXPECT_EQ(misc[68].first, "rceRV_R3_T_Value");
     EXPECT_EQ(misc[69].first, "ResultsView");
     EXPECT_EQ(misc[69].second, "Text");
-    EXPECT_EQ(misc.back().first, "ResultsHideEquivalentOrderings");
+    EXPECT_EQ(misc[72].first, "ResultsHideEquivalentOrderings");
+    EXPECT_EQ(misc.back().first, "ResultsSplitterSizes");
     EXPECT_EQ(ini.ReadString("Misc", "rceDiv_Ratio_Value"), "0.5");
     EXPECT_EQ(ini.ReadString("Misc", "PageControl1_ActivePage"), "tsDiv");
     EXPECT_EQ(ini.ReadString("Misc", "cobPSUChips_ItemIndex"), "7");
