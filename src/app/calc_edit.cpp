@@ -57,7 +57,7 @@ void CalcEdit::ShowPocketCalculator()
 {
     if (calculator_)
         return;
-    calculator_ = new PocketCalculator(Value(), QString::fromStdString(separators_.Decimal), this);
+    calculator_ = new PocketCalculator(Value(), separators_, this);
     connect(calculator_, &PocketCalculator::resultChosen, this, &CalcEdit::SetValue);
     calculator_->PopUpBelow(this);
 }

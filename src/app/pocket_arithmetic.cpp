@@ -10,14 +10,14 @@ namespace {
 // Digits a pocket calculator's display holds.
 constexpr std::size_t MaxEntryDigits = 15;
 
-std::string Formatted(double x)
+}  // namespace
+
+std::string DisplayDigits(double x)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.15g", x == 0.0 ? 0.0 : x);
     return buffer;
 }
-
-}  // namespace
 
 PocketArithmetic::PocketArithmetic(double start) : accumulator_(std::isfinite(start) ? start : 0.0) {}
 
@@ -63,7 +63,7 @@ std::string PocketArithmetic::Display() const
         return "Error";
     if (entering_)
         return entry_.empty() ? "0" : entry_;
-    return Formatted(accumulator_);
+    return DisplayDigits(accumulator_);
 }
 
 std::optional<double> PocketArithmetic::Shown() const
@@ -71,6 +71,13 @@ std::optional<double> PocketArithmetic::Shown() const
     if (error_)
         return std::nullopt;
     return entering_ ? Entered() : accumulator_;
+}
+
+std::optional<PocketArithmetic::PendingOperation> PocketArithmetic::Pending() const
+{
+    if (error_ || pending_ == Operation::None)
+        return std::nullopt;
+    return PendingOperation{accumulator_, pending_};
 }
 
 void PocketArithmetic::Type(char c)

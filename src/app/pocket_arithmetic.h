@@ -10,12 +10,24 @@ enum class CalcKey {
     Point, Add, Subtract, Multiply, Divide, Equals, Clear, Backspace
 };
 
+// The digits the display shows for a number: up to fifteen significant ones, "." for the
+// point, an exponent for numbers too large or small to show that way.
+[[nodiscard]] std::string DisplayDigits(double x);
+
 // The arithmetic of the pocket calculator: keys in, the number on its display out. An
 // operator works on what the display shows and the next entry, left to right, as on a
 // pocket calculator; "=" finishes the pending operation. Division by zero or a result
 // beyond the range of a double shows "Error" until Clear.
 class PocketArithmetic {
 public:
+    enum class Operation { None, Add, Subtract, Multiply, Divide };
+
+    // An operation waiting for its second operand, and the number it works on.
+    struct PendingOperation {
+        double Operand = 0.0;
+        Operation Operator = Operation::None;
+    };
+
     explicit PocketArithmetic(double start = 0.0);
 
     void Press(CalcKey key);
@@ -26,9 +38,10 @@ public:
     // The number on the display, or nothing after an error.
     [[nodiscard]] std::optional<double> Shown() const;
 
-private:
-    enum class Operation { None, Add, Subtract, Multiply, Divide };
+    // The operation an operator key left waiting; nothing after "=", Clear or an error.
+    [[nodiscard]] std::optional<PendingOperation> Pending() const;
 
+private:
     void Type(char c);
     void Operate(Operation next);
     void Backspace();

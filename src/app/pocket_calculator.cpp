@@ -1,12 +1,14 @@
 #include "app/pocket_calculator.h"
 
 #include <optional>
+#include <string>
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace zarvell {
 namespace {
@@ -39,6 +41,35 @@ const KeyDef KeyPad[] = {
     {CalcKey::Digit0, u"0", "key0", {0, 5, 2, 1}},
     {CalcKey::Point, nullptr, "keyPoint", {2, 5, 1, 1}},
 };
+
+QString OperatorSign(PocketArithmetic::Operation operation)
+{
+    switch (operation) {
+    case PocketArithmetic::Operation::Add:
+        return QStringLiteral("+");
+    case PocketArithmetic::Operation::Subtract:
+        return QStringLiteral("\u2212");
+    case PocketArithmetic::Operation::Multiply:
+        return QStringLiteral("\u00d7");
+    case PocketArithmetic::Operation::Divide:
+        return QStringLiteral("\u00f7");
+    case PocketArithmetic::Operation::None:
+        break;
+    }
+    return {};
+}
+
+// The display's digits grouped and pointed as the locale writes numbers; a number shown
+// with an exponent keeps it.
+QString LocaleNumber(double x, const NumberSeparators& separators)
+{
+    const std::string digits = DisplayDigits(x);
+    if (digits.find('e') != std::string::npos)
+        return QString::fromStdString(digits).replace(QLatin1Char('.'), QString::fromStdString(separators.Decimal));
+    const std::size_t point = digits.find('.');
+    const std::size_t decimals = point == std::string::npos ? 0 : digits.size() - point - 1;
+    return QString::fromStdString(FormatLine("%1." + std::to_string(decimals) + "n", {x}, separators));
+}
 
 std::optional<CalcKey> KeyOfCharacter(QChar c)
 {
@@ -80,8 +111,13 @@ std::optional<CalcKey> KeyOfEvent(const QKeyEvent& event)
 
 }  // namespace
 
-PocketCalculator::PocketCalculator(double start, const QString& decimalSeparator, QWidget* parent)
-    : QFrame(parent, Qt::Popup), arithmetic_(start), decimalSeparator_(decimalSeparator), display_(new QLabel(this))
+PocketCalculator::PocketCalculator(double start, const NumberSeparators& separators, QWidget* parent)
+    : QFrame(parent, Qt::Popup),
+      arithmetic_(start),
+      separators_(separators),
+      decimalSeparator_(QString::fromStdString(separators.Decimal)),
+      pending_(new QLabel(this)),
+      display_(new QLabel(this))
 {
     setObjectName(QStringLiteral("PocketCalculator"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,12 +135,21 @@ PocketCalculator::PocketCalculator(double start, const QString& decimalSeparator
     displayFont.setPointSizeF(displayFont.pointSizeF() * 1.4);
     display_->setFont(displayFont);
     display_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(16, QLatin1Char('0'))));
-    grid->addWidget(display_, 0, 0, 1, 4);
+    // The pending line keeps its height when empty, so the keys do not move.
+    pending_->setObjectName(QStringLiteral("pendingOperation"));
+    pending_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pending_->setForegroundRole(QPalette::PlaceholderText);
+    pending_->setMinimumHeight(pending_->fontMetrics().height());
+    auto* screen = new QVBoxLayout;
+    screen->setSpacing(0);
+    screen->addWidget(pending_);
+    screen->addWidget(display_);
+    grid->addLayout(screen, 0, 0, 1, 4);
     for (const KeyDef& def : KeyPad) {
         const QString caption = def.Caption ? QString::fromUtf16(def.Caption) : decimalSeparator_;
         AddKey(grid, def.Key, caption, QString::fromLatin1(def.Name), def.Cell);
     }
-    display_->setText(DisplayText());
+    ShowState();
 }
 
 void PocketCalculator::PopUpBelow(const QWidget* field)
@@ -124,10 +169,18 @@ QString PocketCalculator::DisplayText() const
     return QString::fromStdString(arithmetic_.Display()).replace(QLatin1Char('.'), decimalSeparator_);
 }
 
+QString PocketCalculator::PendingText() const
+{
+    const auto pending = arithmetic_.Pending();
+    if (!pending)
+        return {};
+    return LocaleNumber(pending->Operand, separators_) + QLatin1Char(' ') + OperatorSign(pending->Operator);
+}
+
 void PocketCalculator::Press(CalcKey key)
 {
     arithmetic_.Press(key);
-    display_->setText(DisplayText());
+    ShowState();
     if (key != CalcKey::Equals)
         return;
     if (const auto result = arithmetic_.Shown()) {
@@ -144,6 +197,12 @@ void PocketCalculator::keyPressEvent(QKeyEvent* event)
         return;
     }
     QFrame::keyPressEvent(event);
+}
+
+void PocketCalculator::ShowState()
+{
+    pending_->setText(PendingText());
+    display_->setText(DisplayText());
 }
 
 void PocketCalculator::AddKey(QGridLayout* grid, CalcKey key, const QString& caption, const QString& name, QRect cell)

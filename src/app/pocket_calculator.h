@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "app/pocket_arithmetic.h"
+#include "library/number_format.h"
 
 class QGridLayout;
 class QLabel;
@@ -10,18 +11,21 @@ class QLabel;
 namespace zarvell {
 
 // The calculator that drops down from a numeric field: digits, the decimal point,
-// + - × ÷, =, clear and backspace, by mouse or keyboard. "=" (or Enter) hands the result
+// + - × ÷, =, clear and backspace, by mouse or keyboard. Above the entry it shows the
+// operation waiting for its second number ("1,000 ×"). "=" (or Enter) hands the result
 // to the field and closes it; Escape or a click outside closes it and changes nothing.
 class PocketCalculator final : public QFrame {
     Q_OBJECT
 
 public:
-    PocketCalculator(double start, const QString& decimalSeparator, QWidget* parent);
+    PocketCalculator(double start, const NumberSeparators& separators, QWidget* parent);
 
     // Shows it under the field, right edges aligned, kept on the field's screen.
     void PopUpBelow(const QWidget* field);
 
     [[nodiscard]] QString DisplayText() const;
+    // The pending operation with its number in the locale's format; empty when none waits.
+    [[nodiscard]] QString PendingText() const;
 
     void Press(CalcKey key);
 
@@ -33,9 +37,12 @@ protected:
 
 private:
     void AddKey(QGridLayout* grid, CalcKey key, const QString& caption, const QString& name, QRect cell);
+    void ShowState();
 
     PocketArithmetic arithmetic_;
+    NumberSeparators separators_;
     QString decimalSeparator_;
+    QLabel* pending_;
     QLabel* display_;
 };
 

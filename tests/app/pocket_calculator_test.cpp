@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ArithmeticCase{"clear ends an error", 0, "5/0=C7", "7"},
                       ArithmeticCase{"clear starts from zero", 1000, "C", "0"},
                       ArithmeticCase{"an overflow is an error", 1e300, "*1000000000=", "Error"}),
+    ByRowName());
+
+struct PendingCase {
+    const char* Name;
+    const char* Keys;
+    std::optional<double> Operand;  // nothing: no operation waits
+    PocketArithmetic::Operation Operator;
+};
+
+class PocketArithmeticPending : public ::testing::TestWithParam<PendingCase> {};
+
+TEST_P(PocketArithmeticPending, KeepsTheOperationUntilItsSecondNumberIsDone)
+{
+    PocketArithmetic arithmetic(1000);
+    for (const char* key = GetParam().Keys; *key; ++key)
+        arithmetic.Press(KeyOf(*key));
+    const auto pending = arithmetic.Pending();
+    ASSERT_EQ(pending.has_value(), GetParam().Operand.has_value());
+    if (pending) {
+        EXPECT_EQ(pending->Operand, *GetParam().Operand);
+        EXPECT_EQ(pending->Operator, GetParam().Operator);
+    }
+}
+
+using Operation = PocketArithmetic::Operation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PocketArithmeticPending,
+    ::testing::Values(PendingCase{"nothing waits at the start", "", std::nullopt, Operation::None},
+                      PendingCase{"an operator waits on the field's value", "*", 1000, Operation::Multiply},
+                      PendingCase{"the second number leaves it waiting", "*25", 1000, Operation::Multiply},
+                      PendingCase{"the next operator waits on the running result", "+5-", 1005, Operation::Subtract},
+                      PendingCase{"equals ends it", "*2=", std::nullopt, Operation::None},
+                      PendingCase{"clear ends it", "/4C", std::nullopt, Operation::None},
+                      PendingCase{"an error ends it", "/0+", std::nullopt, Operation::None}),
     ByRowName());
 
 // A numeric field with its drop-down calculator open, in a window of its own.
@@ -206,6 +242,41 @@ TEST(DropDownCalculatorKeys, ShowsTheLocalesDecimalSeparator)
     EXPECT_EQ(host.Calculator()->DisplayText(), "2,5");
     EXPECT_EQ(host.Calculator()->findChild<QToolButton*>(QStringLiteral("keyPoint"))->text(), ",");
 }
+
+struct PendingLineCase {
+    const char* Name;
+    NumberSeparators Separators;
+    double Initial;
+    std::vector<const char*> Keys;
+    QString Shown;
+};
+
+class PendingLine : public ::testing::TestWithParam<PendingLineCase> {};
+
+TEST_P(PendingLine, ShowsTheWaitingOperationAboveTheEntry)
+{
+    const PendingLineCase& row = GetParam();
+    CalculatorHost host(PlainEdit, row.Initial, row.Separators);
+    host.Press(row.Keys);
+    ASSERT_NE(host.Calculator(), nullptr);
+    EXPECT_EQ(host.Calculator()->PendingText(), row.Shown);
+    EXPECT_EQ(host.Calculator()->findChild<QLabel*>(QStringLiteral("pendingOperation"))->text(), row.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PendingLine,
+    ::testing::Values(
+        PendingLineCase{"typed number and times", {".", ","}, 0, {"key1", "key0", "key0", "key0", "keyMultiply"},
+                        QStringLiteral("1,000 \u00d7")},
+        PendingLineCase{"the next entry leaves it", {".", ","}, 0, {"key1", "key0", "key0", "key0", "keyMultiply", "key2"},
+                        QStringLiteral("1,000 \u00d7")},
+        PendingLineCase{"the locale's separators", {",", "."}, 1234.5, {"keySubtract"}, QStringLiteral("1.234,5 \u2212")},
+        PendingLineCase{"a running result", {".", ","}, 0, {"key2", "keyAdd", "key3", "keyDivide"},
+                        QStringLiteral("5 \u00f7")},
+        PendingLineCase{"nothing before an operator", {".", ","}, 1000, {"key5"}, QString()},
+        PendingLineCase{"clear empties it", {".", ","}, 1000, {"keyAdd", "key5", "keyClear"}, QString()},
+        PendingLineCase{"an error empties it", {".", ","}, 1000, {"keyDivide", "key0", "keyEquals"}, QString()}),
+    ByRowName());
 
 TEST(DropDownCalculatorKeys, ADisabledFieldCannotOpenIt)
 {
