@@ -16,6 +16,7 @@
 #include "app/form_storage.h"
 #include "app/help_form.h"
 #include "app/help_links.h"
+#include "app/help_window.h"
 #include "app/list_file.h"
 #include "app/list_page.h"
 #include "app/memo.h"
@@ -144,6 +145,9 @@ void TForm1::BuildMenu()
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("Help1"));
+    QAction* guideAction = AddItem(helpMenu, "mnuHelpContents", QStringLiteral("&Zarvell Help"));
+    guideAction->setShortcut(QKeySequence(Qt::Key_F1));
+    helpMenu->addSeparator();
     QAction* homePageAction = AddItem(helpMenu, "mnuWebSite", QStringLiteral("Marrowfield &Home Page"));
     QAction* supportAction = AddItem(helpMenu, "mnuSupport", QStringLiteral("Product &Support Page"));
     helpMenu->addSeparator();
@@ -155,6 +159,7 @@ void TForm1::BuildMenu()
     connect(saveAsAction, &QAction::triggered, this, &TForm1::SaveListAs);
     connect(exportAction, &QAction::triggered, resultsArea_, &ResultsArea::ExportResults);
     connect(exitAction, &QAction::triggered, this, &TForm1::Exit);
+    connect(guideAction, &QAction::triggered, this, &TForm1::ShowHelp);
     connect(homePageAction, &QAction::triggered, this, &TForm1::OpenHomePage);
     connect(supportAction, &QAction::triggered, this, &TForm1::OpenSupportPage);
     connect(contactAction, &QAction::triggered, this, &TForm1::ContactAuthor);
@@ -235,6 +240,16 @@ bool TForm1::SaveListAs()
 void TForm1::Exit()
 {
     close();
+}
+
+// Made when first asked for; asked again, it comes to the front as the user left it.
+void TForm1::ShowHelp()
+{
+    if (helpWindow_ == nullptr)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void TForm1::OpenHomePage()

@@ -32,6 +32,7 @@ class PsuPage;
 class ResultsArea;
 class PlatformServices;
 class AboutDialog;
+class HelpWindow;
 class ValuePage;
 
 class TForm1 final : public QMainWindow {
@@ -62,6 +63,7 @@ private:
     // Whether the list was written.
     bool SaveListAs();
     void Exit();
+    void ShowHelp();
     void OpenHomePage();
     void OpenSupportPage();
     void ContactAuthor();
@@ -96,6 +98,7 @@ private:
     QElapsedTimer searchClock_;
     std::optional<QString> inputFault_;
     AboutDialog* aboutBox_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
     FormStorage* formStorage_;
     // The file names the two list dialogs offer next.
     QString openDialogFile_;

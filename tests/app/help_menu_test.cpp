@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTextBrowser>
 #include <QPushButton>
 
 #include "app/help_form.h"
+#include "app/help_window.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 
@@ -94,6 +101,79 @@ TEST_F(AboutBox, ItsCloseBoxHidesItToo)
     EXPECT_TRUE(Eventually([&] { return !Box()->isVisible(); }));
     Action("About1")->trigger();
     EXPECT_TRUE(Eventually([&] { return Box()->isVisible(); }));
+}
+
+class UsersGuide : public WindowTest {
+protected:
+    void PressF1() const
+    {
+        QApplication::setActiveWindow(Form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+    }
+
+    [[nodiscard]] static QString PageText()
+    {
+        QFile page(QStringLiteral(":/help/zarvell-help.html"));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(page.readAll());
+    }
+};
+
+TEST_F(UsersGuide, F1ShowsTheGuideInOneWindowBesideTheMainWindow)
+{
+    PressF1();
+    auto* guide = Form->findChild<QWidget*>(QStringLiteral("HelpBrowserWindow"));
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(Eventually([&] { return guide->isVisible(); }));
+    EXPECT_TRUE(guide->isWindow());
+    EXPECT_FALSE(guide->isModal());
+    EXPECT_EQ(guide->windowTitle(), "Zarvell Help");
+    const QTextBrowser* browser = guide->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("The resistor list format")));
+
+    guide->close();
+    ASSERT_TRUE(Eventually([&] { return !guide->isVisible(); }));
+    PressF1();
+    EXPECT_TRUE(Eventually([&] { return guide->isVisible(); }));
+    EXPECT_EQ(Form->findChildren<HelpWindow*>().size(), 1);
+}
+
+TEST_F(UsersGuide, IsTheFirstItemOfTheHelpMenuAndTheOthersFollowUnchanged)
+{
+    QStringList names;
+    for (const QAction* action : Find<QMenu>("Help1")->actions())
+        if (!action->isSeparator())
+            names << action->objectName();
+    EXPECT_EQ(names, (QStringList{"mnuHelpContents", "mnuWebSite", "mnuSupport", "mnuContact", "About1"}));
+    EXPECT_EQ(Action("mnuHelpContents")->text(), "&Zarvell Help");
+    EXPECT_EQ(Action("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// The guide is read offline: every link points to a place in the page itself.
+TEST_F(UsersGuide, EveryLinkLeadsToAPlaceInThePage)
+{
+    const QString page = PageText();
+    QSet<QString> anchors;
+    for (const auto& match : QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\"")).globalMatch(page))
+        anchors.insert(match.captured(1));
+    int links = 0;
+    for (const auto& match : QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(page)) {
+        const QString target = match.captured(1);
+        ++links;
+        ASSERT_TRUE(target.startsWith(QLatin1Char('#'))) << target.toStdString();
+        EXPECT_TRUE(anchors.contains(target.mid(1))) << target.toStdString();
+    }
+    EXPECT_GT(links, 10);
+
+    PressF1();
+    auto* browser = Form->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(Eventually([&] { return browser->isVisible(); }));
+    const int top = browser->verticalScrollBar()->value();
+    browser->setSource(QUrl(QStringLiteral("#settings")));
+    EXPECT_GT(browser->verticalScrollBar()->value(), top);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QUrl;
+
+namespace zarvell {
+
+// The user's guide, compiled into the program and shown in a window of its own beside the
+// main window (never modal). Its links lead within the page, so it works offline.
+class HelpWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* parent);
+
+    [[nodiscard]] QTextBrowser& Browser() const { return *browser_; }
+
+    // Where the guide is compiled in.
+    static const QUrl& PageUrl();
+
+private:
+    QTextBrowser* browser_;
+};
+
+}  // namespace zarvell
