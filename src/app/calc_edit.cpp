@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/calc_edit_validator.h"
 #include "app/pocket_calculator.h"
@@ -96,6 +97,11 @@ void CalcEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (TypesThousandsSeparator(event->text())) {
+        RefuseKey(tr("The decimal separator is \"%1\"").arg(QString::fromStdString(separators_.Decimal)));
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -167,6 +173,21 @@ bool CalcEdit::TypesDecimalSeparator(const QString& keyText) const
 {
     const bool pointOrComma = keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
     return pointOrComma && keyText.toStdString() != separators_.Thousands;
+}
+
+// The key the user meant as a decimal separator groups thousands here; a word at the
+// cursor says which key to use instead.
+bool CalcEdit::TypesThousandsSeparator(const QString& keyText) const
+{
+    const bool pointOrComma = keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
+    return pointOrComma && keyText.toStdString() == separators_.Thousands;
+}
+
+void CalcEdit::RefuseKey(const QString& hint)
+{
+    QApplication::beep();
+    Q_EMIT keystrokeRefused();
+    QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), hint, this);
 }
 
 int CalcEdit::DropDownWidth() const

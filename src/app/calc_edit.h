@@ -14,7 +14,8 @@ class PocketCalculator;
 // A numeric field: it holds one number, shows it with thousands separators while it does
 // not have the focus and as the plain number while it is edited. Typing is held to the
 // field's decimals, to eight characters and, in a 0..100 field, to positive numbers;
-// "." and "," type the decimal separator and Escape puts back the last value. A small
+// "." and "," type the decimal separator (where one of them groups thousands it is refused,
+// with a tooltip naming the decimal separator) and Escape puts back the last value. A small
 // button at its right end drops down a pocket calculator whose result goes into the field.
 class CalcEdit : public QLineEdit {
     Q_OBJECT
@@ -53,6 +54,9 @@ private:
     void ShowText(const QString& text);
     [[nodiscard]] bool AcceptsText(const QString& text);
     [[nodiscard]] bool TypesDecimalSeparator(const QString& keyText) const;
+    [[nodiscard]] bool TypesThousandsSeparator(const QString& keyText) const;
+    // Beeps, tells keystrokeRefused and shows the hint at the cursor.
+    void RefuseKey(const QString& hint);
     [[nodiscard]] int DropDownWidth() const;
 
     CalcEditKind kind_;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/calc_edit.h"
@@ -105,6 +106,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "2,5", 2.5, 0},
         TypingCase{"the comma types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "3,7",
                     "3,7", 3.7, 0}),
+    ByRowName());
+
+struct SeparatorHintCase {
+    const char* Name;
+    NumberSeparators Separators;
+    const char* Key;
+    const char* Hint;
+};
+
+class SeparatorHint : public ::testing::TestWithParam<SeparatorHintCase> {};
+
+TEST_P(SeparatorHint, NamesTheDecimalSeparatorWhenTheThousandsKeyIsRefused)
+{
+    const SeparatorHintCase& row = GetParam();
+    FieldHost host(PlainEdit, 0, row.Separators);
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), QStringLiteral("1") + QString::fromUtf8(row.Key));
+    EXPECT_EQ(host.Field().text(), "1");
+    EXPECT_EQ(host.Refused(), 1);
+    EXPECT_TRUE(Eventually([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.Hint));
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SeparatorHint,
+    ::testing::Values(SeparatorHintCase{"a comma where the comma groups thousands", Point, ",",
+                                        "The decimal separator is \".\""},
+                      SeparatorHintCase{"a point where the point groups thousands", Comma, ".",
+                                        "The decimal separator is \",\""}),
     ByRowName());
 
 TEST(CalcEdit, ShowsThePlainNumberWhileEditedAndTheGroupedOneOtherwise)
