@@ -8,6 +8,7 @@
 
 #include "app/arrangement_buttons.h"
 #include "app/calc_edit.h"
+#include "app/calculate_keys.h"
 #include "app/calculator_tab_layout.h"
 #include "app/diagram_view.h"
 #include "app/fixed_values_group.h"
@@ -34,6 +35,12 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
     setObjectName(QStringLiteral("tsDiv"));
     LayOutCalculatorTab(this, QStringLiteral("Potential divider specifications"), diagram_, arrangements_,
                         MakeGroups(separators), MakeStrip());
+    AddCalculateKeys(this, calculateButton_);
+    ChainTabOrder({arrangements_->TabChain(),
+                   {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
+                   {outputImpedance_.DontCare, outputImpedance_.Min, outputImpedance_.Max},
+                   fixedValues_->TabChain(),
+                   {calculateButton_, ratioField_, tolField_}});
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
     connect(outputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
@@ -44,7 +51,7 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
 QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
 {
     const StoredDividerControls& stored = DividerControls;
-    auto* impedance = new QHBoxLayout;
+    QHBoxLayout* impedance = MakeGroupRow();
     impedance->addWidget(MakeImpedanceGroup(QStringLiteral("Input Impedance"), stored.InputDontCare, stored.InputMin,
                                             stored.InputMax, Initial.InputImpedance, separators, inputImpedance_));
     impedance->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), stored.OutputDontCare,

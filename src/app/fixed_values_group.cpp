@@ -40,6 +40,14 @@ FixedValues FixedValuesGroup::Values() const
     return values;
 }
 
+std::vector<QWidget*> FixedValuesGroup::TabChain() const
+{
+    std::vector<QWidget*> chain;
+    for (const RowControls& row : rows_)
+        chain.insert(chain.end(), {row.Value, row.Tol, row.Fixed});
+    return chain;
+}
+
 void FixedValuesGroup::EnableRowByFixedBox(std::size_t row)
 {
     const bool fixed = rows_[row].Fixed->isChecked();
