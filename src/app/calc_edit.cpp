@@ -1,6 +1,7 @@
 #include "app/calc_edit.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,7 +40,9 @@ double CalcEdit::Value() const
 {
     if (!editing_)
         return value_;
-    return ReadFieldText(text().toStdString(), kind_.Field, separators_.Decimal);
+    const std::string typed = text().toStdString();
+    return kind_.Resistance ? ReadResistanceFieldText(typed, kind_.Field, separators_.Decimal)
+                            : ReadFieldText(typed, kind_.Field, separators_.Decimal);
 }
 
 void CalcEdit::SetValue(double value)
@@ -91,7 +94,17 @@ void CalcEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        TakeTypedValue();
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     BeginEdit();
+    if (kind_.Resistance && event->text() == QStringLiteral("m")) {
+        RefuseKey(tr("m is not a resistance multiplier: use k, M or R"));
+        event->accept();
+        return;
+    }
     if (TypesDecimalSeparator(event->text())) {
         insert(QString::fromStdString(separators_.Decimal));
         event->accept();
@@ -137,6 +150,16 @@ void CalcEdit::BeginEdit()
     ShowText(EditText(value_, kind_.Field.Decimals, separators_));
 }
 
+// Enter takes what was typed as the field's number, and shows it as the plain number
+// while the edit goes on.
+void CalcEdit::TakeTypedValue()
+{
+    if (!editing_)
+        return;
+    value_ = Value();
+    ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+}
+
 void CalcEdit::EndEdit()
 {
     if (!editing_)
@@ -158,8 +181,10 @@ bool CalcEdit::AcceptsText(const QString& text)
 {
     if (!editing_)
         return true;
+    const QString decimal = QString::fromStdString(separators_.Decimal);
     const bool accepted = text.size() <= lengthAllowance_ &&
-                          IsTypableText(text, kind_.Field, QString::fromStdString(separators_.Decimal));
+                          (kind_.Resistance ? IsTypableResistanceText(text, kind_.Field, decimal)
+                                            : IsTypableText(text, kind_.Field, decimal));
     if (!accepted) {
         QApplication::beep();
         Q_EMIT keystrokeRefused();

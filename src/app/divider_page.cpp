@@ -108,8 +108,8 @@ QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const StoredPro
     auto* group = new QGroupBox(title, this);
     auto* grid = new QGridLayout(group);
     controls.DontCare = MakeStoredCheckBox(dontCare, QStringLiteral("Don 't care"), initial.DontCare, group);
-    controls.Min = MakeStoredField(min, initial.Min, separators, group);
-    controls.Max = MakeStoredField(max, initial.Max, separators, group);
+    controls.Min = MakeResistanceField(min, initial.Min, separators, group);
+    controls.Max = MakeResistanceField(max, initial.Max, separators, group);
     grid->addWidget(controls.DontCare, 0, 0, 1, 3);
     AddFieldRow(grid, 1, QStringLiteral("Min resistance:"), controls.Min, QStringLiteral("R"));
     AddFieldRow(grid, 2, QStringLiteral("Max resistance:"), controls.Max, QStringLiteral("R"));

@@ -17,7 +17,7 @@ FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const NumberSe
     const FixedValueRow initial;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         RowControls& controls = rows_[i];
-        controls.Value = MakeStoredField(stored[i].Value, initial.Value, separators, this);
+        controls.Value = MakeResistanceField(stored[i].Value, initial.Value, separators, this);
         controls.Tol = MakeStoredField(stored[i].Tol, initial.TolPercent, separators, this);
         controls.Fixed = MakeStoredCheckBox(stored[i].Fixed, QStringLiteral("Fixed"), initial.Fixed, this);
         const int line = static_cast<int>(i);

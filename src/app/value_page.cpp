@@ -25,7 +25,7 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
       arrangements_(new ArrangementButtons(ResistorValueControls.Arrangements, this)),
       fixedValues_(new FixedValuesGroup(ResistorValueControls.Fixed, separators, this)),
       calculateButton_(MakeCalculateButton(QStringLiteral("btnResValue"), this)),
-      valueField_(MakeStoredField(ResistorValueControls.Value, Initial.Value, separators, this)),
+      valueField_(MakeResistanceField(ResistorValueControls.Value, Initial.Value, separators, this)),
       tolField_(MakeStoredField(ResistorValueControls.Tol, Initial.TolPercent, separators, this))
 {
     setObjectName(QStringLiteral("tsResValue"));

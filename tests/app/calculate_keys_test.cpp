@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,56 @@ TEST_F(KeyboardTest, EnterCalculatesWithWhatWasJustTyped)
     EXPECT_NE(Lines("mResults").at(2).find("Ratio = 0.3000"), std::string::npos) << Lines("mResults").at(2);
     EXPECT_EQ(ratio->text(), "0.3");
 }
+
+struct ShorthandEnterCase {
+    const char* Name;
+    std::vector<const char*> Clicks;  // to enable the field
+    const char* Field;
+    const char* Typed;
+    double Value;
+    const char* CalculateButton;
+};
+
+class ShorthandEnter : public KeyboardTest, public ::testing::WithParamInterface<ShorthandEnterCase> {};
+
+// The lines the Enter gave must be those of the value put in by the program.
+TEST_P(ShorthandEnter, TurnsTheShorthandIntoTheNumberThenCalculatesWithIt)
+{
+    const ShorthandEnterCase& row = GetParam();
+    for (const char* name : row.Clicks)
+        Click(name);
+    CalcEdit* field = Field(row.Field);
+    FocusOnItsPage(field);
+    field->selectAll();
+    QTest::keyClicks(field, row.Typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    WaitForTheSearch(row.CalculateButton);
+    EXPECT_EQ(field->Value(), row.Value);
+    EXPECT_EQ(field->text(), QString::number(row.Value, 'f', 0));
+    const std::vector<std::string> typed = Lines("mResults");
+    ASSERT_GE(typed.size(), 3U);
+
+    field->SetValue(row.Value);
+    Calculate(row.CalculateButton);
+    EXPECT_EQ(typed, Lines("mResults"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ShorthandEnter,
+    ::testing::Values(ShorthandEnterCase{"4k7 as the resistor value", {}, "rceResValue", "4k7", 4700, "btnResValue"},
+                      ShorthandEnterCase{"2M2 as the divider's largest input impedance",
+                                         {"cbDiv_IR"},
+                                         "rceDiv_MaxIR",
+                                         "2M2",
+                                         2200000,
+                                         "btnDivCalc"},
+                      ShorthandEnterCase{"4.7k as the divider's fixed R1",
+                                         {"cbDiv_R1_F"},
+                                         "rceDiv_R1",
+                                         "4.7k",
+                                         4700,
+                                         "btnDivCalc"}),
+    ByRowName());
 
 // A click gives the button the focus; the search disables it meanwhile, and the focus must
 // not pass on to the ratio field, where the next key would overwrite the ratio.
