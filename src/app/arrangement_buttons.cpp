@@ -40,6 +40,14 @@ bool ArrangementButtons::IsSelected(ArrangementKind arrangement) const
     return false;
 }
 
+std::vector<QWidget*> ArrangementButtons::TabChain() const
+{
+    std::vector<QWidget*> chain;
+    for (const auto& [arrangement, button] : buttons_)
+        chain.push_back(button);
+    return chain;
+}
+
 // An exclusive radio button cannot be cleared on its own; for a moment it is not exclusive.
 void ArrangementButtons::Select(std::optional<ArrangementKind> arrangement)
 {

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] std::optional<ArrangementKind> Selected() const;
     [[nodiscard]] bool IsSelected(ArrangementKind arrangement) const;
 
+    // The buttons, top to bottom.
+    [[nodiscard]] std::vector<QWidget*> TabChain() const;
+
     // Selects the arrangement's button, or clears the column for nothing.
     void Select(std::optional<ArrangementKind> arrangement);
 

@@ -1,12 +1,14 @@
 #include "app/calc_edit.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/calc_edit_validator.h"
 #include "app/pocket_calculator.h"
@@ -38,7 +40,9 @@ double CalcEdit::Value() const
 {
     if (!editing_)
         return value_;
-    return ReadFieldText(text().toStdString(), kind_.Field, separators_.Decimal);
+    const std::string typed = text().toStdString();
+    return kind_.Resistance ? ReadResistanceFieldText(typed, kind_.Field, separators_.Decimal)
+                            : ReadFieldText(typed, kind_.Field, separators_.Decimal);
 }
 
 void CalcEdit::SetValue(double value)
@@ -90,9 +94,24 @@ void CalcEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        TakeTypedValue();
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     BeginEdit();
+    if (kind_.Resistance && event->text() == QStringLiteral("m")) {
+        RefuseKey(tr("m is not a resistance multiplier: use k, M or R"));
+        event->accept();
+        return;
+    }
     if (TypesDecimalSeparator(event->text())) {
         insert(QString::fromStdString(separators_.Decimal));
+        event->accept();
+        return;
+    }
+    if (TypesThousandsSeparator(event->text())) {
+        RefuseKey(tr("The decimal separator is \"%1\"").arg(QString::fromStdString(separators_.Decimal)));
         event->accept();
         return;
     }
@@ -131,6 +150,16 @@ void CalcEdit::BeginEdit()
     ShowText(EditText(value_, kind_.Field.Decimals, separators_));
 }
 
+// Enter takes what was typed as the field's number, and shows it as the plain number
+// while the edit goes on.
+void CalcEdit::TakeTypedValue()
+{
+    if (!editing_)
+        return;
+    value_ = Value();
+    ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+}
+
 void CalcEdit::EndEdit()
 {
     if (!editing_)
@@ -152,8 +181,10 @@ bool CalcEdit::AcceptsText(const QString& text)
 {
     if (!editing_)
         return true;
+    const QString decimal = QString::fromStdString(separators_.Decimal);
     const bool accepted = text.size() <= lengthAllowance_ &&
-                          IsTypableText(text, kind_.Field, QString::fromStdString(separators_.Decimal));
+                          (kind_.Resistance ? IsTypableResistanceText(text, kind_.Field, decimal)
+                                            : IsTypableText(text, kind_.Field, decimal));
     if (!accepted) {
         QApplication::beep();
         Q_EMIT keystrokeRefused();
@@ -167,6 +198,21 @@ bool CalcEdit::TypesDecimalSeparator(const QString& keyText) const
 {
     const bool pointOrComma = keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
     return pointOrComma && keyText.toStdString() != separators_.Thousands;
+}
+
+// The key the user meant as a decimal separator groups thousands here; a word at the
+// cursor says which key to use instead.
+bool CalcEdit::TypesThousandsSeparator(const QString& keyText) const
+{
+    const bool pointOrComma = keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
+    return pointOrComma && keyText.toStdString() == separators_.Thousands;
+}
+
+void CalcEdit::RefuseKey(const QString& hint)
+{
+    QApplication::beep();
+    Q_EMIT keystrokeRefused();
+    QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), hint, this);
 }
 
 int CalcEdit::DropDownWidth() const

@@ -14,8 +14,12 @@ class PocketCalculator;
 // A numeric field: it holds one number, shows it with thousands separators while it does
 // not have the focus and as the plain number while it is edited. Typing is held to the
 // field's decimals, to eight characters and, in a 0..100 field, to positive numbers;
-// "." and "," type the decimal separator and Escape puts back the last value. A small
+// "." and "," type the decimal separator (where one of them groups thousands it is refused,
+// with a tooltip naming the decimal separator) and Escape puts back the last value. A small
 // button at its right end drops down a pocket calculator whose result goes into the field.
+// A resistance field also takes shorthand ("4k7", "2M2", "0R1", but no "m"), turned into
+// the plain number when the edit ends. Enter takes what was typed as the field's number
+// and goes on to the field's parents, where it runs the tab's Calculate.
 class CalcEdit : public QLineEdit {
     Q_OBJECT
 
@@ -50,9 +54,13 @@ protected:
 private:
     void BeginEdit();
     void EndEdit();
+    void TakeTypedValue();
     void ShowText(const QString& text);
     [[nodiscard]] bool AcceptsText(const QString& text);
     [[nodiscard]] bool TypesDecimalSeparator(const QString& keyText) const;
+    [[nodiscard]] bool TypesThousandsSeparator(const QString& keyText) const;
+    // Beeps, tells keystrokeRefused and shows the hint at the cursor.
+    void RefuseKey(const QString& hint);
     [[nodiscard]] int DropDownWidth() const;
 
     CalcEditKind kind_;

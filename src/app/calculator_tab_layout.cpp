@@ -1,10 +1,12 @@
 #include "app/calculator_tab_layout.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include "app/arrangement_buttons.h"
 #include "app/calc_edit.h"
@@ -49,6 +51,25 @@ void AddStripField(QHBoxLayout* row, const QString& label, CalcEdit* field)
     caption->setBuddy(field);
     row->addWidget(caption);
     row->addWidget(field);
+}
+
+QHBoxLayout* MakeGroupRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(QApplication::style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
+    return row;
+}
+
+void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts)
+{
+    QWidget* previous = nullptr;
+    for (const std::vector<QWidget*>& part : parts) {
+        for (QWidget* widget : part) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
 }
 
 }  // namespace zarvell

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include <QString>
 
 class QGroupBox;
@@ -33,5 +36,11 @@ struct CalculatorStrip {
 
 // "label:" and its field, side by side in the strip.
 void AddStripField(QHBoxLayout* row, const QString& label, CalcEdit* field);
+
+// A row for group boxes side by side, with room between their frames.
+[[nodiscard]] QHBoxLayout* MakeGroupRow();
+
+// Tab visits the widgets in this order, part after part, as the eye reads the tab.
+void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts);
 
 }  // namespace zarvell

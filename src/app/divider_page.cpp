@@ -8,6 +8,7 @@
 
 #include "app/arrangement_buttons.h"
 #include "app/calc_edit.h"
+#include "app/calculate_keys.h"
 #include "app/calculator_tab_layout.h"
 #include "app/diagram_view.h"
 #include "app/fixed_values_group.h"
@@ -34,6 +35,12 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
     setObjectName(QStringLiteral("tsDiv"));
     LayOutCalculatorTab(this, QStringLiteral("Potential divider specifications"), diagram_, arrangements_,
                         MakeGroups(separators), MakeStrip());
+    AddCalculateKeys(this, calculateButton_);
+    ChainTabOrder({arrangements_->TabChain(),
+                   {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
+                   {outputImpedance_.DontCare, outputImpedance_.Min, outputImpedance_.Max},
+                   fixedValues_->TabChain(),
+                   {calculateButton_, ratioField_, tolField_}});
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
     connect(outputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
@@ -44,7 +51,7 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
 QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
 {
     const StoredDividerControls& stored = DividerControls;
-    auto* impedance = new QHBoxLayout;
+    QHBoxLayout* impedance = MakeGroupRow();
     impedance->addWidget(MakeImpedanceGroup(QStringLiteral("Input Impedance"), stored.InputDontCare, stored.InputMin,
                                             stored.InputMax, Initial.InputImpedance, separators, inputImpedance_));
     impedance->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), stored.OutputDontCare,
@@ -101,8 +108,8 @@ QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const StoredPro
     auto* group = new QGroupBox(title, this);
     auto* grid = new QGridLayout(group);
     controls.DontCare = MakeStoredCheckBox(dontCare, QStringLiteral("Don 't care"), initial.DontCare, group);
-    controls.Min = MakeStoredField(min, initial.Min, separators, group);
-    controls.Max = MakeStoredField(max, initial.Max, separators, group);
+    controls.Min = MakeResistanceField(min, initial.Min, separators, group);
+    controls.Max = MakeResistanceField(max, initial.Max, separators, group);
     grid->addWidget(controls.DontCare, 0, 0, 1, 3);
     AddFieldRow(grid, 1, QStringLiteral("Min resistance:"), controls.Min, QStringLiteral("R"));
     AddFieldRow(grid, 2, QStringLiteral("Max resistance:"), controls.Max, QStringLiteral("R"));

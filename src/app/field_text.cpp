@@ -1,6 +1,9 @@
 #include "app/field_text.h"
 
+#include <algorithm>
 #include <string>
+
+#include "library/resistance_text.h"
 
 namespace zarvell {
 namespace {
@@ -87,6 +90,25 @@ bool IsTypableText(const QString& text, const FieldSpec& spec, const QString& de
     const qsizetype fractionStart = pos + decimalSeparator.size();
     const qsizetype fractionEnd = SkipDigits(text, fractionStart);
     return fractionEnd == text.size() && fractionEnd - fractionStart <= spec.Decimals;
+}
+
+bool IsTypableResistanceText(const QString& text, const FieldSpec& spec, const QString& decimalSeparator)
+{
+    if (IsTypableText(text, spec, decimalSeparator))
+        return true;
+    const auto letter = std::find_if(text.begin(), text.end(),
+                                     [](QChar c) { return c.unicode() < 0x80 && IsResistanceMultiplier(c.toLatin1()); });
+    if (letter == text.end())
+        return false;
+    const qsizetype at = letter - text.begin();
+    const QString before = text.first(at);
+    const QString after = text.sliced(at + 1);
+    if (at == 0 || SkipDigits(after, 0) != after.size())
+        return false;
+    if (!after.isEmpty())
+        return SkipDigits(before, 0) == before.size();
+    return !before.startsWith(QLatin1Char('-')) && std::any_of(before.begin(), before.end(), IsAsciiDigit) &&
+           IsTypableText(before, spec, decimalSeparator);
 }
 
 const CalcEditKind& EditKindOf(NumericRule rule)

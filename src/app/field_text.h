@@ -12,6 +12,9 @@ namespace zarvell {
 struct CalcEditKind {
     FieldSpec Field;
     int DisplayDecimals = 2;
+    // A resistance also takes engineers' shorthand ("4k7", "0R1", "2M2"), read into the
+    // plain number when the edit ends.
+    bool Resistance = false;
 };
 
 inline constexpr CalcEditKind PlainEdit{PlainField, 2};
@@ -21,6 +24,13 @@ inline constexpr CalcEditKind FixedTolEdit{FixedTolField, 2};
 
 // The field kind that holds a number by the rule.
 [[nodiscard]] const CalcEditKind& EditKindOf(NumericRule rule);
+
+// The kind, holding a resistance.
+[[nodiscard]] constexpr CalcEditKind ResistanceKind(CalcEditKind kind)
+{
+    kind.Resistance = true;
+    return kind;
+}
 
 // At most this many characters can be typed into a numeric field.
 inline constexpr int FieldMaxLength = 8;
@@ -37,5 +47,12 @@ inline constexpr int FieldMaxLength = 8;
 // where the field's range starts at 0), digits and at most one decimal separator followed
 // by no more digits than the field's decimals. Incomplete numbers ("", "-", "3.") pass.
 [[nodiscard]] bool IsTypableText(const QString& text, const FieldSpec& spec, const QString& decimalSeparator);
+
+// The same for a resistance field, which also takes shorthand in the making: one
+// multiplier letter (R, r, k, K, M) after digits, either as the decimal mark with only
+// digits on both sides ("4k7", "0R1") or at the end of a number typable as above but
+// unsigned ("4.7k", "470R"). Other letters, "m" among them, never pass.
+[[nodiscard]] bool IsTypableResistanceText(const QString& text, const FieldSpec& spec,
+                                           const QString& decimalSeparator);
 
 }  // namespace zarvell

@@ -17,7 +17,7 @@ FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const NumberSe
     const FixedValueRow initial;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         RowControls& controls = rows_[i];
-        controls.Value = MakeStoredField(stored[i].Value, initial.Value, separators, this);
+        controls.Value = MakeResistanceField(stored[i].Value, initial.Value, separators, this);
         controls.Tol = MakeStoredField(stored[i].Tol, initial.TolPercent, separators, this);
         controls.Fixed = MakeStoredCheckBox(stored[i].Fixed, QStringLiteral("Fixed"), initial.Fixed, this);
         const int line = static_cast<int>(i);
@@ -38,6 +38,14 @@ FixedValues FixedValuesGroup::Values() const
     for (std::size_t i = 0; i < rows_.size(); ++i)
         values[i] = {rows_[i].Fixed->isChecked(), rows_[i].Value->Value(), rows_[i].Tol->Value()};
     return values;
+}
+
+std::vector<QWidget*> FixedValuesGroup::TabChain() const
+{
+    std::vector<QWidget*> chain;
+    for (const RowControls& row : rows_)
+        chain.insert(chain.end(), {row.Value, row.Tol, row.Fixed});
+    return chain;
 }
 
 void FixedValuesGroup::EnableRowByFixedBox(std::size_t row)

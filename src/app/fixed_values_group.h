@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include <QGroupBox>
 
@@ -24,6 +25,9 @@ public:
     FixedValuesGroup(const StoredFixedRows& stored, const NumberSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] FixedValues Values() const;
+
+    // Row by row: the value, the tolerance, the "Fixed" box.
+    [[nodiscard]] std::vector<QWidget*> TabChain() const;
 
     // The row's value and tolerance are enabled exactly when its "Fixed" box is checked.
     void EnableRowByFixedBox(std::size_t row);

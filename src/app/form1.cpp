@@ -67,6 +67,7 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
       dividerPage_(new DividerPage(separators, tabs_)),
       psuPage_(new PsuPage(separators, tabs_)),
       valuePage_(new ValuePage(separators, tabs_)),
+      calculateButtons_({dividerPage_->CalculateButton(), psuPage_->CalculateButton(), valuePage_->CalculateButton()}),
       listPage_(new ListPage(QStringLiteral("tsResistors"), ObjectName(WindowControls.ResistorList), false, tabs_)),
       consideredPage_(new ListPage(QStringLiteral("tsResConsidered"), QStringLiteral("mResUsed"), true, tabs_)),
       listMemo_(listPage_->Memo()),
@@ -324,8 +325,7 @@ SearchOutcome TForm1::OutcomeOf(SearchEnd end, double seconds, const QString& er
 
 void TForm1::SetSearching(bool searching)
 {
-    for (QPushButton* button : {dividerPage_->CalculateButton(), psuPage_->CalculateButton(), valuePage_->CalculateButton()})
-        button->setEnabled(!searching);
+    calculateButtons_.SetEnabled(!searching);
     if (searching)
         searchStatus_->SearchStarted();
     else

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 
+#include "app/calculate_buttons.h"
 #include "app/search_runner.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
@@ -86,6 +87,7 @@ private:
     DividerPage* dividerPage_;
     PsuPage* psuPage_;
     ValuePage* valuePage_;
+    CalculateButtons calculateButtons_;
     ListPage* listPage_;
     ListPage* consideredPage_;
     QPlainTextEdit* listMemo_;

@@ -12,6 +12,10 @@ QPlainTextEdit* MakeMemo(const QString& name, bool readOnly, QWidget* parent)
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(name);
     memo->setReadOnly(readOnly);
+    // A read-only memo still takes the keyboard: a cursor to move (Ctrl+Home, Ctrl+End) and
+    // to select with, for copying.
+    if (readOnly)
+        memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

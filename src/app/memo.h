@@ -10,7 +10,8 @@ class QWidget;
 
 namespace zarvell {
 
-// A memo of the window: fixed-pitch font, word wrap, a vertical scroll bar only.
+// A memo of the window: fixed-pitch font, word wrap, a vertical scroll bar only. A
+// read-only memo keeps a cursor for the keyboard to move and select with.
 [[nodiscard]] QPlainTextEdit* MakeMemo(const QString& name, bool readOnly, QWidget* parent);
 
 // The memo's text exactly as typed or loaded, lines separated by "\n". (The editor's own

@@ -10,6 +10,7 @@
 
 #include "app/arrangement_buttons.h"
 #include "app/calc_edit.h"
+#include "app/calculate_keys.h"
 #include "app/calculator_tab_layout.h"
 #include "app/diagram_view.h"
 #include "app/fixed_values_group.h"
@@ -56,6 +57,12 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
     knownDevices_->setCurrentIndex(DefaultKnownDevice);
     LayOutCalculatorTab(this, QStringLiteral("PSU voltage feedback divider specifications"), diagram_, arrangements_,
                         MakeGroups(), MakeStrip());
+    AddCalculateKeys(this, calculateButton_);
+    ChainTabOrder({arrangements_->TabChain(),
+                   {voutMaxField_, voutMinField_, idivMaxField_},
+                   {vrefMaxField_, vrefMinField_, irefMaxField_, irefMinField_},
+                   fixedValues_->TabChain(),
+                   {calculateButton_, showPonderingsBox_, knownDevices_}});
 
     connect(arrangements_, &ArrangementButtons::arrangementSelected, this, &PsuPage::UpdateControls);
     connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &PsuPage::UpdateControls);
@@ -92,7 +99,7 @@ QLayout* PsuPage::MakeGroups()
     AddFieldRow(reference, 1, QStringLiteral("Ref voltage (min):"), vrefMinField_, QStringLiteral("V"));
     AddFieldRow(reference, 2, QStringLiteral("Ref current (max):"), irefMaxField_, QStringLiteral("uA"));
     AddFieldRow(reference, 3, QStringLiteral("Ref current (min):"), irefMinField_, QStringLiteral("uA"));
-    auto* specs = new QHBoxLayout;
+    QHBoxLayout* specs = MakeGroupRow();
     specs->addWidget(voltageGroup, 0, Qt::AlignTop);
     specs->addWidget(referenceGroup, 0, Qt::AlignTop);
     auto* groups = new QVBoxLayout;

@@ -69,6 +69,10 @@ ResultsArea::ResultsArea(QPlainTextEdit* text, PlatformServices& platform, const
 {
     setObjectName(QStringLiteral("ResultsArea"));
     setDocumentMode(true);
+    // The text stays editable for notes, but Ctrl+Z must not take the results back out,
+    // and Tab leaves it as it leaves the table.
+    text->setUndoRedoEnabled(false);
+    text->setTabChangesFocus(true);
     addTab(text, QStringLiteral("Text"));
     addTab(BuildTablePage(), QStringLiteral("Table"));
     addTab(BuildPlotPage(), QStringLiteral("Plot"));
@@ -100,6 +104,7 @@ QWidget* ResultsArea::BuildTablePage()
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);
     // The table's own Ctrl+C copies one cell; this one copies the selected rows.
     table_->installEventFilter(this);
     layout->addWidget(table_, 1);

@@ -17,6 +17,12 @@ CalcEdit* MakeStoredField(const StoredProperty& property, double initial, const 
     return new CalcEdit(ObjectName(property), EditKindOf(property.Rule), initial, separators, parent);
 }
 
+CalcEdit* MakeResistanceField(const StoredProperty& property, double initial, const NumberSeparators& separators,
+                              QWidget* parent)
+{
+    return new CalcEdit(ObjectName(property), ResistanceKind(EditKindOf(property.Rule)), initial, separators, parent);
+}
+
 QCheckBox* MakeStoredCheckBox(const StoredProperty& property, const QString& caption, bool initial, QWidget* parent)
 {
     auto* box = new QCheckBox(caption, parent);

@@ -19,6 +19,10 @@ class CalcEdit;
 [[nodiscard]] CalcEdit* MakeStoredField(const StoredProperty& property, double initial, const NumberSeparators& separators,
                                         QWidget* parent);
 
+// A field holding a resistance, which takes shorthand ("4k7") as well.
+[[nodiscard]] CalcEdit* MakeResistanceField(const StoredProperty& property, double initial,
+                                            const NumberSeparators& separators, QWidget* parent);
+
 [[nodiscard]] QCheckBox* MakeStoredCheckBox(const StoredProperty& property, const QString& caption, bool initial,
                                             QWidget* parent);
 

@@ -5,6 +5,7 @@
 
 #include "app/arrangement_buttons.h"
 #include "app/calc_edit.h"
+#include "app/calculate_keys.h"
 #include "app/calculator_tab_layout.h"
 #include "app/diagram_view.h"
 #include "app/fixed_values_group.h"
@@ -24,7 +25,7 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
       arrangements_(new ArrangementButtons(ResistorValueControls.Arrangements, this)),
       fixedValues_(new FixedValuesGroup(ResistorValueControls.Fixed, separators, this)),
       calculateButton_(MakeCalculateButton(QStringLiteral("btnResValue"), this)),
-      valueField_(MakeStoredField(ResistorValueControls.Value, Initial.Value, separators, this)),
+      valueField_(MakeResistanceField(ResistorValueControls.Value, Initial.Value, separators, this)),
       tolField_(MakeStoredField(ResistorValueControls.Tol, Initial.TolPercent, separators, this))
 {
     setObjectName(QStringLiteral("tsResValue"));
@@ -38,6 +39,8 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
     strip.Row->addStretch();
     LayOutCalculatorTab(this, QStringLiteral("Simple Resistor Value Specification"), diagram_, arrangements_, groups,
                         strip.Box);
+    AddCalculateKeys(this, calculateButton_);
+    ChainTabOrder({arrangements_->TabChain(), fixedValues_->TabChain(), {calculateButton_, valueField_, tolField_}});
 
     connect(arrangements_, &ArrangementButtons::arrangementSelected, this, &ValuePage::UpdateControls);
     connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &ValuePage::UpdateControls);

@@ -10,6 +10,7 @@
 #include "calc/known_devices.h"
 #include "library/number_text.h"
 #include "library/numeric_field.h"
+#include "library/resistance_text.h"
 
 namespace zarvell {
 namespace {
@@ -32,7 +33,9 @@ constexpr std::string_view Usage =
     "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
     "  blanks and case do not matter. --fix R2=2700:1 fixes R2 at 2700 ohm, 1 %.\n"
-    "  Numbers use \".\" as the decimal point. Without --list the built-in list is used.\n"
+    "  Numbers use \".\" as the decimal point. Resistances (--value, --fix, the impedance\n"
+    "  windows) also take shorthand: 4k7, 4K7, 4.7k, 2M2, 1M, 4R7, 470R, 0R1 (not m).\n"
+    "  Without --list the built-in list is used.\n"
     "  --search literal tries every combination one by one instead of the fast search\n"
     "  (same lines, same order; for timing and checking the two against each other).\n"
     "  --sort best ranks the results by their guaranteed worst-case error; --best N keeps\n"
@@ -53,12 +56,22 @@ struct OptionDef {
     Setter Set;
 };
 
-double ReadNumber(std::string_view text, std::string_view option, const FieldSpec& spec)
+double HeldOrRefused(std::optional<double> value, std::string_view text, std::string_view option, const FieldSpec& spec)
 {
-    const auto value = ParseNumber(text, ".");
     if (!value)
         throw UsageError("'" + std::string(text) + "' is not a number for " + std::string(option));
     return HeldValue(*value, spec);
+}
+
+double ReadNumber(std::string_view text, std::string_view option, const FieldSpec& spec)
+{
+    return HeldOrRefused(ParseNumber(text, "."), text, option, spec);
+}
+
+// A resistance also reads in shorthand: 4k7, 0R1, 2M2.
+double ReadResistance(std::string_view text, std::string_view option, const FieldSpec& spec)
+{
+    return HeldOrRefused(ParseResistance(text, "."), text, option, spec);
 }
 
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator, std::string_view option)
@@ -73,7 +86,7 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
 ImpedanceWindow ReadImpedance(std::string_view text, std::string_view option)
 {
     const auto [min, max] = SplitAt(text, ':', option);
-    return {false, ReadNumber(min, option, PlainField), ReadNumber(max, option, PlainField)};
+    return {false, ReadResistance(min, option, PlainField), ReadResistance(max, option, PlainField)};
 }
 
 std::string Squeezed(std::string_view text)
@@ -101,7 +114,7 @@ void ReadFix(FixedValues& fixed, std::string_view text)
     if (slot.size() != 2 || std::toupper(static_cast<unsigned char>(slot[0])) != 'R' || slot[1] < '1' || slot[1] > '3')
         throw UsageError("--fix names R1, R2 or R3, not '" + std::string(slot) + "'");
     const auto [value, tol] = SplitAt(numbers, ':', "--fix");
-    fixed[static_cast<std::size_t>(slot[1] - '1')] = {true, ReadNumber(value, "--fix", PlainField),
+    fixed[static_cast<std::size_t>(slot[1] - '1')] = {true, ReadResistance(value, "--fix", PlainField),
                                                       ReadNumber(tol, "--fix", FixedTolField)};
 }
 
@@ -221,7 +234,7 @@ std::vector<OptionDef> ValueOptions()
 {
     auto options = CommonOptions();
     options.push_back({"--value", true, [](ParseState& s, std::string_view v) {
-                           s.Command.Value.Value = ReadNumber(v, "--value", RatioField);
+                           s.Command.Value.Value = ReadResistance(v, "--value", RatioField);
                        }});
     options.push_back({"--tol", true, [](ParseState& s, std::string_view v) {
                            s.Command.Value.TolPercent = ReadNumber(v, "--tol", PlainField);

@@ -5,6 +5,7 @@
 #include "calc/resistor_value.h"
 #include "library/builtin_list.h"
 #include "library/file_io.h"
+#include "library/list_parser.h"
 #include "library/list_text.h"
 #include "library/result_sink.h"
 #include "library/version.h"
@@ -146,6 +147,10 @@ int RunCli(const CliCommand& command, const NumberSeparators& separators, std::o
         Run(command, separators, out, err);
         out.flush();
         return ExitRan;
+    } catch (const ListLineError& error) {
+        out.flush();
+        err << error.what() << " (line " << error.LineNumber() << " of the list).\n";
+        return ExitError;
     } catch (const ZarvellError& error) {
         out.flush();
         err << WithFullStop(error.what()) << '\n';

@@ -43,29 +43,36 @@ std::string QuotedWord(std::string_view word)
     return quoted + "'";
 }
 
-double ConvertWord(std::string_view word, std::string_view decimalSeparator)
+double ConvertWord(std::string_view word, std::string_view decimalSeparator, std::size_t lineNumber)
 {
     const auto value = ParseNumber(word, decimalSeparator);
     if (!value)
-        throw ZarvellError(QuotedWord(word) + " is not a valid floating point value");
+        throw ListLineError(QuotedWord(word) + " is not a valid floating point value", lineNumber);
     return *value;
 }
 
-TResistor ReadValueLine(std::string_view line, std::string_view decimalSeparator)
+TResistor ReadValueLine(std::string_view line, std::string_view decimalSeparator, std::size_t lineNumber)
 {
     const auto [value_word, tol_word] = FirstTwoWords(line);
-    const double value = ConvertWord(value_word, decimalSeparator);
-    const double tol = ConvertWord(tol_word, decimalSeparator);
+    const double value = ConvertWord(value_word, decimalSeparator, lineNumber);
+    const double tol = ConvertWord(tol_word, decimalSeparator, lineNumber);
     return {value, tol / 100.0, true};
 }
 
 }  // namespace
 
+ListLineError::ListLineError(const std::string& message, std::size_t lineNumber)
+    : ZarvellError(message), lineNumber_(lineNumber)
+{
+}
+
 void LoadResistorList(std::string_view listText, CandidateTable& table, std::string_view decimalSeparator)
 {
     table.ClearResistorTable();
     bool in_range = false;
+    std::size_t lineNumber = 0;
     for (const std::string_view line : SplitLines(listText)) {
+        ++lineNumber;
         if (line.empty() || line.front() == ';')
             continue;
         if (line.starts_with("begin"))
@@ -73,7 +80,7 @@ void LoadResistorList(std::string_view listText, CandidateTable& table, std::str
         else if (line.starts_with("end"))
             in_range = false;
         else if (in_range)
-            table.AddResistor(ReadValueLine(line, decimalSeparator));
+            table.AddResistor(ReadValueLine(line, decimalSeparator, lineNumber));
     }
 }
 

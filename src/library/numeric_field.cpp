@@ -6,6 +6,7 @@
 
 #include "library/number_format.h"
 #include "library/number_text.h"
+#include "library/resistance_text.h"
 
 namespace zarvell {
 
@@ -35,6 +36,11 @@ double HeldValue(double x, const FieldSpec& spec)
 double ReadFieldText(std::string_view text, const FieldSpec& spec, std::string_view decimalSeparator)
 {
     return HeldValue(ParseNumber(text, decimalSeparator).value_or(0.0), spec);
+}
+
+double ReadResistanceFieldText(std::string_view text, const FieldSpec& spec, std::string_view decimalSeparator)
+{
+    return HeldValue(ParseResistance(text, decimalSeparator).value_or(0.0), spec);
 }
 
 }  // namespace zarvell

@@ -32,4 +32,8 @@ enum class NumericRule { Plain, Ratio, Voltage, FixedTol };
 // (a lone sign or separator while typing), reads as 0; anything else is held as above.
 [[nodiscard]] double ReadFieldText(std::string_view text, const FieldSpec& spec, std::string_view decimalSeparator);
 
+// The same for a field that holds a resistance, which also reads shorthand ("4k7", "0R1").
+[[nodiscard]] double ReadResistanceFieldText(std::string_view text, const FieldSpec& spec,
+                                             std::string_view decimalSeparator);
+
 }  // namespace zarvell

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/calc_edit.h"
@@ -105,6 +106,110 @@ INSTANTIATE_TEST_SUITE_P(
                     "2,5", 2.5, 0},
         TypingCase{"the comma types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "3,7",
                     "3,7", 3.7, 0}),
+    ByRowName());
+
+const CalcEditKind Resistance = ResistanceKind(PlainEdit);
+const CalcEditKind SixDecimalResistance = ResistanceKind(RatioEdit);
+
+struct ShorthandCase {
+    const char* Name;
+    CalcEditKind Kind;
+    NumberSeparators Separators;
+    const char* Keys;
+    const char* Shown;  // once the field has lost the focus
+    double Value;
+    int Refused;
+};
+
+class Shorthand : public ::testing::TestWithParam<ShorthandCase> {};
+
+TEST_P(Shorthand, IsTakenInAResistanceFieldAndReadWhenTheFieldIsLeft)
+{
+    const ShorthandCase& row = GetParam();
+    FieldHost host(row.Kind, 1000, row.Separators);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), QString::fromUtf8(row.Keys));
+    EXPECT_EQ(host.Refused(), row.Refused);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text().toStdString(), row.Shown);
+    EXPECT_EQ(host.Field().Value(), row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Shorthand,
+    ::testing::Values(
+        ShorthandCase{"4k7", Resistance, Point, "4k7", "4,700", 4700, 0},
+        ShorthandCase{"4K7", Resistance, Point, "4K7", "4,700", 4700, 0},
+        ShorthandCase{"4.7k", Resistance, Point, "4.7k", "4,700", 4700, 0},
+        ShorthandCase{"4,7k where the comma is the decimal separator", Resistance, Comma, "4,7k", "4.700", 4700, 0},
+        ShorthandCase{"2M2", Resistance, Point, "2M2", "2,200,000", 2200000, 0},
+        ShorthandCase{"1M", Resistance, Point, "1M", "1,000,000", 1000000, 0},
+        ShorthandCase{"4R7", Resistance, Point, "4R7", "4.7", 4.7, 0},
+        ShorthandCase{"470R", Resistance, Point, "470R", "470", 470, 0},
+        ShorthandCase{"0R1", Resistance, Point, "0R1", "0.1", 0.1, 0},
+        ShorthandCase{"a plain number", Resistance, Point, "1500.25", "1,500.25", 1500.25, 0},
+        ShorthandCase{"digits after R beyond the field's decimals are rounded", Resistance, Point, "0R125", "0.13",
+                      0.13, 0},
+        ShorthandCase{"a six-decimal field keeps six after R", SixDecimalResistance, Point, "0R1234567", "0.123456",
+                      0.123456, 1},
+        ShorthandCase{"eight typed characters make a longer number", Resistance, Point, "1234567k", "1,234,567,000",
+                      1234567000, 0},
+        ShorthandCase{"a ninth typed character is refused", Resistance, Point, "12345678k", "12,345,678", 12345678,
+                      1},
+        ShorthandCase{"m is refused", Resistance, Point, "4m7", "47", 47, 1},
+        ShorthandCase{"another letter is refused", Resistance, Point, "4x7", "47", 47, 1},
+        ShorthandCase{"a second letter is refused", Resistance, Point, "4k7k", "4,700", 4700, 1},
+        ShorthandCase{"a sign is refused before a letter", Resistance, Point, "-4k7", "-47", -47, 1},
+        ShorthandCase{"a field that holds no resistance refuses the letter", PlainEdit, Point, "4k7", "47", 47, 1}),
+    ByRowName());
+
+TEST(CalcEdit, EnterTurnsShorthandIntoThePlainNumberAndKeepsEditing)
+{
+    FieldHost host(Resistance, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "2k2");
+    QTest::keyClick(&host.Field(), Qt::Key_Return);
+    EXPECT_EQ(host.Field().text(), "2200");
+    EXPECT_EQ(host.Field().Value(), 2200.0);
+    EXPECT_TRUE(host.Field().hasFocus());
+    QTest::keyClicks(&host.Field(), "5");
+    QTest::keyClick(&host.Field(), Qt::Key_Escape);
+    EXPECT_EQ(host.Field().text(), "2200");
+}
+
+struct KeyHintCase {
+    const char* Name;
+    CalcEditKind Kind;
+    NumberSeparators Separators;
+    const char* Key;
+    const char* Hint;
+};
+
+class KeyHint : public ::testing::TestWithParam<KeyHintCase> {};
+
+TEST_P(KeyHint, SaysWhyTheKeyIsRefused)
+{
+    const KeyHintCase& row = GetParam();
+    FieldHost host(row.Kind, 0, row.Separators);
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), QStringLiteral("1") + QString::fromUtf8(row.Key));
+    EXPECT_EQ(host.Field().text(), "1");
+    EXPECT_EQ(host.Refused(), 1);
+    EXPECT_TRUE(Eventually([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.Hint));
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyHint,
+    ::testing::Values(KeyHintCase{"a comma where the comma groups thousands", PlainEdit, Point, ",",
+                                  "The decimal separator is \".\""},
+                      KeyHintCase{"a point where the point groups thousands", PlainEdit, Comma, ".",
+                                  "The decimal separator is \",\""},
+                      KeyHintCase{"m in a resistance field", Resistance, Point, "m",
+                                  "m is not a resistance multiplier: use k, M or R"}),
     ByRowName());
 
 TEST(CalcEdit, ShowsThePlainNumberWhileEditedAndTheGroupedOneOtherwise)

@@ -83,5 +83,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    true}),
     ByRowName());
 
+class TypableResistance : public ::testing::TestWithParam<TypableCase> {};
+
+TEST_P(TypableResistance, AcceptsNumbersAndShorthandInTheMaking)
+{
+    const TypableCase& row = GetParam();
+    EXPECT_EQ(IsTypableResistanceText(QString::fromUtf8(row.Text), row.Spec, QString::fromUtf8(row.DecimalSeparator)),
+              row.Typable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypableResistance,
+    ::testing::Values(TypableCase{"a plain number", "-12.34", PlainField, ".", true},
+                      TypableCase{"three decimals of a plain number", "12.345", PlainField, ".", false},
+                      TypableCase{"a number ending in k", "4k", PlainField, ".", true},
+                      TypableCase{"k as the decimal mark", "4k7", PlainField, ".", true},
+                      TypableCase{"K as the decimal mark", "4K7", PlainField, ".", true},
+                      TypableCase{"a decimal number ending in k", "4.7k", PlainField, ".", true},
+                      TypableCase{"a comma-decimal number ending in k", "4,7k", PlainField, ",", true},
+                      TypableCase{"M as the decimal mark", "2M2", PlainField, ".", true},
+                      TypableCase{"R ending the number", "470R", PlainField, ".", true},
+                      TypableCase{"r as the decimal mark", "0r1", PlainField, ".", true},
+                      TypableCase{"digits after R beyond the field's decimals", "0R1234", PlainField, ".", true},
+                      TypableCase{"a letter first", "k7", PlainField, ".", false},
+                      TypableCase{"m, milli or mega", "4m7", PlainField, ".", false},
+                      TypableCase{"another letter", "4x7", PlainField, ".", false},
+                      TypableCase{"two letters", "4k7k", PlainField, ".", false},
+                      TypableCase{"a fraction and digits after the letter", "4.7k1", PlainField, ".", false},
+                      TypableCase{"a sign with a letter", "-4k7", PlainField, ".", false},
+                      TypableCase{"three decimals before the letter", "4.753k", PlainField, ".", false},
+                      TypableCase{"a lone point before the letter", ".k", PlainField, ".", false}),
+    ByRowName());
+
 }  // namespace
 }  // namespace zarvell::testing

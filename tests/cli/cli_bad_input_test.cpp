@@ -109,6 +109,7 @@ struct ListRow {
     std::string_view Bytes;
     Lines Entries;           // the report's lines after its header
     std::string_view Error;  // empty when the parse succeeds
+    std::size_t ErrorLine = 0;
 };
 
 std::vector<ListRow> ListRows()
@@ -123,24 +124,24 @@ std::vector<ListRow> ListRows()
     return {
         {"BinaryWithoutRangeGivesNothing", Kept("\x89PNG\r\n\x1A\n" + every_byte + every_byte), {}, ""},
         {"BinaryValueLineStopsWithItsWordShown", Raw("begin\n\xFF\xD8\xFF\xE0\0\x10JFIF,1\n"), {},
-         "'\u00FF\u00D8\u00FF\u00E0\u2400\x10JFIF' is not a valid floating point value"},
+         "'\u00FF\u00D8\u00FF\u00E0\u2400\x10JFIF' is not a valid floating point value", 2},
         {"NulInNotesIsIgnored", Raw("begin\n100,1 part\0no\n"), {"Imp =       100.00 (1.00%)"}, ""},
         {"InvalidUtf8InAWordIsReadAsWindows1252", "begin\n4\xC0\xAF" "7,1\n", {},
-         "'4\u00C0\u00AF7' is not a valid floating point value"},
+         "'4\u00C0\u00AF7' is not a valid floating point value", 2},
         {"InvalidUtf8InNotesIsIgnored", "begin\n4700,1 \xED\xA0\x80\xFF\n", {"Imp =     4,700.00 (1.00%)"}, ""},
         {"MinusZeroSubnormalAndUnderflowAreZeroOhm",
          "begin\n-0,1\n1e-320,2\n1e-400,3\n",
          {"Imp =         0.00 (1.00%)", "Imp =         0.00 (2.00%)", "Imp =         0.00 (3.00%)"},
          ""},
-        {"BeyondADoubleStopsTheParse", "begin\n100,1\n1e309,1\n", {}, "'1e309' is not a valid floating point value"},
+        {"BeyondADoubleStopsTheParse", "begin\n100,1\n1e309,1\n", {}, "'1e309' is not a valid floating point value", 3},
         {"MillionCharacterCommentAndNotes", Kept(";" + million_x + "\nbegin\n1000,1 " + million_x + "\nend\n"),
          {"Imp =     1,000.00 (1.00%)"}, ""},
         {"MillionDigitWordIsBeyondADouble", Kept("begin\n" + million_digits + ",1\n"), {},
-         Kept("'" + million_digits + "' is not a valid floating point value")},
+         Kept("'" + million_digits + "' is not a valid floating point value"), 2},
         {"MillionDigitFractionIsBelowADouble", Kept("begin\n" + million_digit_fraction + ",1\n"),
          {"Imp =         0.00 (1.00%)"}, ""},
         {"NegativeExponentDoesNotBringDigitsIntoRange", Kept("begin\n" + beyond_double + ",1\n"), {},
-         Kept("'" + beyond_double + "' is not a valid floating point value")},
+         Kept("'" + beyond_double + "' is not a valid floating point value"), 2},
     };
 }
 
@@ -161,14 +162,15 @@ TEST_P(BadList, CoreReportsTheEntriesOrTheMessage)
     EXPECT_EQ(report, ReportHeader + row.Entries);
 }
 
-TEST_P(BadList, CliPrintsTheReportAndTheMessage)
+TEST_P(BadList, CliPrintsTheReportAndTheMessageWithItsLine)
 {
     const ListRow& row = GetParam();
     const Scratch scratch;
     const CliOutcome outcome = scratch.Run("considered --list " + scratch.File("bad.reslist", row.Bytes));
     EXPECT_EQ(outcome.Status, row.Error.empty() ? 0 : 1);
     EXPECT_EQ(outcome.Out, Joined(ReportHeader + row.Entries));
-    EXPECT_EQ(outcome.Err, row.Error.empty() ? "" : std::string(row.Error) + ".\n");
+    const std::string place = " (line " + std::to_string(row.ErrorLine) + " of the list).\n";
+    EXPECT_EQ(outcome.Err, row.Error.empty() ? "" : std::string(row.Error) + place);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BadList, ::testing::ValuesIn(ListRows()), testing::ByRowName());
@@ -381,7 +383,7 @@ struct SettingsRow {
     std::string_view Bytes;
     const char* Command;
     std::optional<Lines> Out;  // no value: the built-in list's report, as without --settings
-    std::string_view Error;    // empty when the command runs
+    std::string_view Error;    // the whole message, empty when the command runs
 };
 
 std::vector<SettingsRow> SettingsRows()
@@ -400,7 +402,7 @@ std::vector<SettingsRow> SettingsRows()
         {"CutInsideAKeyKeepsTheWholeItems", list_section("Count=4\nItem0=begin\nItem1=1000,1\nIt"), "considered",
          only_1000, ""},
         {"CutInsideAnItemStopsTheParse", list_section("Count=4\nItem0=begin\nItem1=1000,1\nItem2=22"), "considered",
-         ReportHeader, "'' is not a valid floating point value"},
+         ReportHeader, "'' is not a valid floating point value (line 3 of the list)."},
         {"CutInsideTheListSectionNameRestoresNoList", "[Misc]\nFormVersion=1\n[Misc.mResis", "considered",
          std::nullopt, ""},
         {"HugeCountTakesTheItemsPresent", list_section("Count=2000000000\nItem0=begin\nItem1=1000,1\n"),
@@ -435,7 +437,7 @@ TEST_P(DamagedSettings, RestoreWhatIsWholeAndNeverCrash)
                                             scratch.File("KTL_Zarvell.ini", row.Bytes));
     EXPECT_EQ(outcome.Status, row.Error.empty() ? 0 : 1);
     EXPECT_EQ(outcome.Out, row.Out ? Joined(*row.Out) : scratch.Run("considered").Out);
-    EXPECT_EQ(outcome.Err, row.Error.empty() ? "" : std::string(row.Error) + ".\n");
+    EXPECT_EQ(outcome.Err, row.Error.empty() ? "" : std::string(row.Error) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings, ::testing::ValuesIn(SettingsRows()), testing::ByRowName());

@@ -48,6 +48,20 @@ TEST(CliOptions, NumbersAreHeldAsTheWindowsFieldsHoldThem)
     EXPECT_EQ(Parse({"value", "--fix", "R1=5:-3"}).Value.Fixed[0].TolPercent, 0);
 }
 
+TEST(CliOptions, ResistancesReadInShorthandAndOtherNumbersDoNot)
+{
+    const CliCommand divider = Parse({"divider", "--input-impedance", "4k7:2M2", "--output-impedance=0R1:470R",
+                                       "--fix", "R1=4.7k:1"});
+    EXPECT_EQ(divider.Divider.InputImpedance.Min, 4700.0);
+    EXPECT_EQ(divider.Divider.InputImpedance.Max, 2200000.0);
+    EXPECT_EQ(divider.Divider.OutputImpedance.Min, 0.1);
+    EXPECT_EQ(divider.Divider.OutputImpedance.Max, 470.0);
+    EXPECT_EQ(divider.Divider.Fixed[0].Value, 4700.0);
+    EXPECT_EQ(Parse({"value", "--value", "1M"}).Value.Value, 1e6);
+    EXPECT_THROW((void)Parse({"divider", "--ratio", "1k"}), UsageError);
+    EXPECT_THROW((void)Parse({"divider", "--fix", "R1=1k:1k"}), UsageError);
+}
+
 TEST(CliOptions, ArrangementIgnoresBlanksAndCase)
 {
     EXPECT_EQ(Parse({"divider", "--arrangement", "3R S P"}).Divider.Arrangement, ArrangementKind::R3SP);
@@ -172,6 +186,7 @@ const UsageCase UsageCases[] = {
     {"NotANumber", {"divider", "--ratio", "half"}, "'half' is not a number for --ratio"},
     {"EmptyNumber", {"value", "--tol="}, "'' is not a number for --tol"},
     {"CommaDecimal", {"value", "--value", "4,7"}, "'4,7' is not a number for --value"},
+    {"MilliIsNoResistanceMultiplier", {"value", "--value", "4m7"}, "'4m7' is not a number for --value"},
     {"BeyondDouble", {"psu", "--vout-max", "1e309"}, "'1e309' is not a number for --vout-max"},
     {"ImpedanceNeedsTwoNumbers", {"divider", "--output-impedance", "100"},
      "--output-impedance takes two numbers separated by ':', not '100'"},

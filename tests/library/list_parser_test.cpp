@@ -93,6 +93,36 @@ const ParseCase ParseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ListParse, ::testing::ValuesIn(ParseCases), testing::ByRowName());
 
+struct LineCase {
+    const char* Name;
+    const char* Text;
+    std::size_t LineNumber;
+};
+
+// Every line counts, whatever it holds and however it ends: comments, empty lines, lines
+// outside a range and the markers.
+const LineCase LineCases[] = {
+    {"FirstValueLine", "begin\nabc,1\n", 2},
+    {"CommentsEmptyLinesAndOutsideLinesCount", "; note\n\nabc\nbegin \"metal film\"\n10,1\n\n11,x\n", 7},
+    {"CrLfAndLoneCrEachEndOneLine", "begin\r\n10,1\r11,1\r\n12\n", 4},
+    {"AfterAClosedAndReopenedRange", "begin\n10,1\nend\nx\nbegin\nbad,1", 6},
+};
+
+class ListErrorLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ListErrorLine, TellsTheLineOfTheFailingValue)
+{
+    CandidateTable table;
+    try {
+        LoadResistorList(GetParam().Text, table, ".");
+        FAIL() << "parse did not stop";
+    } catch (const ListLineError& error) {
+        EXPECT_EQ(error.LineNumber(), GetParam().LineNumber);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ListErrorLine, ::testing::ValuesIn(LineCases), testing::ByRowName());
+
 TEST(ListParse, CommaDecimalSeparatorStillSeparatesWords)
 {
     CandidateTable table;

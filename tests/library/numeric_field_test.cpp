@@ -38,4 +38,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldTextCase{"CommaWhereItIsNotReadsZero", "1,5", PlainField, ".", 0.0},
                       FieldTextCase{"GroupedTextIsNoNumber", "1,000", PlainField, ".", 0.0}), testing::ByRowName());
 
+class ResistanceFieldTextReading : public ::testing::TestWithParam<FieldTextCase> {};
+
+TEST_P(ResistanceFieldTextReading, ReadsShorthandIntoTheNumberTheFieldHolds)
+{
+    const FieldTextCase& row = GetParam();
+    EXPECT_EQ(ReadResistanceFieldText(row.Text, row.Spec, row.DecimalSeparator), row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResistanceFieldTextReading,
+    ::testing::Values(FieldTextCase{"KiloAsTheDecimalMark", "4k7", PlainField, ".", 4700.0},
+                      FieldTextCase{"MegaEndingTheNumber", "1M", PlainField, ".", 1000000.0},
+                      FieldTextCase{"OhmsAsTheDecimalMarkRoundedToTheFieldsDecimals", "0R123", PlainField, ".", 0.12},
+                      FieldTextCase{"SixDecimalsKeptInARatioField", "0R123456", RatioField, ".", 0.123456},
+                      FieldTextCase{"CommaDecimalsBeforeTheLetter", "4,7k", PlainField, ",", 4700.0},
+                      FieldTextCase{"APlainNumberReadsAsBefore", "-2.345", PlainField, ".", -2.35},
+                      FieldTextCase{"MilliOrMegaIsNoNumber", "4m7", PlainField, ".", 0.0},
+                      FieldTextCase{"AnUnfinishedNumberReadsZero", "k", PlainField, ".", 0.0}),
+    testing::ByRowName());
+
 }  // namespace zarvell::testing
