@@ -32,6 +32,7 @@
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
 #include "library/builtin_list.h"
+#include "library/list_parser.h"
 #include "library/values_considered.h"
 #include "library/zarvell_error.h"
 
@@ -285,8 +286,7 @@ void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const Ca
     try {
         ListValuesConsidered();
     } catch (const std::exception& error) {
-        ShowErrorBox(error.what());
-        outcomeLine_->Show({SearchOutcome::Kind::ListError, 0.0, QString::fromStdString(error.what()), 0});
+        ShowListError(error);
         return;
     }
     inputFault_ = std::move(inputFault);
@@ -342,6 +342,21 @@ void TForm1::ListValuesConsidered()
         throw;
     }
     SetMemoLines(*consideredMemo_, report);
+}
+
+// The error box first; then, for a line that does not read, the list with that line
+// selected, ready to be corrected.
+void TForm1::ShowListError(const std::exception& error)
+{
+    ShowErrorBox(error.what());
+    const auto* lineError = dynamic_cast<const ListLineError*>(&error);
+    const std::size_t line = lineError == nullptr ? 0 : lineError->LineNumber();
+    if (line > 0) {
+        tabs_->setCurrentWidget(listPage_);
+        SelectMemoLine(*listMemo_, line);
+        listMemo_->setFocus();
+    }
+    outcomeLine_->Show({SearchOutcome::Kind::ListError, 0.0, QString::fromStdString(error.what()), line});
 }
 
 void TForm1::ShowErrorBox(std::string_view message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -78,6 +79,7 @@ private:
     void SearchFinished(SearchEnd end, const QString& error);
     [[nodiscard]] SearchOutcome OutcomeOf(SearchEnd end, double seconds, const QString& error) const;
     void ListValuesConsidered();
+    void ShowListError(const std::exception& error);
     void ShowErrorBox(std::string_view message);
 
     PlatformServices& platform_;

@@ -41,6 +41,28 @@ void ReplaceMemoText(QPlainTextEdit& memo, const QString& text)
     memo.moveCursor(QTextCursor::Start);
 }
 
+// Positions in MemoText are positions in the document: each break it writes as "\n" is one
+// character there too.
+void SelectMemoLine(QPlainTextEdit& memo, std::size_t lineNumber)
+{
+    const QString text = MemoText(memo);
+    qsizetype start = 0;
+    for (std::size_t line = 1; line < lineNumber; ++line) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            return;
+        start = end + 1;
+    }
+    if (lineNumber == 0 || start >= text.size())
+        return;
+    const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(end < 0 ? text.size() : end), QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    memo.ensureCursorVisible();
+}
+
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines)
 {
     QStringList text;

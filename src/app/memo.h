@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace zarvell {
 // Replaces the whole text as one step that the memo's undo takes back, and puts the cursor
 // at the start.
 void ReplaceMemoText(QPlainTextEdit& memo, const QString& text);
+
+// Selects the whole of a line (counting from 1, lines as MemoText separates them, without
+// the line break) and scrolls it into view. A line beyond the text selects nothing.
+void SelectMemoLine(QPlainTextEdit& memo, std::size_t lineNumber);
 
 // Replaces the memo's text with these lines.
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "rbDiv3RSP", "btnDivCalc",
                    R"(^Search stopped by an error after [0-9]+\.[0-9]{2} s: Floating point division by zero\.$)", 1},
         StatusCase{"a list error stops it before searching", "begin\n100,1\n\n10;1\nend\n", "rceResValTol", 5, nullptr,
-                   "btnResValue", R"(^Stopped by an error in the list: '10;1' is not a valid floating point value\.$)",
+                   "btnResValue", R"(^Stopped by an error in line 4 of the list\.$)",
                    1}),
     ByRowName());
 
