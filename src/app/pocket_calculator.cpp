@@ -140,11 +140,11 @@ PocketCalculator::PocketCalculator(double start, const NumberSeparators& separat
     pending_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pending_->setForegroundRole(QPalette::PlaceholderText);
     pending_->setMinimumHeight(pending_->fontMetrics().height());
-    auto* screen = new QVBoxLayout;
-    screen->setSpacing(0);
-    screen->addWidget(pending_);
-    screen->addWidget(display_);
-    grid->addLayout(screen, 0, 0, 1, 4);
+    auto* readout = new QVBoxLayout;
+    readout->setSpacing(0);
+    readout->addWidget(pending_);
+    readout->addWidget(display_);
+    grid->addLayout(readout, 0, 0, 1, 4);
     for (const KeyDef& def : KeyPad) {
         const QString caption = def.Caption ? QString::fromUtf16(def.Caption) : decimalSeparator_;
         AddKey(grid, def.Key, caption, QString::fromLatin1(def.Name), def.Cell);

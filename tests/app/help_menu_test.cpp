@@ -174,6 +174,8 @@ TEST_F(UsersGuide, EveryLinkLeadsToAPlaceInThePage)
     const int top = browser->verticalScrollBar()->value();
     browser->setSource(QUrl(QStringLiteral("#settings")));
     EXPECT_GT(browser->verticalScrollBar()->value(), top);
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(browser->verticalScrollBar()->value(), top);
 }
 
 }  // namespace
