@@ -64,11 +64,8 @@ struct CheckCase {
     Lines Expected;  // empty: every check passes and the search runs
 };
 
-class PsuInputChecks : public ::testing::TestWithParam<std::tuple<CheckCase, SearchPath>> {};
-
-TEST_P(PsuInputChecks, ReportFirstFailingCheckAsLines)
+PsuInputs InputsOf(const CheckCase& c)
 {
-    const auto& [c, path] = GetParam();
     PsuInputs inputs;
     inputs.VoutMax = c.VoutMax;
     inputs.VoutMin = c.VoutMin;
@@ -77,6 +74,15 @@ TEST_P(PsuInputChecks, ReportFirstFailingCheckAsLines)
     inputs.VrefMin = c.VrefMin;
     inputs.IrefMaxUA = c.IrefMaxUA;
     inputs.IrefMinUA = c.IrefMinUA;
+    return inputs;
+}
+
+class PsuInputChecks : public ::testing::TestWithParam<std::tuple<CheckCase, SearchPath>> {};
+
+TEST_P(PsuInputChecks, ReportFirstFailingCheckAsLines)
+{
+    const auto& [c, path] = GetParam();
+    const PsuInputs inputs = InputsOf(c);
     const Lines lines = RunPsu(inputs, "", path);
     if (c.Expected.empty())
         EXPECT_EQ(lines, (Lines{Header, ""}));
@@ -115,14 +121,7 @@ class PsuInputFaults : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(PsuInputFaults, NameTheReasonTheFirstLineGives)
 {
     const CheckCase& c = GetParam();
-    PsuInputs inputs;
-    inputs.VoutMax = c.VoutMax;
-    inputs.VoutMin = c.VoutMin;
-    inputs.IdivMaxUA = c.IdivMaxUA;
-    inputs.VrefMax = c.VrefMax;
-    inputs.VrefMin = c.VrefMin;
-    inputs.IrefMaxUA = c.IrefMaxUA;
-    inputs.IrefMinUA = c.IrefMinUA;
+    const PsuInputs inputs = InputsOf(c);
     const std::optional<std::string> fault = PsuInputFault(inputs);
     if (c.Expected.empty()) {
         EXPECT_EQ(fault, std::nullopt);
