@@ -60,6 +60,13 @@ QHBoxLayout* MakeGroupRow()
     return row;
 }
 
+QVBoxLayout* MakeGroupColumn()
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(QApplication::style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    return column;
+}
+
 void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts)
 {
     QWidget* previous = nullptr;

@@ -7,6 +7,7 @@
 
 class QGroupBox;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLayout;
 class QPushButton;
 class QWidget;
@@ -39,6 +40,10 @@ void AddStripField(QHBoxLayout* row, const QString& label, CalcEdit* field);
 
 // A row for group boxes side by side, with room between their frames.
 [[nodiscard]] QHBoxLayout* MakeGroupRow();
+
+// A column for group boxes one above the other, with room between a frame and the title
+// of the group below it.
+[[nodiscard]] QVBoxLayout* MakeGroupColumn();
 
 // Tab visits the widgets in this order, part after part, as the eye reads the tab.
 void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts);

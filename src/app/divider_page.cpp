@@ -57,7 +57,7 @@ QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
     impedance->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), stored.OutputDontCare,
                                             stored.OutputMin, stored.OutputMax, Initial.OutputImpedance, separators,
                                             outputImpedance_));
-    auto* groups = new QVBoxLayout;
+    QVBoxLayout* groups = MakeGroupColumn();
     groups->addLayout(impedance);
     groups->addWidget(fixedValues_, 0, Qt::AlignLeft);
     return groups;

@@ -1,5 +1,7 @@
 #include "app/psu_page.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,7 +30,17 @@ QGroupBox* MakeGroup(const QString& title, QWidget* parent, QGridLayout*& grid)
 {
     auto* group = new QGroupBox(title, parent);
     grid = new QGridLayout(group);
+    grid->setAlignment(Qt::AlignTop);
     return group;
+}
+
+// The voltage and reference groups stand side by side as one pair: the same width and
+// height, their rows starting at the same height.
+void MatchSizes(QGroupBox* first, QGroupBox* second)
+{
+    const int width = std::max(first->sizeHint().width(), second->sizeHint().width());
+    first->setMinimumWidth(width);
+    second->setMinimumWidth(width);
 }
 
 }  // namespace
@@ -99,10 +111,11 @@ QLayout* PsuPage::MakeGroups()
     AddFieldRow(reference, 1, QStringLiteral("Ref voltage (min):"), vrefMinField_, QStringLiteral("V"));
     AddFieldRow(reference, 2, QStringLiteral("Ref current (max):"), irefMaxField_, QStringLiteral("uA"));
     AddFieldRow(reference, 3, QStringLiteral("Ref current (min):"), irefMinField_, QStringLiteral("uA"));
+    MatchSizes(voltageGroup, referenceGroup);
     QHBoxLayout* specs = MakeGroupRow();
-    specs->addWidget(voltageGroup, 0, Qt::AlignTop);
-    specs->addWidget(referenceGroup, 0, Qt::AlignTop);
-    auto* groups = new QVBoxLayout;
+    specs->addWidget(voltageGroup);
+    specs->addWidget(referenceGroup);
+    QVBoxLayout* groups = MakeGroupColumn();
     groups->addLayout(specs);
     groups->addWidget(fixedValues_, 0, Qt::AlignLeft);
     return groups;

@@ -80,7 +80,11 @@ TEST_F(MemoKeys, TheValuesConsideredScrollAndSelectByKeyboard)
     QScrollBar* scroll = considered->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
     QTest::keyClick(considered, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(scroll->value(), scroll->maximum());
+    // Scrolled until the end shows: the last line may stand at the bottom edge, one step
+    // short of the scroll bar's end.
+    EXPECT_TRUE(considered->textCursor().atEnd());
+    EXPECT_GT(scroll->value(), 0);
+    EXPECT_TRUE(considered->viewport()->rect().contains(considered->cursorRect()));
     QTest::keyClick(considered, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(scroll->value(), 0);
     EXPECT_EQ(considered->textCursor().selectedText().size(), considered->document()->characterCount() - 1);

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -69,6 +71,55 @@ TEST_F(WindowTest, ResizingChangesOnlyTheResultsHeight)
     EXPECT_TRUE(Eventually([&] { return Memo("mResults")->height() == resultsHeight + 150; }));
     EXPECT_EQ(tabs->height(), tabsHeight);
     EXPECT_EQ(tabs->width(), Form->width());
+}
+
+// Group boxes that do not hold one another: the frames of the calculator's own groups.
+std::vector<QGroupBox*> SideGroups(QWidget* page)
+{
+    std::vector<QGroupBox*> groups;
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (box->findChildren<QGroupBox*>().isEmpty())
+            groups.push_back(box);
+    return groups;
+}
+
+QRect RectIn(QWidget* page, const QWidget* widget) { return {widget->mapTo(page, QPoint(0, 0)), widget->size()}; }
+
+TEST_F(WindowTest, GroupBoxesStandApartOnEveryCalculatorTab)
+{
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    for (const char* name : {"tsDiv", "TabSheet1", "tsResValue"}) {
+        SCOPED_TRACE(name);
+        auto* page = Find<QWidget>(name);
+        tabs->setCurrentWidget(page);
+        ASSERT_TRUE(Eventually([&] { return page->isVisible(); }));
+        page->layout()->activate();
+        const std::vector<QGroupBox*> groups = SideGroups(page);
+        ASSERT_GE(groups.size(), 2U);
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            for (std::size_t j = i + 1; j < groups.size(); ++j)
+                EXPECT_FALSE(RectIn(page, groups[i]).adjusted(-2, -2, 2, 2).intersects(RectIn(page, groups[j])))
+                    << groups[i]->title().toStdString() << " touches " << groups[j]->title().toStdString();
+    }
+}
+
+TEST_F(WindowTest, ThePsuSpecGroupsLineUp)
+{
+    auto* page = Find<QWidget>("TabSheet1");
+    Find<QTabWidget>("PageControl1")->setCurrentWidget(page);
+    ASSERT_TRUE(Eventually([&] { return page->isVisible(); }));
+    page->layout()->activate();
+    const QGroupBox* voltage = nullptr;
+    const QGroupBox* reference = nullptr;
+    for (const QGroupBox* box : page->findChildren<QGroupBox*>()) {
+        if (box->title().startsWith("Voltage spec"))
+            voltage = box;
+        if (box->title().startsWith("Reference spec"))
+            reference = box;
+    }
+    ASSERT_TRUE(voltage && reference);
+    EXPECT_EQ(RectIn(page, voltage).top(), RectIn(page, reference).top());
+    EXPECT_EQ(voltage->size(), reference->size());
 }
 
 struct FieldStart {
