@@ -285,8 +285,11 @@ void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const Ca
     outcomeLine_->Clear();
     try {
         ListValuesConsidered();
+    } catch (const ListLineError& error) {
+        ShowListError(error, error.LineNumber());
+        return;
     } catch (const std::exception& error) {
-        ShowListError(error);
+        ShowListError(error, 0);
         return;
     }
     inputFault_ = std::move(inputFault);
@@ -344,13 +347,11 @@ void TForm1::ListValuesConsidered()
     SetMemoLines(*consideredMemo_, report);
 }
 
-// The error box first; then, for a line that does not read, the list with that line
-// selected, ready to be corrected.
-void TForm1::ShowListError(const std::exception& error)
+// The error box first; then, for a line that does not read (line from 1; 0 for an error
+// of the whole list), the list with that line selected, ready to be corrected.
+void TForm1::ShowListError(const std::exception& error, std::size_t line)
 {
     ShowErrorBox(error.what());
-    const auto* lineError = dynamic_cast<const ListLineError*>(&error);
-    const std::size_t line = lineError == nullptr ? 0 : lineError->LineNumber();
     if (line > 0) {
         tabs_->setCurrentWidget(listPage_);
         SelectMemoLine(*listMemo_, line);

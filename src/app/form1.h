@@ -79,7 +79,7 @@ private:
     void SearchFinished(SearchEnd end, const QString& error);
     [[nodiscard]] SearchOutcome OutcomeOf(SearchEnd end, double seconds, const QString& error) const;
     void ListValuesConsidered();
-    void ShowListError(const std::exception& error);
+    void ShowListError(const std::exception& error, std::size_t line);
     void ShowErrorBox(std::string_view message);
 
     PlatformServices& platform_;
