@@ -185,10 +185,8 @@ bool CalcEdit::AcceptsText(const QString& text)
     const bool accepted = text.size() <= lengthAllowance_ &&
                           (kind_.Resistance ? IsTypableResistanceText(text, kind_.Field, decimal)
                                             : IsTypableText(text, kind_.Field, decimal));
-    if (!accepted) {
-        QApplication::beep();
-        Q_EMIT keystrokeRefused();
-    }
+    if (!accepted)
+        RefuseKey();
     return accepted;
 }
 
@@ -212,7 +210,8 @@ void CalcEdit::RefuseKey(const QString& hint)
 {
     QApplication::beep();
     Q_EMIT keystrokeRefused();
-    QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), hint, this);
+    if (!hint.isEmpty())
+        QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), hint, this);
 }
 
 int CalcEdit::DropDownWidth() const

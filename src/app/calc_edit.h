@@ -59,8 +59,8 @@ private:
     [[nodiscard]] bool AcceptsText(const QString& text);
     [[nodiscard]] bool TypesDecimalSeparator(const QString& keyText) const;
     [[nodiscard]] bool TypesThousandsSeparator(const QString& keyText) const;
-    // Beeps, tells keystrokeRefused and shows the hint at the cursor.
-    void RefuseKey(const QString& hint);
+    // Beeps, tells keystrokeRefused and shows the hint, if any, at the cursor.
+    void RefuseKey(const QString& hint = {});
     [[nodiscard]] int DropDownWidth() const;
 
     CalcEditKind kind_;
