@@ -7,15 +7,12 @@ namespace {
 
 QString Seconds(double seconds) { return QString::number(seconds, 'f', 2); }
 
-QString WithFullStop(const QString& message)
-{
-    return QString::fromStdString(zarvell::WithFullStop(message.toStdString()));
-}
+QString AsSentence(const QString& message) { return QString::fromStdString(WithFullStop(message.toStdString())); }
 
 QString ListErrorText(const SearchOutcome& outcome)
 {
     if (outcome.ListLine == 0)
-        return QStringLiteral("Stopped by an error in the list: %1").arg(WithFullStop(outcome.Detail));
+        return QStringLiteral("Stopped by an error in the list: %1").arg(AsSentence(outcome.Detail));
     return QStringLiteral("Stopped by an error in line %1 of the list.").arg(outcome.ListLine);
 }
 
@@ -29,10 +26,10 @@ QString OutcomeText(const SearchOutcome& outcome)
     case SearchOutcome::Kind::Cancelled:
         return QStringLiteral("Search cancelled after %1 s.").arg(Seconds(outcome.Seconds));
     case SearchOutcome::Kind::InputCheck:
-        return QStringLiteral("Stopped by the PSU input check: %1").arg(WithFullStop(outcome.Detail));
+        return QStringLiteral("Stopped by the PSU input check: %1").arg(AsSentence(outcome.Detail));
     case SearchOutcome::Kind::Failed:
         return QStringLiteral("Search stopped by an error after %1 s: %2")
-            .arg(Seconds(outcome.Seconds), WithFullStop(outcome.Detail));
+            .arg(Seconds(outcome.Seconds), AsSentence(outcome.Detail));
     case SearchOutcome::Kind::ListError:
         return ListErrorText(outcome);
     }
