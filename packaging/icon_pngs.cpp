@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "app/app_identity.h"
+#include "app/window/app_identity.h"
 
 int main(int argc, char* argv[])
 {

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/app_identity.h"
-#include "app/form1.h"
-#include "app/qt_platform.h"
+#include "app/desktop/qt_platform.h"
+#include "app/window/app_identity.h"
+#include "app/window/main_window.h"
 
 namespace {
 

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(KeyboardTest, EnterCalculatesWithWhatWasJustTyped)
 {
-    CalcEdit* ratio = Field("rceDiv_Ratio");
+    NumericField* ratio = Field("rceDiv_Ratio");
     FocusOnItsPage(ratio);
     ratio->selectAll();
     QTest::keyClicks(ratio, "0.3");
@@ -106,7 +106,7 @@ TEST_P(ShorthandEnter, TurnsTheShorthandIntoTheNumberThenCalculatesWithIt)
     const ShorthandEnterCase& row = GetParam();
     for (const char* name : row.Clicks)
         Click(name);
-    CalcEdit* field = Field(row.Field);
+    NumericField* field = Field(row.Field);
     FocusOnItsPage(field);
     field->selectAll();
     QTest::keyClicks(field, row.Typed);

@@ -10,7 +10,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include "app/results_queue.h"
+#include "app/results/results_queue.h"
 #include "calc/divider.h"
 #include "library/builtin_list.h"
 #include "library/values_considered.h"
@@ -277,7 +277,7 @@ TEST_F(WindowTest, ACommaLocaleReadsAndPrintsWithTheComma)
     const NumberSeparators comma{",", "."};
     Form.reset();
     OpenWindow(comma);
-    CalcEdit* ratio = Field("rceDiv_Ratio");
+    NumericField* ratio = Field("rceDiv_Ratio");
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     ratio->setFocus(Qt::TabFocusReason);

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "app/arrangement_diagram.h"
+#include "app/pages/arrangement_diagram.h"
 #include "support/row_names.h"
 
 namespace zarvell::testing {

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/error_box.h"
-#include "app/overwrite_question.h"
-#include "app/qt_platform.h"
-#include "app/save_changes_question.h"
+#include "app/desktop/error_box.h"
+#include "app/desktop/overwrite_question.h"
+#include "app/desktop/qt_platform.h"
+#include "app/desktop/save_changes_question.h"
 #include "fake_platform.h"
 #include "support/row_names.h"
 #include "window_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <QRadioButton>
 
-#include "app/diagram_view.h"
+#include "app/pages/diagram_view.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 

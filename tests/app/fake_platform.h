@@ -9,7 +9,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "app/platform.h"
+#include "app/desktop/platform.h"
 
 namespace zarvell::testing {
 

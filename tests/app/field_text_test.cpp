@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/field_text.h"
+#include "app/fields/field_text.h"
 #include "support/row_names.h"
 
 namespace zarvell::testing {

@@ -2,7 +2,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
-#include "app/diagram_view.h"
+#include "app/pages/diagram_view.h"
 #include "library/builtin_list.h"
 #include "settings/ini_file.h"
 #include "window_fixture.h"

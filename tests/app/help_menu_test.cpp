@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 #include <QPushButton>
 
-#include "app/help_form.h"
-#include "app/help_window.h"
+#include "app/help/about_dialog.h"
+#include "app/help/help_window.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 

@@ -18,7 +18,7 @@ protected:
     [[nodiscard]] std::map<std::string, double> AllFieldValues() const
     {
         std::map<std::string, double> values;
-        for (const CalcEdit* field : Form->findChildren<CalcEdit*>())
+        for (const NumericField* field : Form->findChildren<NumericField*>())
             values[field->objectName().toStdString()] = field->Value();
         return values;
     }

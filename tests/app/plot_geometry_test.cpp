@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/plot_geometry.h"
+#include "app/results/plot_geometry.h"
 
 namespace zarvell::testing {
 namespace {

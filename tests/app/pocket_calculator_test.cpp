@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/calc_edit.h"
-#include "app/pocket_arithmetic.h"
-#include "app/pocket_calculator.h"
+#include "app/fields/numeric_field.h"
+#include "app/fields/pocket_arithmetic.h"
+#include "app/fields/pocket_calculator.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A numeric field with its drop-down calculator open, in a window of its own.
 class CalculatorHost {
 public:
-    CalculatorHost(const CalcEditKind& kind, double initial, const NumberSeparators& separators = {".", ","})
-        : field_(new CalcEdit(QStringLiteral("field"), kind, initial, separators, &window_))
+    CalculatorHost(const NumericFieldKind& kind, double initial, const NumberSeparators& separators = {".", ","})
+        : field_(new NumericField(QStringLiteral("field"), kind, initial, separators, &window_))
     {
         auto* layout = new QVBoxLayout(&window_);
         layout->addWidget(field_);
@@ -138,7 +138,7 @@ public:
         EXPECT_TRUE(Eventually([&] { return Calculator() && Calculator()->isVisible(); }));
     }
 
-    CalcEdit& Field() { return *field_; }
+    NumericField& Field() { return *field_; }
     QWidget& Window() { return window_; }
     [[nodiscard]] PocketCalculator* Calculator() const { return field_->OpenCalculator(); }
     [[nodiscard]] bool Closed() const
@@ -157,12 +157,12 @@ public:
 
 private:
     QWidget window_;
-    CalcEdit* field_;
+    NumericField* field_;
 };
 
 struct CalculatorCase {
     const char* Name;
-    CalcEditKind Kind;
+    NumericFieldKind Kind;
     double Initial;
     std::vector<const char*> Keys;
     double Value;
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DropDownCalculatorKeys, ADisabledFieldCannotOpenIt)
 {
     QWidget window;
-    auto* field = new CalcEdit(QStringLiteral("field"), PlainEdit, 1, {".", ","}, &window);
+    auto* field = new NumericField(QStringLiteral("field"), PlainEdit, 1, {".", ","}, &window);
     window.show();
     field->setEnabled(false);
     EXPECT_FALSE(field->DropDownButton()->isEnabled());

@@ -11,9 +11,9 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "app/plot_view.h"
-#include "app/results_area.h"
-#include "app/results_model.h"
+#include "app/results/plot_view.h"
+#include "app/results/results_area.h"
+#include "app/results/results_model.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

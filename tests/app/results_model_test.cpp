@@ -5,7 +5,7 @@
 
 #include <QBrush>
 
-#include "app/results_model.h"
+#include "app/results/results_model.h"
 #include "calc/resistor_value.h"
 #include "support/record_collecting_sink.h"
 

@@ -5,7 +5,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/results_queue.h"
+#include "app/results/results_queue.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

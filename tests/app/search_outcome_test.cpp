@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
-#include "app/search_outcome.h"
+#include "app/results/search_outcome.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
-#include "app/search_runner.h"
+#include "app/results/search_runner.h"
 #include "library/zarvell_error.h"
 #include "window_fixture.h"
 

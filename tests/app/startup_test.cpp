@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/diagram_view.h"
+#include "app/pages/diagram_view.h"
 #include "library/builtin_list.h"
 #include "window_fixture.h"
 
@@ -132,7 +132,7 @@ class InitialField : public SharedWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(InitialField, HoldsItsInitialValue)
 {
-    const CalcEdit* field = Field(GetParam().Name);
+    const NumericField* field = Field(GetParam().Name);
     EXPECT_EQ(field->Value(), GetParam().Value);
     EXPECT_EQ(field->text().toStdString(), GetParam().Shown);
 }

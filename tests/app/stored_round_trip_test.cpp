@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QTabWidget>
 
-#include "app/divider_page.h"
-#include "app/psu_page.h"
-#include "app/stored_controls.h"
-#include "app/value_page.h"
+#include "app/pages/divider_page.h"
+#include "app/pages/psu_page.h"
+#include "app/pages/value_page.h"
+#include "app/window/stored_controls.h"
 #include "cli/cli_run.h"
 #include "settings/stored_properties.h"
 #include "window_fixture.h"

@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/calc_edit.h"
-#include "app/form1.h"
-#include "app/memo.h"
+#include "app/fields/numeric_field.h"
+#include "app/list/memo.h"
+#include "app/window/main_window.h"
 #include "fake_platform.h"
 #include "support/row_names.h"
 
@@ -67,7 +67,7 @@ protected:
         return found;
     }
 
-    CalcEdit* Field(const std::string& name) const { return Find<CalcEdit>(name); }
+    NumericField* Field(const std::string& name) const { return Find<NumericField>(name); }
     QAbstractButton* Button(const std::string& name) const { return Find<QAbstractButton>(name); }
     QPlainTextEdit* Memo(const std::string& name) const { return Find<QPlainTextEdit>(name); }
     QAction* Action(const std::string& name) const { return Find<QAction>(name); }

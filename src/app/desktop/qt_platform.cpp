@@ -1,0 +1,95 @@
+#include "app/desktop/qt_platform.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/desktop/error_box.h"
+#include "app/desktop/overwrite_question.h"
+#include "app/desktop/save_changes_question.h"
+
+namespace zarvell {
+namespace {
+
+std::optional<QString> ChooseListFile(QWidget* parent, const QString& offered, QFileDialog::AcceptMode mode)
+{
+    const auto dialog = MakeListFileDialog(parent, offered, mode);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> MakeListFileDialog(QWidget* parent, const QString& offered, QFileDialog::AcceptMode mode)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setNameFilters({QStringLiteral("Resistor List (*.reslist)"), QStringLiteral("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("reslist"));
+    if (!offered.isEmpty())
+        dialog->selectFile(offered);
+    return dialog;
+}
+
+std::optional<QString> QtPlatform::ChooseListToOpen(QWidget* parent, const QString& offered)
+{
+    return ChooseListFile(parent, offered, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtPlatform::ChooseListToSave(QWidget* parent, const QString& offered)
+{
+    return ChooseListFile(parent, offered, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtPlatform::ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filters,
+                                                     const QString& offered)
+{
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(filters);
+    dialog.setDefaultSuffix(QFileInfo(offered).suffix());
+    // The extension of the filter chosen goes to a name typed without one.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(filter.mid(star + 2).section(QLatin1Char(')'), 0, 0));
+    });
+    if (!offered.isEmpty())
+        dialog.selectFile(offered);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+OverwriteAnswer QtPlatform::AskOverwrite(QWidget* parent)
+{
+    OverwriteQuestion question(parent);
+    question.Box().exec();
+    return question.Answer();
+}
+
+SaveChangesAnswer QtPlatform::AskSaveChanges(QWidget* parent)
+{
+    SaveChangesQuestion question(parent);
+    question.Box().exec();
+    return question.Answer();
+}
+
+void QtPlatform::ShowError(QWidget* parent, const QString& text)
+{
+    const auto box = MakeErrorBox(parent, text);
+    box->exec();
+}
+
+void QtPlatform::OpenUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace zarvell

@@ -1,0 +1,28 @@
+#include "app/help/help_window.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zarvell {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpBrowserWindow"));
+    setWindowTitle(QStringLiteral("Zarvell Help"));
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(false);
+    browser_->setSource(PageUrl());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(720, 640);
+}
+
+const QUrl& HelpWindow::PageUrl()
+{
+    static const QUrl url(QStringLiteral("qrc:/help/zarvell-help.html"));
+    return url;
+}
+
+}  // namespace zarvell

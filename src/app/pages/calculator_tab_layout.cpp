@@ -1,0 +1,82 @@
+#include "app/pages/calculator_tab_layout.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/fields/numeric_field.h"
+#include "app/pages/arrangement_buttons.h"
+#include "app/pages/diagram_view.h"
+
+namespace zarvell {
+
+void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
+                         QLayout* groups, QGroupBox* strip)
+{
+    auto* outer = new QVBoxLayout(page);
+    auto* frame = new QGroupBox(title, page);
+    outer->addWidget(frame);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(diagram, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(buttons, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->addLayout(groups, 0, 2, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(strip, 1, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(0, 1);
+    grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
+}
+
+CalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    return {box, new QHBoxLayout(box)};
+}
+
+QPushButton* MakeCalculateButton(const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(QStringLiteral("Calculate"), parent);
+    button->setObjectName(name);
+    button->setMinimumWidth(button->fontMetrics().averageCharWidth() * 22);
+    return button;
+}
+
+void AddStripField(QHBoxLayout* row, const QString& label, NumericField* field)
+{
+    row->addSpacing(row->spacing() * 4);
+    auto* caption = new QLabel(label, field->parentWidget());
+    caption->setBuddy(field);
+    row->addWidget(caption);
+    row->addWidget(field);
+}
+
+QHBoxLayout* MakeGroupRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(QApplication::style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
+    return row;
+}
+
+QVBoxLayout* MakeGroupColumn()
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(QApplication::style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    return column;
+}
+
+void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts)
+{
+    QWidget* previous = nullptr;
+    for (const std::vector<QWidget*>& part : parts) {
+        for (QWidget* widget : part) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
+}  // namespace zarvell

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calc/divider.h"
+#include "settings/stored_properties.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLayout;
+class QPushButton;
+
+namespace zarvell {
+
+class ArrangementButtons;
+class NumericField;
+class DiagramView;
+class FixedValuesGroup;
+
+// The "Divider" tab (tsDiv): a potential divider's ratio and tolerance, optional windows
+// on its input and output impedance, its arrangement and fixed resistors.
+class DividerPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DividerPage(const NumberSeparators& separators, QWidget* parent = nullptr);
+
+    [[nodiscard]] DivInputs Inputs() const;
+    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
+
+    // Redraws the diagram and enables the fields the boxes and the arrangement call for.
+    void UpdateControls();
+
+private:
+    // An impedance window's controls: "Don 't care" over "Min resistance:" and "Max resistance:".
+    struct ImpedanceControls {
+        QCheckBox* DontCare = nullptr;
+        NumericField* Min = nullptr;
+        NumericField* Max = nullptr;
+    };
+
+    [[nodiscard]] QLayout* MakeGroups(const NumberSeparators& separators);
+    [[nodiscard]] QGroupBox* MakeStrip();
+    [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const StoredProperty& dontCare,
+                                                const StoredProperty& min, const StoredProperty& max,
+                                                const ImpedanceWindow& initial, const NumberSeparators& separators,
+                                                ImpedanceControls& controls);
+    static void EnableImpedanceFields(const ImpedanceControls& controls);
+
+    DiagramView* diagram_;
+    ArrangementButtons* arrangements_;
+    ImpedanceControls inputImpedance_;
+    ImpedanceControls outputImpedance_;
+    FixedValuesGroup* fixedValues_;
+    QPushButton* calculateButton_;
+    NumericField* ratioField_;
+    NumericField* tolField_;
+};
+
+}  // namespace zarvell

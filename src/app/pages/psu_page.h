@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calc/psu_divider.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLayout;
+class QPushButton;
+
+namespace zarvell {
+
+class ArrangementButtons;
+class NumericField;
+class DiagramView;
+class FixedValuesGroup;
+
+// The "PSU Divider" tab (TabSheet1): a regulator's feedback divider from the output
+// voltage window, the divider current ceiling and the reference windows, which a known
+// device can fill in.
+class PsuPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PsuPage(const NumberSeparators& separators, QWidget* parent = nullptr);
+
+    [[nodiscard]] PsuInputs Inputs() const;
+    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
+
+    // Redraws the diagram and enables the fixed-value fields the arrangement and the
+    // "Fixed" boxes call for. Until the first of those changes the tab keeps its designed
+    // state, with every field enabled.
+    void UpdateControls();
+
+private:
+    [[nodiscard]] QLayout* MakeGroups();
+    [[nodiscard]] QGroupBox* MakeStrip();
+    void FillReferenceFromDevice();
+
+    DiagramView* diagram_;
+    ArrangementButtons* arrangements_;
+    NumericField* voutMaxField_;
+    NumericField* voutMinField_;
+    NumericField* idivMaxField_;
+    NumericField* vrefMaxField_;
+    NumericField* vrefMinField_;
+    NumericField* irefMaxField_;
+    NumericField* irefMinField_;
+    FixedValuesGroup* fixedValues_;
+    QPushButton* calculateButton_;
+    QCheckBox* showPonderingsBox_;
+    QComboBox* knownDevices_;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calc/resistor_value.h"
+
+class QPushButton;
+
+namespace zarvell {
+
+class ArrangementButtons;
+class NumericField;
+class DiagramView;
+class FixedValuesGroup;
+
+// The "Resistor Value" tab (tsResValue): a resistance and its tolerance, made of two
+// resistors in parallel or in series, or three in parallel.
+class ValuePage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ValuePage(const NumberSeparators& separators, QWidget* parent = nullptr);
+
+    [[nodiscard]] RVInputs Inputs() const;
+    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
+
+    // Redraws the diagram and enables the fixed-value fields; the R3 row only for "3R P".
+    // Until the first change of the arrangement or a "Fixed" box the tab keeps its
+    // designed state, with every field enabled.
+    void UpdateControls();
+
+private:
+    DiagramView* diagram_;
+    ArrangementButtons* arrangements_;
+    FixedValuesGroup* fixedValues_;
+    QPushButton* calculateButton_;
+    NumericField* valueField_;
+    NumericField* tolField_;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,294 @@
+#include "app/results/results_area.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/desktop/error_box.h"
+#include "app/desktop/platform.h"
+#include "app/results/plot_view.h"
+#include "app/results/record_cells.h"
+#include "app/results/results_model.h"
+#include "calc/record_csv.h"
+#include "library/file_io.h"
+#include "settings/stored_properties.h"
+
+namespace zarvell {
+namespace {
+
+// New keys of the window's section; files written before they existed load as before.
+constexpr std::string_view ViewKey = "ResultsView";
+constexpr std::string_view SortColumnKey = "ResultsSortColumn";
+constexpr std::string_view SortOrderKey = "ResultsSortOrder";
+constexpr std::string_view HideEquivalentsKey = "ResultsHideEquivalentOrderings";
+constexpr std::string_view BestFirstName = "best";
+
+constexpr std::array<std::string_view, 3> ViewNames{"Text", "Table", "Plot"};
+
+// Exported plots are drawn at twice their size on screen, so they stay crisp on high-DPI
+// screens and in print.
+constexpr qreal PlotExportScale = 2.0;
+
+QString Counted(double count, const NumberSeparators& separators)
+{
+    return QString::fromStdString(FormatLine("%1.0n", {count}, separators));
+}
+
+std::string ToBytes(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())); }
+
+std::optional<RecordColumn> ColumnNamed(const std::string& name)
+{
+    for (const RecordKind kind : {RecordKind::Divider, RecordKind::Value, RecordKind::Psu})
+        for (const RecordColumn column : ColumnsFor(kind))
+            if (ColumnName(column) == name)
+                return column;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ResultsArea::ResultsArea(QPlainTextEdit* text, PlatformServices& platform, const NumberSeparators& separators, QWidget* parent)
+    : QTabWidget(parent), platform_(platform), separators_(separators),
+      model_(new ResultsModel(separators, MaxTableRecords, this))
+{
+    setObjectName(QStringLiteral("ResultsArea"));
+    setDocumentMode(true);
+    // The text stays editable for notes, but Ctrl+Z must not take the results back out,
+    // and Tab leaves it as it leaves the table.
+    text->setUndoRedoEnabled(false);
+    text->setTabChangesFocus(true);
+    addTab(text, QStringLiteral("Text"));
+    addTab(BuildTablePage(), QStringLiteral("Table"));
+    addTab(BuildPlotPage(), QStringLiteral("Plot"));
+    connect(model_, &QAbstractItemModel::modelReset, this, &ResultsArea::ShowSortIndicator);
+}
+
+QWidget* ResultsArea::BuildTablePage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* options = new QHBoxLayout;
+    hideEquivalents_ = new QCheckBox(QStringLiteral("&Hide equivalent orderings"), page);
+    hideEquivalents_->setObjectName(QStringLiteral("cbHideEquivalents"));
+    hideEquivalents_->setToolTip(QStringLiteral("Show the same parts in interchangeable places once"));
+    auto* bestFirst = new QPushButton(QStringLiteral("&Best first"), page);
+    bestFirst->setObjectName(QStringLiteral("btnBestFirst"));
+    options->addWidget(hideEquivalents_);
+    options->addStretch(1);
+    options->addWidget(bestFirst);
+    layout->addLayout(options);
+    table_ = new QTableView(page);
+    table_->setObjectName(QStringLiteral("ResultsTable"));
+    table_->setModel(model_);
+    table_->setSortingEnabled(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setSortIndicatorShown(true);
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);
+    // The table's own Ctrl+C copies one cell; this one copies the selected rows.
+    table_->installEventFilter(this);
+    layout->addWidget(table_, 1);
+    connect(hideEquivalents_, &QCheckBox::toggled, model_, &ResultsModel::SetHideEquivalents);
+    connect(bestFirst, &QPushButton::clicked, this, [this] { model_->SortBy(std::nullopt, Qt::AscendingOrder); });
+    return page;
+}
+
+QWidget* ResultsArea::BuildPlotPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* buttons = new QHBoxLayout;
+    auto* save = new QPushButton(QStringLiteral("&Save Plot As..."), page);
+    save->setObjectName(QStringLiteral("btnSavePlot"));
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    layout->addLayout(buttons);
+    const QString decimal = QString::fromStdString(separators_.Decimal);
+    plot_ = new PlotView(*model_, decimal.isEmpty() ? QLatin1Char('.') : decimal.front(), page);
+    plot_->SetRowDescriber([this](int row) { return DescribeRow(row); });
+    layout->addWidget(plot_, 1);
+    connect(save, &QPushButton::clicked, this, &ResultsArea::SavePlotAs);
+    connect(plot_, &PlotView::RowClicked, this, &ResultsArea::SelectRow);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, plot_,
+            [this](const QModelIndex& current) { plot_->SetSelectedRow(current.isValid() ? current.row() : -1); });
+    return page;
+}
+
+bool ResultsArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedRows();
+        return true;
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void ResultsArea::TakeResults(QueuedResults& taken)
+{
+    if (taken.Cleared)
+        model_->Clear();
+    model_->AddRecords(std::move(taken.Records), taken.Found);
+    textFull_ = taken.TextFull;
+}
+
+QString ResultsArea::CountsMessage(double seconds) const
+{
+    const auto found = static_cast<double>(model_->Found());
+    if (model_->Found() == 0)
+        return QStringLiteral("No combination passes: widen the tolerance or add values");
+    if (textFull_)
+        return QStringLiteral("Stopped at the %1-line limit of the text; the table holds the best %2 of %3")
+            .arg(Counted(MaxResultLines, separators_), Counted(static_cast<double>(model_->Kept()), separators_),
+                 Counted(found, separators_));
+    return QStringLiteral("%1 %2 found in %3 s")
+        .arg(Counted(found, separators_), model_->Found() == 1 ? QStringLiteral("combination") : QStringLiteral("combinations"),
+             QString::fromStdString(FormatLine("%1.2f", {seconds}, separators_)));
+}
+
+QString ResultsArea::DescribeRow(int row) const
+{
+    const ResultRecord& record = model_->RecordAt(row);
+    QStringList parts;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const QString text = DisplayText(record, model_->ColumnAt(column), separators_);
+        if (!text.isEmpty())
+            parts << ColumnHeading(model_->ColumnAt(column), record.Kind) + QStringLiteral(": ") + text;
+    }
+    return QStringLiteral("%1. ").arg(row + 1) + parts.join(QStringLiteral("\n"));
+}
+
+void ResultsArea::SelectRow(int row)
+{
+    table_->selectRow(row);
+    table_->scrollTo(model_->index(row, 0));
+}
+
+void ResultsArea::ShowSortIndicator()
+{
+    table_->horizontalHeader()->setSortIndicator(model_->SortColumn(), model_->SortOrder());
+}
+
+void ResultsArea::CopySelectedRows()
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (rows.empty())
+        return;
+    QGuiApplication::clipboard()->setText(model_->RowsAsTsv(rows));
+}
+
+void ResultsArea::ExportResults()
+{
+    if (model_->rowCount() == 0) {
+        ShowError("There are no results to export");
+        return;
+    }
+    WriteChosenFile(QStringLiteral("Export Results"), QStringLiteral("CSV files (*.csv);;All files (*)"),
+                    QStringLiteral("results.csv"), [this](const QString&) {
+                        std::string text = CsvHeader(model_->Kind());
+                        for (const ResultRecord& record : model_->RowsInOrder())
+                            AppendCsvRow(text, record);
+                        return text;
+                    });
+}
+
+void ResultsArea::SavePlotAs()
+{
+    WriteChosenFile(QStringLiteral("Save Plot As"), QStringLiteral("PNG image (*.png);;SVG image (*.svg)"),
+                    QStringLiteral("plot.png"), [this](const QString& path) {
+                        const QSize size = plot_->size().expandedTo(QSize(640, 400));
+                        QByteArray bytes;
+                        QBuffer buffer(&bytes);
+                        buffer.open(QIODevice::WriteOnly);
+                        if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+                            QSvgGenerator svg;
+                            svg.setOutputDevice(&buffer);
+                            svg.setSize(size);
+                            svg.setViewBox(QRect(QPoint(0, 0), size));
+                            svg.setTitle(QStringLiteral("Zarvell results"));
+                            QPainter painter(&svg);
+                            plot_->Render(painter, QRectF(QPointF(0, 0), size));
+                        } else {
+                            QImage image(size * PlotExportScale, QImage::Format_ARGB32_Premultiplied);
+                            image.setDevicePixelRatio(PlotExportScale);
+                            QPainter painter(&image);
+                            plot_->Render(painter, QRectF(QPointF(0, 0), size));
+                            painter.end();
+                            image.save(&buffer, "PNG");
+                        }
+                        return ToBytes(bytes);
+                    });
+}
+
+// Asks for a file, then before replacing one that exists; writes it whole or not at all,
+// and never over a device, fifo or folder.
+void ResultsArea::WriteChosenFile(const QString& caption, const QString& filters, const QString& offered,
+                                  const std::function<std::string(const QString& path)>& bytes)
+{
+    const auto path = platform_.ChooseFileToSave(this, caption, filters, offered);
+    if (!path)
+        return;
+    if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != OverwriteAnswer::Ok)
+        return;
+    try {
+        WriteFileAtomically(path->toStdString(), bytes(*path));
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    }
+}
+
+void ResultsArea::ShowError(const std::string& message)
+{
+    ShowErrorBox(platform_, window(), message);
+}
+
+void ResultsArea::SaveSettings(IniFile& ini) const
+{
+    ini.WriteString(SettingsSection, ViewKey, ViewNames[static_cast<std::size_t>(std::clamp(currentIndex(), 0, 2))]);
+    const auto field = model_->SortField();
+    ini.WriteString(SettingsSection, SortColumnKey, field ? ColumnName(*field) : BestFirstName);
+    ini.WriteString(SettingsSection, SortOrderKey,
+                    model_->SortOrder() == Qt::AscendingOrder ? "ascending" : "descending");
+    ini.WriteString(SettingsSection, HideEquivalentsKey, model_->HidesEquivalents() ? "1" : "0");
+}
+
+void ResultsArea::RestoreSettings(const IniFile& ini)
+{
+    if (const auto view = ini.ReadString(SettingsSection, ViewKey)) {
+        const auto at = std::ranges::find(ViewNames, *view);
+        if (at != ViewNames.end())
+            setCurrentIndex(static_cast<int>(at - ViewNames.begin()));
+    }
+    if (const auto hide = ini.ReadString(SettingsSection, HideEquivalentsKey))
+        hideEquivalents_->setChecked(*hide == "1");
+    const auto column = ini.ReadString(SettingsSection, SortColumnKey);
+    if (!column)
+        return;
+    const auto order = ini.ReadString(SettingsSection, SortOrderKey);
+    model_->SortBy(ColumnNamed(*column), order == "descending" ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+}  // namespace zarvell

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QString>
+#include <QTabWidget>
+
+#include "app/results/results_queue.h"
+#include "library/number_format.h"
+#include "settings/ini_file.h"
+
+class QCheckBox;
+class QPlainTextEdit;
+class QTableView;
+
+namespace zarvell {
+
+class PlotView;
+class ResultsModel;
+class PlatformServices;
+
+// The results area below the calculators' tabs, three views of one search: Text (the
+// results text, as it has always been), Table (the best records, sortable, copyable) and
+// Plot (the first rows of the table as worst-case bars). The search runner hands it what
+// it takes from a search; File > Export Results... writes the table as CSV.
+class ResultsArea final : public QTabWidget {
+    Q_OBJECT
+
+public:
+    enum class View { Text, Table, Plot };
+
+    ResultsArea(QPlainTextEdit* text, PlatformServices& platform, const NumberSeparators& separators, QWidget* parent = nullptr);
+
+    // The records and counts the runner took from the search, before it shows the lines.
+    void TakeResults(QueuedResults& taken);
+    // The status bar's word on a completed search that took `seconds`.
+    [[nodiscard]] QString CountsMessage(double seconds) const;
+
+    void ExportResults();
+    void SavePlotAs();
+    // Copies the selected rows of the table, as tab-separated text with a heading line.
+    void CopySelectedRows();
+
+    void SaveSettings(IniFile& ini) const;
+    // Settings from a file without these keys leave the views as they start.
+    void RestoreSettings(const IniFile& ini);
+
+    [[nodiscard]] ResultsModel& Model() const { return *model_; }
+    [[nodiscard]] QTableView& Table() const { return *table_; }
+    [[nodiscard]] PlotView& Plot() const { return *plot_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildTablePage();
+    QWidget* BuildPlotPage();
+    [[nodiscard]] QString DescribeRow(int row) const;
+    void SelectRow(int row);
+    void ShowSortIndicator();
+    void WriteChosenFile(const QString& caption, const QString& filters, const QString& offered,
+                         const std::function<std::string(const QString& path)>& bytes);
+    void ShowError(const std::string& message);
+
+    PlatformServices& platform_;
+    NumberSeparators separators_;
+    ResultsModel* model_;
+    QTableView* table_ = nullptr;
+    QCheckBox* hideEquivalents_ = nullptr;
+    PlotView* plot_ = nullptr;
+    bool textFull_ = false;
+};
+
+}  // namespace zarvell

@@ -1,0 +1,120 @@
+#include "app/results/results_queue.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QPlainTextEdit>
+
+namespace zarvell {
+namespace {
+
+constexpr char CancelledNotice[] = "Search cancelled. The lines above are those found before it stopped.\n";
+
+std::string FullNotice(const NumberSeparators& separators)
+{
+    return "Stopped after " + FormatLine("%1.0n", {static_cast<double>(MaxResultLines)}, separators) +
+           " lines, all the results area holds. Tighten the tolerance, fix a resistor, or run zarvell-cli, "
+           "which prints every result.\n";
+}
+
+// The length of the first `count` lines of a block.
+std::size_t LeadingLinesLength(std::string_view lines, int count)
+{
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i)
+        end = lines.find('\n', end) + 1;
+    return end;
+}
+
+}  // namespace
+
+ResultsQueue::ResultsQueue(const NumberSeparators& separators) : separators_(separators) {}
+
+void ResultsQueue::ClearResults()
+{
+    const std::lock_guard lock(mutex_);
+    pending_ = QueuedResults{};
+    pending_.Cleared = true;
+    lines_ = 0;
+    full_ = false;
+    best_.Clear();
+    found_ = 0;
+    textFull_ = false;
+}
+
+void ResultsQueue::AddResult(std::string line)
+{
+    line += '\n';
+    AddResults(line);
+}
+
+void ResultsQueue::AddResults(std::string_view lines)
+{
+    const auto count = static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
+    if (count <= MaxResultLines - lines_) {
+        Queue(lines, count);
+        return;
+    }
+    Queue(lines.substr(0, LeadingLinesLength(lines, MaxResultLines - lines_)), MaxResultLines - lines_);
+    AddEndNotice(EndNotice::AreaFull);
+    throw ResultsFull();
+}
+
+void ResultsQueue::AddEndNotice(EndNotice notice)
+{
+    if (notice == EndNotice::AreaFull) {
+        if (full_)
+            return;
+        full_ = true;
+        textFull_ = true;
+    }
+    const std::string line = notice == EndNotice::Cancelled ? std::string(CancelledNotice) : FullNotice(separators_);
+    const std::lock_guard lock(mutex_);
+    pending_.Lines += line;
+}
+
+void ResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
+{
+    ++found_;
+    const bool kept = best_.Offer(record);
+    if (lines_ >= MaxResultLines) {
+        AddEndNotice(EndNotice::AreaFull);
+        if (!kept)
+            return;
+    }
+    const std::lock_guard lock(mutex_);
+    if (lines_ < MaxResultLines) {
+        pending_.Lines.append(line).push_back('\n');
+        ++lines_;
+    }
+    if (kept)
+        pending_.Records.push_back(record);
+}
+
+QueuedResults ResultsQueue::Take()
+{
+    const std::lock_guard lock(mutex_);
+    QueuedResults taken = std::exchange(pending_, {});
+    taken.Found = found_;
+    taken.TextFull = textFull_;
+    return taken;
+}
+
+void ResultsQueue::Queue(std::string_view lines, int count)
+{
+    const std::lock_guard lock(mutex_);
+    pending_.Lines += lines;
+    lines_ += count;
+}
+
+void AppendResults(QPlainTextEdit& memo, QueuedResults results)
+{
+    if (results.Cleared)
+        memo.clear();
+    if (results.Lines.empty())
+        return;
+    results.Lines.pop_back();
+    memo.appendPlainText(QString::fromStdString(results.Lines));
+}
+
+}  // namespace zarvell

@@ -1,0 +1,92 @@
+#include "app/results/search_runner.h"
+
+#include <exception>
+#include <utility>
+
+#include <QPlainTextEdit>
+
+namespace zarvell {
+namespace {
+
+// How often the window looks for new lines and progress while a search runs.
+constexpr int ShowIntervalMs = 50;
+
+}  // namespace
+
+SearchRunner::SearchRunner(QPlainTextEdit& results, const NumberSeparators& separators, QObject* parent)
+    : QObject(parent), results_(results), queue_(separators)
+{
+    showTimer_.setInterval(ShowIntervalMs);
+    connect(&showTimer_, &QTimer::timeout, this, &SearchRunner::ShowNewResults);
+}
+
+SearchRunner::~SearchRunner()
+{
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+}
+
+void SearchRunner::Start(SearchJob job)
+{
+    if (running_)
+        return;
+    running_ = true;
+    progress_ = 0.0;
+    error_.clear();
+    failed_ = false;
+    stopped_ = false;
+    showTimer_.start();
+    worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { Search(job, std::move(stop)); });
+}
+
+void SearchRunner::Cancel()
+{
+    if (running_)
+        worker_.request_stop();
+}
+
+// On the worker thread. Whatever ends the search, the window hears of it once; a line
+// saying why it ended early goes through the queue behind the last results.
+void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
+{
+    SearchOptions options;
+    options.Stop = stop;
+    options.Progress = [this](double fraction) { progress_ = fraction; };
+    try {
+        job(queue_, options);
+        stopped_ = stop.stop_requested();
+        if (stopped_)
+            queue_.AddEndNotice(EndNotice::Cancelled);
+    } catch (const ResultsFull&) {
+    } catch (const std::exception& error) {
+        failed_ = true;
+        error_ = error.what();
+    }
+    QMetaObject::invokeMethod(this, &SearchRunner::Complete, Qt::QueuedConnection);
+}
+
+void SearchRunner::ShowNewResults()
+{
+    QueuedResults taken = queue_.Take();
+    if (recordsReceiver_)
+        recordsReceiver_(taken);
+    AppendResults(results_, std::move(taken));
+    Q_EMIT ProgressChanged(progress_);
+}
+
+void SearchRunner::Complete()
+{
+    worker_.join();
+    showTimer_.stop();
+    ShowNewResults();
+    running_ = false;
+    if (failed_) {
+        Q_EMIT Finished(SearchEnd::Failed, QString::fromStdString(error_));
+        return;
+    }
+    Q_EMIT Finished(stopped_ ? SearchEnd::Cancelled : SearchEnd::Completed, QString());
+}
+
+}  // namespace zarvell

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <QObject>
+#include <QTimer>
+
+#include "app/results/results_queue.h"
+#include "engine/search_options.h"
+
+class QPlainTextEdit;
+
+namespace zarvell {
+
+// One calculator's search, ready to run: it writes its results to the sink and honours
+// the options' stop token and progress callback.
+using SearchJob = std::function<void(ResultSink& sink, const SearchOptions& options)>;
+
+enum class SearchEnd { Completed, Cancelled, Failed };
+
+// Runs one search at a time on a worker thread, so the window stays responsive. The lines
+// reach the results area in order a few times a second; progress is reported as it
+// comes. A cancelled search keeps the lines found so far and ends with a line saying it
+// was cancelled. Destroying the runner cancels a running search and waits for it.
+class SearchRunner final : public QObject {
+    Q_OBJECT
+
+public:
+    SearchRunner(QPlainTextEdit& results, const NumberSeparators& separators, QObject* parent = nullptr);
+    ~SearchRunner() override;
+    SearchRunner(const SearchRunner&) = delete;
+    SearchRunner& operator=(const SearchRunner&) = delete;
+
+    // Gets what the window takes from the search a few times a second, before its lines
+    // reach the results area: the records, the count found so far.
+    void SetRecordsReceiver(std::function<void(QueuedResults& taken)> receiver)
+    {
+        recordsReceiver_ = std::move(receiver);
+    }
+
+    // Does nothing while a search runs.
+    void Start(SearchJob job);
+    void Cancel();
+    [[nodiscard]] bool IsRunning() const { return running_; }
+
+Q_SIGNALS:
+    // The fraction of the search done, 0 to 1.
+    void ProgressChanged(double fraction);
+    // The last lines are in the results area; error is the failure's message when end is Failed.
+    void Finished(SearchEnd end, const QString& error);
+
+private:
+    void Search(const SearchJob& job, std::stop_token stop);
+    void ShowNewResults();
+    void Complete();
+
+    QPlainTextEdit& results_;
+    ResultsQueue queue_;
+    std::function<void(QueuedResults& taken)> recordsReceiver_;
+    QTimer showTimer_;
+    std::atomic<double> progress_ = 0.0;
+    bool running_ = false;
+    // Written by the worker before it reports completion, read after it has been joined.
+    std::string error_;
+    bool failed_ = false;
+    bool stopped_ = false;
+    std::jthread worker_;
+};
+
+}  // namespace zarvell

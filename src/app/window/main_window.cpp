@@ -1,0 +1,368 @@
+#include "app/window/main_window.h"
+
+#include <string>
+#include <vector>
+
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextDocument>
+
+#include "app/desktop/error_box.h"
+#include "app/desktop/platform.h"
+#include "app/help/about_dialog.h"
+#include "app/help/help_links.h"
+#include "app/help/help_window.h"
+#include "app/list/list_file.h"
+#include "app/list/list_page.h"
+#include "app/list/memo.h"
+#include "app/pages/divider_page.h"
+#include "app/pages/psu_page.h"
+#include "app/pages/value_page.h"
+#include "app/results/results_area.h"
+#include "app/results/search_outcome.h"
+#include "app/results/search_status.h"
+#include "app/window/form_storage.h"
+#include "app/window/results_splitter.h"
+#include "app/window/stored_widgets.h"
+#include "calc/divider.h"
+#include "calc/psu_divider.h"
+#include "calc/resistor_value.h"
+#include "library/builtin_list.h"
+#include "library/list_parser.h"
+#include "library/values_considered.h"
+#include "library/zarvell_error.h"
+
+namespace zarvell {
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// Why the PSU search will not start, if it will not; an arithmetic failure is left for the
+// search itself to report.
+std::optional<QString> InputFaultOf(const PsuInputs& inputs)
+{
+    try {
+        if (const auto fault = PsuInputFault(inputs))
+            return QString::fromStdString(*fault);
+    } catch (const ZarvellError&) {
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform),
+      separators_(separators),
+      tabs_(new QTabWidget(this)),
+      dividerPage_(new DividerPage(separators, tabs_)),
+      psuPage_(new PsuPage(separators, tabs_)),
+      valuePage_(new ValuePage(separators, tabs_)),
+      calculateButtons_({dividerPage_->CalculateButton(), psuPage_->CalculateButton(), valuePage_->CalculateButton()}),
+      listPage_(new ListPage(QStringLiteral("tsResistors"), ObjectName(WindowControls.ResistorList), false, tabs_)),
+      consideredPage_(new ListPage(QStringLiteral("tsResConsidered"), QStringLiteral("mResUsed"), true, tabs_)),
+      listMemo_(listPage_->Memo()),
+      consideredMemo_(consideredPage_->Memo()),
+      resultsView_(MakeMemo(QStringLiteral("mResults"), false, this)),
+      resultsArea_(new ResultsArea(resultsView_, platform, separators, this)),
+      searchStatus_(new SearchStatus(this)),
+      outcomeLine_(new SearchOutcomeLine(this)),
+      searchRunner_(new SearchRunner(*resultsView_, separators, this)),
+      formStorage_(new FormStorage(*this, settingsPath, [this](const QString& message) {
+          ShowErrorBox(message.toStdString());
+      }))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zarvell"));
+    BuildTabs();
+    setCentralWidget(new ResultsSplitter(tabs_, resultsArea_, this));
+    BuildMenu();
+    statusBar()->addPermanentWidget(outcomeLine_, 1);
+    statusBar()->addPermanentWidget(searchStatus_, 1);
+    resize(779, 780);
+    move(232, 99);
+
+    connect(dividerPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateDividerTab);
+    connect(psuPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculatePsuTab);
+    connect(valuePage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateValueTab);
+    connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &SearchRunner::Cancel);
+    connect(searchRunner_, &SearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
+    connect(searchRunner_, &SearchRunner::Finished, this, &TForm1::SearchFinished);
+    searchRunner_->SetRecordsReceiver([this](QueuedResults& taken) { resultsArea_->TakeResults(taken); });
+
+    StartOnDividerTab();
+    aboutBox_ = new AboutDialog(this);
+}
+
+TForm1::~TForm1()
+{
+    formStorage_->SaveWhileDestroying();
+}
+
+// The five tabs, "Resistor Value" active as designed until StartOnDividerTab picks the Divider.
+void TForm1::BuildTabs()
+{
+    tabs_->setObjectName(ObjectName(WindowControls.Tabs));
+    tabs_->addTab(dividerPage_, QStringLiteral("Divider"));
+    tabs_->addTab(psuPage_, QStringLiteral("PSU Divider"));
+    tabs_->addTab(valuePage_, QStringLiteral("Resistor Value"));
+    tabs_->addTab(listPage_, QStringLiteral("Resistors"));
+    tabs_->addTab(consideredPage_, QStringLiteral("ValuesConsidered"));
+    tabs_->setCurrentWidget(valuePage_);
+    const std::string_view builtin = BuiltinResistorList();
+    listMemo_->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));
+}
+
+void TForm1::StartOnDividerTab()
+{
+    tabs_->setCurrentWidget(listPage_);
+    tabs_->setCurrentWidget(dividerPage_);
+    resistorTable_.ClearResistorTable();
+    dividerPage_->UpdateControls();
+}
+
+void TForm1::BuildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("File1"));
+    QAction* openAction = AddItem(fileMenu, "Open1", QStringLiteral("&Open"));
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    fileMenu->addSeparator();
+    QAction* saveAsAction = AddItem(fileMenu, "SaveAs1", QStringLiteral("Save &As..."));
+    fileMenu->addSeparator();
+    QAction* exportAction = AddItem(fileMenu, "ExportResults", QStringLiteral("&Export Results..."));
+    fileMenu->addSeparator();
+    QAction* exitAction = AddItem(fileMenu, "Exit1", QStringLiteral("E&xit"));
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("Help1"));
+    QAction* guideAction = AddItem(helpMenu, "mnuHelpContents", QStringLiteral("&Zarvell Help"));
+    guideAction->setShortcut(QKeySequence(Qt::Key_F1));
+    helpMenu->addSeparator();
+    QAction* homePageAction = AddItem(helpMenu, "mnuWebSite", QStringLiteral("Marrowfield &Home Page"));
+    QAction* supportAction = AddItem(helpMenu, "mnuSupport", QStringLiteral("Product &Support Page"));
+    helpMenu->addSeparator();
+    QAction* contactAction = AddItem(helpMenu, "mnuContact", QStringLiteral("&Contact Author"));
+    helpMenu->addSeparator();
+    QAction* aboutAction = AddItem(helpMenu, "About1", QStringLiteral("&About..."));
+
+    connect(openAction, &QAction::triggered, this, &TForm1::OpenList);
+    connect(saveAsAction, &QAction::triggered, this, &TForm1::SaveListAs);
+    connect(exportAction, &QAction::triggered, resultsArea_, &ResultsArea::ExportResults);
+    connect(exitAction, &QAction::triggered, this, &TForm1::Exit);
+    connect(guideAction, &QAction::triggered, this, &TForm1::ShowHelp);
+    connect(homePageAction, &QAction::triggered, this, &TForm1::OpenHomePage);
+    connect(supportAction, &QAction::triggered, this, &TForm1::OpenSupportPage);
+    connect(contactAction, &QAction::triggered, this, &TForm1::ContactAuthor);
+    connect(aboutAction, &QAction::triggered, this, &TForm1::ShowAbout);
+}
+
+void TForm1::CalculateDividerTab()
+{
+    Calculate(CalculateDivider, dividerPage_->Inputs());
+}
+
+void TForm1::CalculatePsuTab()
+{
+    const PsuInputs inputs = psuPage_->Inputs();
+    Calculate(CalculatePsuDivider, inputs, InputFaultOf(inputs));
+}
+
+void TForm1::CalculateValueTab()
+{
+    Calculate(CalculateResistorValue, valuePage_->Inputs());
+}
+
+// The dialog remembers the name it returned even when the file then cannot be read; the
+// memo, the caption and the save dialog's name change only once the whole file is in.
+// Changes to the list are saved or discarded first, as the user answers.
+void TForm1::OpenList()
+{
+    if (!ListChangesSettled())
+        return;
+    const auto path = platform_.ChooseListToOpen(this, openDialogFile_);
+    if (!path)
+        return;
+    openDialogFile_ = *path;
+    try {
+        ReplaceMemoText(*listMemo_, ReadListFile(*path));
+    } catch (const std::exception& error) {
+        ShowErrorBox(error.what());
+        return;
+    }
+    listMemo_->document()->setModified(false);
+    setWindowTitle(*path);
+    saveDialogFile_ = *path;
+}
+
+bool TForm1::ListChangesSettled()
+{
+    if (!listMemo_->document()->isModified())
+        return true;
+    switch (platform_.AskSaveChanges(this)) {
+    case SaveChangesAnswer::Save:
+        return SaveListAs();
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TForm1::SaveListAs()
+{
+    const auto path = platform_.ChooseListToSave(this, saveDialogFile_);
+    if (!path)
+        return false;
+    saveDialogFile_ = *path;
+    if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != OverwriteAnswer::Ok)
+        return false;
+    try {
+        WriteListFile(*path, MemoText(*listMemo_));
+    } catch (const std::exception& error) {
+        ShowErrorBox(error.what());
+        return false;
+    }
+    listMemo_->document()->setModified(false);
+    return true;
+}
+
+void TForm1::Exit()
+{
+    close();
+}
+
+// Made when first asked for; asked again, it comes to the front as the user left it.
+void TForm1::ShowHelp()
+{
+    if (helpWindow_ == nullptr)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void TForm1::OpenHomePage()
+{
+    platform_.OpenUrl(HelpLinkUrl(HelpTarget::HomePage));
+}
+
+void TForm1::OpenSupportPage()
+{
+    platform_.OpenUrl(HelpLinkUrl(HelpTarget::SupportPage));
+}
+
+void TForm1::ContactAuthor()
+{
+    platform_.OpenUrl(HelpLinkUrl(HelpTarget::ContactAuthor));
+}
+
+void TForm1::ShowAbout()
+{
+    aboutBox_->show();
+    aboutBox_->raise();
+    aboutBox_->activateWindow();
+}
+
+// A list error ends the Calculate before the results are touched. The search gets its
+// own copies of the inputs and the table, so nothing the window does meanwhile can change it.
+template <class CalculatorInputs>
+void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs,
+                       std::optional<QString> inputFault)
+{
+    outcomeLine_->Clear();
+    try {
+        ListValuesConsidered();
+    } catch (const ListLineError& error) {
+        ShowListError(error, error.LineNumber());
+        return;
+    } catch (const std::exception& error) {
+        ShowListError(error, 0);
+        return;
+    }
+    inputFault_ = std::move(inputFault);
+    SetSearching(true);
+    searchClock_.start();
+    searchRunner_->Start([calculator, inputs, table = resistorTable_, separators = separators_](
+                      ResultSink& sink, const SearchOptions& options) {
+        calculator(inputs, table, separators, sink, options);
+    });
+}
+
+// An error during the search leaves the lines found so far.
+void TForm1::SearchFinished(SearchEnd end, const QString& error)
+{
+    SetSearching(false);
+    const double seconds = static_cast<double>(searchClock_.elapsed()) / 1000.0;
+    outcomeLine_->Show(OutcomeOf(end, seconds, error));
+    if (end == SearchEnd::Failed)
+        ShowErrorBox(error.toStdString());
+}
+
+SearchOutcome TForm1::OutcomeOf(SearchEnd end, double seconds, const QString& error) const
+{
+    switch (end) {
+    case SearchEnd::Completed:
+        if (inputFault_)
+            return {SearchOutcome::Kind::InputCheck, seconds, *inputFault_, 0};
+        return {SearchOutcome::Kind::Completed, seconds, resultsArea_->CountsMessage(seconds), 0};
+    case SearchEnd::Cancelled:
+        return {SearchOutcome::Kind::Cancelled, seconds, {}, 0};
+    case SearchEnd::Failed:
+        break;
+    }
+    return {SearchOutcome::Kind::Failed, seconds, error, 0};
+}
+
+void TForm1::SetSearching(bool searching)
+{
+    calculateButtons_.SetEnabled(!searching);
+    if (searching)
+        searchStatus_->SearchStarted();
+    else
+        searchStatus_->SearchEnded();
+}
+
+void TForm1::ListValuesConsidered()
+{
+    std::vector<std::string> report;
+    try {
+        zarvell::ListValuesConsidered(MemoText(*listMemo_).toStdString(), resistorTable_, separators_, report);
+    } catch (...) {
+        SetMemoLines(*consideredMemo_, report);
+        throw;
+    }
+    SetMemoLines(*consideredMemo_, report);
+}
+
+// The error box first; then, for a line that does not read (line from 1; 0 for an error
+// of the whole list), the list with that line selected, ready to be corrected.
+void TForm1::ShowListError(const std::exception& error, std::size_t line)
+{
+    ShowErrorBox(error.what());
+    if (line > 0) {
+        tabs_->setCurrentWidget(listPage_);
+        SelectMemoLine(*listMemo_, line);
+        listMemo_->setFocus();
+    }
+    outcomeLine_->Show({SearchOutcome::Kind::ListError, 0.0, QString::fromStdString(error.what()), line});
+}
+
+void TForm1::ShowErrorBox(std::string_view message)
+{
+    zarvell::ShowErrorBox(platform_, this, message);
+}
+
+}  // namespace zarvell

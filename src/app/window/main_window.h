@@ -1,0 +1,112 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include "app/pages/calculate_buttons.h"
+#include "app/results/search_runner.h"
+#include "library/number_format.h"
+#include "library/resistor_table.h"
+#include "library/result_sink.h"
+
+class QPlainTextEdit;
+class QTabWidget;
+
+// The main window. Five tabs above the results area: three calculators (Divider, PSU
+// Divider, Resistor Value), the resistor list and the values the last Calculate
+// considered. A Calculate press reads its tab into the calculator's inputs, rebuilds the
+// candidate table from the list (writing the values-considered report), then runs the
+// search on a worker thread into the results area, with progress and Cancel below it;
+// any failure goes to the error box.
+namespace zarvell {
+
+class DividerPage;
+class FormStorage;
+class ListPage;
+class SearchStatus;
+class SearchOutcomeLine;
+struct SearchOutcome;
+class PsuPage;
+class ResultsArea;
+class PlatformServices;
+class AboutDialog;
+class HelpWindow;
+class ValuePage;
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // settingsPath is the file the window's inputs are restored from and saved to.
+    TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+private:
+    // One of the three calculators of the core, for its tab's inputs.
+    template <class CalculatorInputs>
+    using CalculatorFunction = void (*)(const CalculatorInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
+                                 ResultSink& sink, const SearchOptions& options);
+
+    void BuildTabs();
+    void StartOnDividerTab();
+    void BuildMenu();
+
+    void CalculateDividerTab();
+    void CalculatePsuTab();
+    void CalculateValueTab();
+    void OpenList();
+    // Whether the list may be replaced: it is unchanged, or the user saved or discarded the changes.
+    [[nodiscard]] bool ListChangesSettled();
+    // Whether the list was written.
+    bool SaveListAs();
+    void Exit();
+    void ShowHelp();
+    void OpenHomePage();
+    void OpenSupportPage();
+    void ContactAuthor();
+    void ShowAbout();
+
+    // inputFault is why the calculator will stop before searching, if it will.
+    template <class CalculatorInputs>
+    void Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs,
+                   std::optional<QString> inputFault = std::nullopt);
+    void SetSearching(bool searching);
+    void SearchFinished(SearchEnd end, const QString& error);
+    [[nodiscard]] SearchOutcome OutcomeOf(SearchEnd end, double seconds, const QString& error) const;
+    void ListValuesConsidered();
+    void ShowListError(const std::exception& error, std::size_t line);
+    void ShowErrorBox(std::string_view message);
+
+    PlatformServices& platform_;
+    NumberSeparators separators_;
+    CandidateTable resistorTable_;
+    QTabWidget* tabs_;
+    DividerPage* dividerPage_;
+    PsuPage* psuPage_;
+    ValuePage* valuePage_;
+    CalculateButtons calculateButtons_;
+    ListPage* listPage_;
+    ListPage* consideredPage_;
+    QPlainTextEdit* listMemo_;
+    QPlainTextEdit* consideredMemo_;
+    QPlainTextEdit* resultsView_;
+    ResultsArea* resultsArea_;
+    SearchStatus* searchStatus_;
+    SearchOutcomeLine* outcomeLine_;
+    SearchRunner* searchRunner_;
+    QElapsedTimer searchClock_;
+    std::optional<QString> inputFault_;
+    AboutDialog* aboutBox_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    FormStorage* formStorage_;
+    // The file names the two list dialogs offer next.
+    QString openDialogFile_;
+    QString saveDialogFile_;
+};
+
+}  // namespace zarvell

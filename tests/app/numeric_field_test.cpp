@@ -1,0 +1,295 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "app/fields/numeric_field.h"
+#include "support/row_names.h"
+#include "window_fixture.h"
+
+namespace zarvell::testing {
+namespace {
+
+// One numeric field and a plain line edit to move the focus to, in a window of their own.
+class FieldHost {
+public:
+    FieldHost(const NumericFieldKind& kind, double initial, const NumberSeparators& separators)
+        : field_(new NumericField(QStringLiteral("field"), kind, initial, separators, &window_)),
+          other_(new QLineEdit(&window_)),
+          refused_(field_, &NumericField::keystrokeRefused)
+    {
+        auto* layout = new QVBoxLayout(&window_);
+        layout->addWidget(field_);
+        layout->addWidget(other_);
+        window_.show();
+        QApplication::setActiveWindow(&window_);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    NumericField& Field() { return *field_; }
+    QWidget& Window() { return window_; }
+    [[nodiscard]] int Refused() const { return static_cast<int>(refused_.count()); }
+
+    void FocusField()
+    {
+        field_->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(Eventually([&] { return field_->hasFocus(); }));
+    }
+
+    void FocusElsewhere()
+    {
+        other_->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(Eventually([&] { return !field_->hasFocus(); }));
+    }
+
+private:
+    QWidget window_;
+    NumericField* field_;
+    QLineEdit* other_;
+    QSignalSpy refused_;
+};
+
+const NumberSeparators Point{".", ","};
+const NumberSeparators Comma{",", "."};
+const NumberSeparators CommaAndSpace{",", "\u00a0"};
+
+struct TypingCase {
+    const char* Name;
+    NumericFieldKind Kind;
+    NumberSeparators Separators;
+    const char* Keys;
+    const char* Text;
+    double Value;
+    int Refused;
+};
+
+class Typing : public ::testing::TestWithParam<TypingCase> {};
+
+// Typed over the whole text, as after tabbing into the field.
+TEST_P(Typing, KeepsTheFieldsRules)
+{
+    const TypingCase& row = GetParam();
+    FieldHost host(row.Kind, 1000, row.Separators);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), QString::fromUtf8(row.Keys));
+    EXPECT_EQ(host.Field().text().toStdString(), row.Text);
+    EXPECT_EQ(host.Field().Value(), row.Value);
+    EXPECT_EQ(host.Refused(), row.Refused);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().Value(), row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Typing,
+    ::testing::Values(
+        TypingCase{"a third decimal is refused", PlainEdit, Point, "1.234", "1.23", 1.23, 1},
+        TypingCase{"a ninth character is refused", PlainEdit, Point, "123456789", "12345678", 12345678, 1},
+        TypingCase{"a minus sign is refused in a tolerance field", FixedTolEdit, Point, "-5", "5", 5, 1},
+        TypingCase{"150 in a tolerance field reads as 100", FixedTolEdit, Point, "150", "150", 100, 0},
+        TypingCase{"a tolerance field takes three decimals", FixedTolEdit, Point, "1.2345", "1.234", 1.234, 1},
+        TypingCase{"a plain field takes a negative number", PlainEdit, Point, "-2.5", "-2.5", -2.5, 0},
+        TypingCase{"a lone minus reads as 0", PlainEdit, Point, "-", "-", 0, 0},
+        TypingCase{"letters are refused", PlainEdit, Point, "1k5", "15", 15, 1},
+        TypingCase{"a second decimal separator is refused", PlainEdit, Point, "1.2.3", "1.23", 1.23, 1},
+        TypingCase{"a ratio field takes six decimals", RatioEdit, Point, ".1234567", ".123456", 0.123456, 1},
+        TypingCase{"the comma is refused where it groups thousands", PlainEdit, Point, "1,5", "15", 15, 1},
+        TypingCase{"the comma is the decimal separator in a comma locale", PlainEdit, Comma, "2,5", "2,5", 2.5, 0},
+        TypingCase{"the point is refused where it groups thousands", PlainEdit, Comma, "2.5", "25", 25, 1},
+        TypingCase{"the point types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "2.5",
+                    "2,5", 2.5, 0},
+        TypingCase{"the comma types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "3,7",
+                    "3,7", 3.7, 0}),
+    ByRowName());
+
+const NumericFieldKind Resistance = ResistanceKind(PlainEdit);
+const NumericFieldKind SixDecimalResistance = ResistanceKind(RatioEdit);
+
+struct ShorthandCase {
+    const char* Name;
+    NumericFieldKind Kind;
+    NumberSeparators Separators;
+    const char* Keys;
+    const char* Shown;  // once the field has lost the focus
+    double Value;
+    int Refused;
+};
+
+class Shorthand : public ::testing::TestWithParam<ShorthandCase> {};
+
+TEST_P(Shorthand, IsTakenInAResistanceFieldAndReadWhenTheFieldIsLeft)
+{
+    const ShorthandCase& row = GetParam();
+    FieldHost host(row.Kind, 1000, row.Separators);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), QString::fromUtf8(row.Keys));
+    EXPECT_EQ(host.Refused(), row.Refused);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text().toStdString(), row.Shown);
+    EXPECT_EQ(host.Field().Value(), row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Shorthand,
+    ::testing::Values(
+        ShorthandCase{"4k7", Resistance, Point, "4k7", "4,700", 4700, 0},
+        ShorthandCase{"4K7", Resistance, Point, "4K7", "4,700", 4700, 0},
+        ShorthandCase{"4.7k", Resistance, Point, "4.7k", "4,700", 4700, 0},
+        ShorthandCase{"4,7k where the comma is the decimal separator", Resistance, Comma, "4,7k", "4.700", 4700, 0},
+        ShorthandCase{"2M2", Resistance, Point, "2M2", "2,200,000", 2200000, 0},
+        ShorthandCase{"1M", Resistance, Point, "1M", "1,000,000", 1000000, 0},
+        ShorthandCase{"4R7", Resistance, Point, "4R7", "4.7", 4.7, 0},
+        ShorthandCase{"470R", Resistance, Point, "470R", "470", 470, 0},
+        ShorthandCase{"0R1", Resistance, Point, "0R1", "0.1", 0.1, 0},
+        ShorthandCase{"a plain number", Resistance, Point, "1500.25", "1,500.25", 1500.25, 0},
+        ShorthandCase{"digits after R beyond the field's decimals are rounded", Resistance, Point, "0R125", "0.13",
+                      0.13, 0},
+        ShorthandCase{"a six-decimal field keeps six after R", SixDecimalResistance, Point, "0R1234567", "0.123456",
+                      0.123456, 1},
+        ShorthandCase{"eight typed characters make a longer number", Resistance, Point, "1234567k", "1,234,567,000",
+                      1234567000, 0},
+        ShorthandCase{"a ninth typed character is refused", Resistance, Point, "12345678k", "12,345,678", 12345678,
+                      1},
+        ShorthandCase{"m is refused", Resistance, Point, "4m7", "47", 47, 1},
+        ShorthandCase{"another letter is refused", Resistance, Point, "4x7", "47", 47, 1},
+        ShorthandCase{"a second letter is refused", Resistance, Point, "4k7k", "4,700", 4700, 1},
+        ShorthandCase{"a sign is refused before a letter", Resistance, Point, "-4k7", "-47", -47, 1},
+        ShorthandCase{"a field that holds no resistance refuses the letter", PlainEdit, Point, "4k7", "47", 47, 1}),
+    ByRowName());
+
+TEST(NumericField, EnterTurnsShorthandIntoThePlainNumberAndKeepsEditing)
+{
+    FieldHost host(Resistance, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "2k2");
+    QTest::keyClick(&host.Field(), Qt::Key_Return);
+    EXPECT_EQ(host.Field().text(), "2200");
+    EXPECT_EQ(host.Field().Value(), 2200.0);
+    EXPECT_TRUE(host.Field().hasFocus());
+    QTest::keyClicks(&host.Field(), "5");
+    QTest::keyClick(&host.Field(), Qt::Key_Escape);
+    EXPECT_EQ(host.Field().text(), "2200");
+}
+
+struct KeyHintCase {
+    const char* Name;
+    NumericFieldKind Kind;
+    NumberSeparators Separators;
+    const char* Key;
+    const char* Hint;
+};
+
+class KeyHint : public ::testing::TestWithParam<KeyHintCase> {};
+
+TEST_P(KeyHint, SaysWhyTheKeyIsRefused)
+{
+    const KeyHintCase& row = GetParam();
+    FieldHost host(row.Kind, 0, row.Separators);
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), QStringLiteral("1") + QString::fromUtf8(row.Key));
+    EXPECT_EQ(host.Field().text(), "1");
+    EXPECT_EQ(host.Refused(), 1);
+    EXPECT_TRUE(Eventually([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.Hint));
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyHint,
+    ::testing::Values(KeyHintCase{"a comma where the comma groups thousands", PlainEdit, Point, ",",
+                                  "The decimal separator is \".\""},
+                      KeyHintCase{"a point where the point groups thousands", PlainEdit, Comma, ".",
+                                  "The decimal separator is \",\""},
+                      KeyHintCase{"m in a resistance field", Resistance, Point, "m",
+                                  "m is not a resistance multiplier: use k, M or R"}),
+    ByRowName());
+
+TEST(NumericField, ShowsThePlainNumberWhileEditedAndTheGroupedOneOtherwise)
+{
+    FieldHost host(PlainEdit, 12345.5, Point);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text(), "12,345.5");
+    host.FocusField();
+    EXPECT_EQ(host.Field().text(), "12345.5");
+    host.Field().end(false);
+    QTest::keyClicks(&host.Field(), "1");
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text(), "12,345.51");
+    EXPECT_EQ(host.Field().Value(), 12345.51);
+}
+
+TEST(NumericField, AnEmptiedFieldReadsZeroAndStaysEmpty)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClick(&host.Field(), Qt::Key_Backspace);
+    EXPECT_EQ(host.Field().Value(), 0.0);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text(), "");
+    EXPECT_EQ(host.Field().Value(), 0.0);
+}
+
+TEST(NumericField, EscapePutsBackTheLastValue)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "42");
+    QTest::keyClick(&host.Field(), Qt::Key_Escape);
+    EXPECT_EQ(host.Field().text(), "1000");
+    EXPECT_EQ(host.Field().Value(), 1000.0);
+}
+
+TEST(NumericField, EscapeAfterLeavingPutsBackTheValueLeftIn)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "42");
+    host.FocusElsewhere();
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), "7");
+    QTest::keyClick(&host.Field(), Qt::Key_Escape);
+    EXPECT_EQ(host.Field().Value(), 42.0);
+}
+
+TEST(NumericField, PastingTextThatIsNoNumberIsRefused)
+{
+    FieldHost host(PlainEdit, 1000, Point);
+    host.FocusField();
+    QApplication::clipboard()->setText(QStringLiteral("12abc"));
+    host.Field().selectAll();
+    host.Field().paste();
+    EXPECT_EQ(host.Field().text(), "1000");
+    EXPECT_EQ(host.Refused(), 1);
+}
+
+TEST(NumericField, ANumberPutInLongerThanEightCharactersIsShownWholeAndCanBeShortened)
+{
+    FieldHost host(PlainEdit, 0, Point);
+    host.Field().SetValue(123456789.25);
+    host.FocusField();
+    EXPECT_EQ(host.Field().text(), "123456789.25");
+    host.Field().end(false);
+    QTest::keyClick(&host.Field(), Qt::Key_Backspace);
+    EXPECT_EQ(host.Field().text(), "123456789.2");
+    EXPECT_EQ(host.Refused(), 0);
+}
+
+TEST(NumericField, IsRightAligned)
+{
+    FieldHost host(PlainEdit, 1, Point);
+    EXPECT_TRUE(host.Field().alignment() & Qt::AlignRight);
+}
+
+}  // namespace
+}  // namespace zarvell::testing
