@@ -24,7 +24,7 @@ const DivInputs Initial;
 }  // namespace
 
 DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
-    : QWidget(parent),
+    : CalculatorPage(parent),
       diagram_(new DiagramView(QStringLiteral("Div_Image"), ArrangementKind::R2, this)),
       arrangements_(new ArrangementButtons(DividerControls.Arrangements, this)),
       fixedValues_(new FixedValuesGroup(DividerControls.Fixed, separators, this)),
@@ -81,6 +81,11 @@ DivInputs DividerPage::Inputs() const
             {outputImpedance_.DontCare->isChecked(), outputImpedance_.Min->Value(), outputImpedance_.Max->Value()},
             arrangements_->Selected(),
             fixedValues_->Values()};
+}
+
+PageSearch DividerPage::SearchFromInputs() const
+{
+    return {SearchWith(CalculateDivider, Inputs()), std::nullopt};
 }
 
 void DividerPage::UpdateControls()

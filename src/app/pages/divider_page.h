@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
+#include "app/pages/calculator_page.h"
 #include "calc/divider.h"
 #include "settings/stored_properties.h"
 
@@ -19,17 +18,18 @@ class FixedValuesGroup;
 
 // The "Divider" tab (tsDiv): a potential divider's ratio and tolerance, optional windows
 // on its input and output impedance, its arrangement and fixed resistors.
-class DividerPage final : public QWidget {
+class DividerPage final : public CalculatorPage {
     Q_OBJECT
 
 public:
     explicit DividerPage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] DivInputs Inputs() const;
-    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
+    [[nodiscard]] PageSearch SearchFromInputs() const override;
+    [[nodiscard]] QPushButton* CalculateButton() const override { return calculateButton_; }
 
     // Redraws the diagram and enables the fields the boxes and the arrangement call for.
-    void UpdateControls();
+    void UpdateControls() override;
 
 private:
     // An impedance window's controls: "Don 't care" over "Min resistance:" and "Max resistance:".

@@ -19,6 +19,7 @@
 #include "app/pages/unit_label.h"
 #include "app/window/stored_widgets.h"
 #include "calc/known_devices.h"
+#include "library/zarvell_error.h"
 
 namespace zarvell {
 namespace {
@@ -43,10 +44,22 @@ void MatchSizes(QGroupBox* first, QGroupBox* second)
     second->setMinimumWidth(width);
 }
 
+// Why the search will not start, if it will not; an arithmetic failure is left for the
+// search itself to report.
+std::optional<QString> InputFaultOf(const PsuInputs& inputs)
+{
+    try {
+        if (const auto fault = PsuInputFault(inputs))
+            return QString::fromStdString(*fault);
+    } catch (const ZarvellError&) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
-    : QWidget(parent),
+    : CalculatorPage(parent),
       diagram_(new DiagramView(QStringLiteral("PSU_Image"), ArrangementKind::R2, this)),
       arrangements_(new ArrangementButtons(PsuControls.Arrangements, this)),
       voutMaxField_(MakeStoredField(PsuControls.VoutMax, Initial.VoutMax, separators, this)),
@@ -87,6 +100,12 @@ PsuInputs PsuPage::Inputs() const
             vrefMaxField_->Value(), vrefMinField_->Value(), irefMaxField_->Value(),
             irefMinField_->Value(), showPonderingsBox_->isChecked(), arrangements_->Selected(),
             fixedValues_->Values()};
+}
+
+PageSearch PsuPage::SearchFromInputs() const
+{
+    const PsuInputs inputs = Inputs();
+    return {SearchWith(CalculatePsuDivider, inputs), InputFaultOf(inputs)};
 }
 
 void PsuPage::UpdateControls()

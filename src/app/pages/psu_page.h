@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
+#include "app/pages/calculator_page.h"
 #include "calc/psu_divider.h"
 
 class QCheckBox;
@@ -20,19 +19,20 @@ class FixedValuesGroup;
 // The "PSU Divider" tab (TabSheet1): a regulator's feedback divider from the output
 // voltage window, the divider current ceiling and the reference windows, which a known
 // device can fill in.
-class PsuPage final : public QWidget {
+class PsuPage final : public CalculatorPage {
     Q_OBJECT
 
 public:
     explicit PsuPage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] PsuInputs Inputs() const;
-    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
+    [[nodiscard]] PageSearch SearchFromInputs() const override;
+    [[nodiscard]] QPushButton* CalculateButton() const override { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields the arrangement and the
     // "Fixed" boxes call for. Until the first of those changes the tab keeps its designed
     // state, with every field enabled.
-    void UpdateControls();
+    void UpdateControls() override;
 
 private:
     [[nodiscard]] QLayout* MakeGroups();

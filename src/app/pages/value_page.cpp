@@ -20,7 +20,7 @@ const RVInputs Initial;
 }  // namespace
 
 ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
-    : QWidget(parent),
+    : CalculatorPage(parent),
       diagram_(new DiagramView(QStringLiteral("RV_Image"), ArrangementKind::R2P, this)),
       arrangements_(new ArrangementButtons(ResistorValueControls.Arrangements, this)),
       fixedValues_(new FixedValuesGroup(ResistorValueControls.Fixed, separators, this)),
@@ -49,6 +49,11 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
 RVInputs ValuePage::Inputs() const
 {
     return {valueField_->Value(), tolField_->Value(), arrangements_->Selected(), fixedValues_->Values()};
+}
+
+PageSearch ValuePage::SearchFromInputs() const
+{
+    return {SearchWith(CalculateResistorValue, Inputs()), std::nullopt};
 }
 
 void ValuePage::UpdateControls()

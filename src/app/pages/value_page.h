@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
+#include "app/pages/calculator_page.h"
 #include "calc/resistor_value.h"
 
 class QPushButton;
@@ -15,19 +14,20 @@ class FixedValuesGroup;
 
 // The "Resistor Value" tab (tsResValue): a resistance and its tolerance, made of two
 // resistors in parallel or in series, or three in parallel.
-class ValuePage final : public QWidget {
+class ValuePage final : public CalculatorPage {
     Q_OBJECT
 
 public:
     explicit ValuePage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] RVInputs Inputs() const;
-    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
+    [[nodiscard]] PageSearch SearchFromInputs() const override;
+    [[nodiscard]] QPushButton* CalculateButton() const override { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields; the R3 row only for "3R P".
     // Until the first change of the arrangement or a "Fixed" box the tab keeps its
     // designed state, with every field enabled.
-    void UpdateControls();
+    void UpdateControls() override;
 
 private:
     DiagramView* diagram_;

@@ -28,9 +28,6 @@
 #include "app/window/form_storage.h"
 #include "app/window/results_splitter.h"
 #include "app/window/stored_widgets.h"
-#include "calc/divider.h"
-#include "calc/psu_divider.h"
-#include "calc/resistor_value.h"
 #include "library/builtin_list.h"
 #include "library/list_parser.h"
 #include "library/values_considered.h"
@@ -44,18 +41,6 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
-}
-
-// Why the PSU search will not start, if it will not; an arithmetic failure is left for the
-// search itself to report.
-std::optional<QString> InputFaultOf(const PsuInputs& inputs)
-{
-    try {
-        if (const auto fault = PsuInputFault(inputs))
-            return QString::fromStdString(*fault);
-    } catch (const ZarvellError&) {
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -92,9 +77,8 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     resize(779, 780);
     move(232, 99);
 
-    connect(dividerPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateDividerTab);
-    connect(psuPage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculatePsuTab);
-    connect(valuePage_->CalculateButton(), &QPushButton::clicked, this, &TForm1::CalculateValueTab);
+    for (CalculatorPage* page : CalculatorPages())
+        connect(page->CalculateButton(), &QPushButton::clicked, this, [this, page] { Calculate(*page); });
     connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &SearchRunner::Cancel);
     connect(searchRunner_, &SearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
     connect(searchRunner_, &SearchRunner::Finished, this, &TForm1::SearchFinished);
@@ -168,20 +152,9 @@ void TForm1::BuildMenu()
     connect(aboutAction, &QAction::triggered, this, &TForm1::ShowAbout);
 }
 
-void TForm1::CalculateDividerTab()
+std::array<CalculatorPage*, 3> TForm1::CalculatorPages() const
 {
-    Calculate(CalculateDivider, dividerPage_->Inputs());
-}
-
-void TForm1::CalculatePsuTab()
-{
-    const PsuInputs inputs = psuPage_->Inputs();
-    Calculate(CalculatePsuDivider, inputs, InputFaultOf(inputs));
-}
-
-void TForm1::CalculateValueTab()
-{
-    Calculate(CalculateResistorValue, valuePage_->Inputs());
+    return {dividerPage_, psuPage_, valuePage_};
 }
 
 // The dialog remembers the name it returned even when the file then cannot be read; the
@@ -278,10 +251,9 @@ void TForm1::ShowAbout()
 
 // A list error ends the Calculate before the results are touched. The search gets its
 // own copies of the inputs and the table, so nothing the window does meanwhile can change it.
-template <class CalculatorInputs>
-void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs,
-                       std::optional<QString> inputFault)
+void TForm1::Calculate(const CalculatorPage& page)
 {
+    PageSearch search = page.SearchFromInputs();
     outcomeLine_->Clear();
     try {
         ListValuesConsidered();
@@ -292,13 +264,11 @@ void TForm1::Calculate(CalculatorFunction<CalculatorInputs> calculator, const Ca
         ShowListError(error, 0);
         return;
     }
-    inputFault_ = std::move(inputFault);
+    inputFault_ = std::move(search.InputFault);
     SetSearching(true);
     searchClock_.start();
-    searchRunner_->Start([calculator, inputs, table = resistorTable_, separators = separators_](
-                      ResultSink& sink, const SearchOptions& options) {
-        calculator(inputs, table, separators, sink, options);
-    });
+    searchRunner_->Start([search = std::move(search.Search), table = resistorTable_, separators = separators_](
+                             ResultSink& sink, const SearchOptions& options) { search(table, separators, sink, options); });
 }
 
 // An error during the search leaves the lines found so far.

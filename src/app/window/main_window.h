@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -11,7 +12,6 @@
 #include "app/results/search_runner.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
-#include "library/result_sink.h"
 
 class QPlainTextEdit;
 class QTabWidget;
@@ -24,18 +24,16 @@ class QTabWidget;
 // any failure goes to the error box.
 namespace zarvell {
 
-class DividerPage;
+class CalculatorPage;
 class FormStorage;
 class ListPage;
 class SearchStatus;
 class SearchOutcomeLine;
 struct SearchOutcome;
-class PsuPage;
 class ResultsArea;
 class PlatformServices;
 class AboutDialog;
 class HelpWindow;
-class ValuePage;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -47,18 +45,10 @@ public:
     ~TForm1() override;
 
 private:
-    // One of the three calculators of the core, for its tab's inputs.
-    template <class CalculatorInputs>
-    using CalculatorFunction = void (*)(const CalculatorInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
-                                 ResultSink& sink, const SearchOptions& options);
-
     void BuildTabs();
     void StartOnDividerTab();
     void BuildMenu();
 
-    void CalculateDividerTab();
-    void CalculatePsuTab();
-    void CalculateValueTab();
     void OpenList();
     // Whether the list may be replaced: it is unchanged, or the user saved or discarded the changes.
     [[nodiscard]] bool ListChangesSettled();
@@ -71,10 +61,9 @@ private:
     void ContactAuthor();
     void ShowAbout();
 
-    // inputFault is why the calculator will stop before searching, if it will.
-    template <class CalculatorInputs>
-    void Calculate(CalculatorFunction<CalculatorInputs> calculator, const CalculatorInputs& inputs,
-                   std::optional<QString> inputFault = std::nullopt);
+    // The three calculator tabs, in the order of their tabs.
+    [[nodiscard]] std::array<CalculatorPage*, 3> CalculatorPages() const;
+    void Calculate(const CalculatorPage& page);
     void SetSearching(bool searching);
     void SearchFinished(SearchEnd end, const QString& error);
     [[nodiscard]] SearchOutcome OutcomeOf(SearchEnd end, double seconds, const QString& error) const;
@@ -86,9 +75,9 @@ private:
     NumberSeparators separators_;
     CandidateTable resistorTable_;
     QTabWidget* tabs_;
-    DividerPage* dividerPage_;
-    PsuPage* psuPage_;
-    ValuePage* valuePage_;
+    CalculatorPage* dividerPage_;
+    CalculatorPage* psuPage_;
+    CalculatorPage* valuePage_;
     CalculateButtons calculateButtons_;
     ListPage* listPage_;
     ListPage* consideredPage_;
