@@ -4,21 +4,16 @@
 #include <cmath>
 #include <iterator>
 #include <numeric>
-#include <unordered_map>
 
 #include <QBrush>
 #include <QStringList>
 
+#include "app/results/rank_order.h"
 #include "app/results/record_cells.h"
 #include "engine/equivalence.h"
-#include "engine/ranking.h"
 
 namespace zarvell {
 namespace {
-
-struct RecordBefore {
-    bool operator()(const ResultRecord& a, const ResultRecord& b) const { return RanksBefore(a, b); }
-};
 
 // Sorts by one column's numbers, those without a figure last either way.
 bool NumberBefore(double a, double b, Qt::SortOrder order)
@@ -51,10 +46,10 @@ void ResultsModel::AddRecords(std::vector<ResultRecord> records, std::uint64_t f
         return;
     beginResetModel();
     kind_ = records.front().Kind;
-    std::ranges::sort(records, RecordBefore{});
+    std::ranges::sort(records, RankOrder{});
     std::vector<ResultRecord> merged;
     merged.reserve(std::min(capacity_, kept_.size() + records.size()));
-    std::ranges::merge(kept_, records, std::back_inserter(merged), RecordBefore{});
+    std::ranges::merge(kept_, records, std::back_inserter(merged), RankOrder{});
     if (merged.size() > capacity_)
         merged.resize(capacity_);
     kept_ = std::move(merged);
@@ -189,15 +184,10 @@ std::vector<std::uint32_t> ResultsModel::ShownRecords() const
     std::iota(shown.begin(), shown.end(), 0u);
     if (!hideEquivalents_)
         return shown;
-    std::unordered_map<EquivalenceKey, std::uint64_t, EquivalenceKeyHash> firstFound;
-    for (const ResultRecord& record : kept_) {
-        const auto [at, added] = firstFound.try_emplace(EquivalenceKeyOf(record), record.SearchOrder);
-        if (!added)
-            at->second = std::min(at->second, record.SearchOrder);
-    }
-    std::erase_if(shown, [&](std::uint32_t index) {
-        return firstFound.at(EquivalenceKeyOf(kept_[index])) != kept_[index].SearchOrder;
-    });
+    std::ranges::stable_sort(shown, {}, [this](std::uint32_t index) { return kept_[index].SearchOrder; });
+    UniqueFilter firstFound;
+    std::erase_if(shown, [&](std::uint32_t index) { return !firstFound.Passes(kept_[index]); });
+    std::ranges::sort(shown);
     return shown;
 }
 

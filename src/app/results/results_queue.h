@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/results/rank_order.h"
 #include "engine/best_selection.h"
-#include "engine/ranking.h"
 #include "engine/record_sink.h"
 #include "library/number_format.h"
 #include "library/result_sink.h"
@@ -72,10 +72,6 @@ public:
 private:
     void Queue(std::string_view lines, int count);
 
-    struct RecordBefore {
-        bool operator()(const ResultRecord& a, const ResultRecord& b) const { return RanksBefore(a, b); }
-    };
-
     NumberSeparators separators_;
     std::mutex mutex_;
     QueuedResults pending_;
@@ -83,7 +79,7 @@ private:
     int lines_ = 0;
     bool full_ = false;
     // The best records since the last clear; the searching thread's own.
-    BestSelection<ResultRecord, RecordBefore> best_{MaxTableRecords, {}};
+    BestSelection<ResultRecord, RankOrder> best_{MaxTableRecords, {}};
     std::atomic<std::uint64_t> found_ = 0;
     std::atomic<bool> textFull_ = false;
 };
