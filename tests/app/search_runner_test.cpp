@@ -28,8 +28,17 @@ void CountUntilStopped(ResultSink& sink, const SearchOptions& options)
     }
 }
 
+// The runner's stream shown as the results area shows its text.
+void ShowTextIn(SearchRunner& runner, QPlainTextEdit& memo)
+{
+    QObject::connect(&runner, &SearchRunner::ResultsTaken, &memo,
+                     [&memo](const QueuedResults& batch) { AppendResults(memo, batch); });
+}
+
 class SearchRunnerTest : public ::testing::Test {
 protected:
+    SearchRunnerTest() { ShowTextIn(Runner, Memo); }
+
     // Waits for the search to end; how it ended and the error text.
     std::pair<SearchEnd, QString> Outcome()
     {
@@ -40,7 +49,7 @@ protected:
     }
 
     QPlainTextEdit Memo{QStringLiteral("from the last search")};
-    SearchRunner Runner{Memo, {".", ","}};
+    SearchRunner Runner{{".", ","}};
     QSignalSpy Finished{&Runner, &SearchRunner::Finished};
 };
 
@@ -138,7 +147,8 @@ TEST(SearchRunner, GoingAwayStopsTheSearchAndWaitsForIt)
     QPlainTextEdit memo;
     std::atomic<bool> ended = false;
     {
-        SearchRunner runner(memo, {".", ","});
+        SearchRunner runner({".", ","});
+        ShowTextIn(runner, memo);
         runner.Start([&](ResultSink& sink, const SearchOptions& options) {
             CountUntilStopped(sink, options);
             ended = true;

@@ -22,6 +22,7 @@
 
 #include "app/desktop/error_box.h"
 #include "app/desktop/platform.h"
+#include "app/list/memo.h"
 #include "app/results/plot_view.h"
 #include "app/results/record_cells.h"
 #include "app/results/results_model.h"
@@ -63,17 +64,17 @@ std::optional<RecordColumn> ColumnNamed(const std::string& name)
 
 }  // namespace
 
-ResultsArea::ResultsArea(QPlainTextEdit* text, PlatformServices& platform, const NumberSeparators& separators, QWidget* parent)
+ResultsArea::ResultsArea(PlatformServices& platform, const NumberSeparators& separators, QWidget* parent)
     : QTabWidget(parent), platform_(platform), separators_(separators),
-      model_(new ResultsModel(separators, MaxTableRecords, this))
+      model_(new ResultsModel(separators, MaxTableRecords, this)), text_(MakeMemo(QStringLiteral("mResults"), false, this))
 {
     setObjectName(QStringLiteral("ResultsArea"));
     setDocumentMode(true);
     // The text stays editable for notes, but Ctrl+Z must not take the results back out,
     // and Tab leaves it as it leaves the table.
-    text->setUndoRedoEnabled(false);
-    text->setTabChangesFocus(true);
-    addTab(text, QStringLiteral("Text"));
+    text_->setUndoRedoEnabled(false);
+    text_->setTabChangesFocus(true);
+    addTab(text_, QStringLiteral("Text"));
     addTab(BuildTablePage(), QStringLiteral("Table"));
     addTab(BuildPlotPage(), QStringLiteral("Plot"));
     connect(model_, &QAbstractItemModel::modelReset, this, &ResultsArea::ShowSortIndicator);
@@ -145,12 +146,13 @@ bool ResultsArea::eventFilter(QObject* watched, QEvent* event)
     return QTabWidget::eventFilter(watched, event);
 }
 
-void ResultsArea::TakeResults(QueuedResults& taken)
+void ResultsArea::TakeResults(const QueuedResults& batch)
 {
-    if (taken.Cleared)
+    if (batch.Cleared)
         model_->Clear();
-    model_->AddRecords(std::move(taken.Records), taken.Found);
-    textFull_ = taken.TextFull;
+    model_->AddRecords(batch.Records, batch.Found);
+    textFull_ = batch.TextFull;
+    AppendResults(*text_, batch);
 }
 
 QString ResultsArea::CountsMessage(double seconds) const

@@ -22,18 +22,20 @@ class PlatformServices;
 
 // The results area below the calculators' tabs, three views of one search: Text (the
 // results text, as it has always been), Table (the best records, sortable, copyable) and
-// Plot (the first rows of the table as worst-case bars). The search runner hands it what
-// it takes from a search; File > Export Results... writes the table as CSV.
+// Plot (the first rows of the table as worst-case bars). It owns every view of the stream
+// the search runner hands on, batch by batch; File > Export Results... writes the table
+// as CSV.
 class ResultsArea final : public QTabWidget {
     Q_OBJECT
 
 public:
     enum class View { Text, Table, Plot };
 
-    ResultsArea(QPlainTextEdit* text, PlatformServices& platform, const NumberSeparators& separators, QWidget* parent = nullptr);
+    ResultsArea(PlatformServices& platform, const NumberSeparators& separators, QWidget* parent = nullptr);
 
-    // The records and counts the runner took from the search, before it shows the lines.
-    void TakeResults(QueuedResults& taken);
+    // The next batch of a search's stream: its records and counts go to the table and the
+    // plot, its lines to the text.
+    void TakeResults(const QueuedResults& batch);
     // The status bar's word on a completed search that took `seconds`.
     [[nodiscard]] QString CountsMessage(double seconds) const;
 
@@ -69,6 +71,7 @@ private:
     QTableView* table_ = nullptr;
     QCheckBox* hideEquivalents_ = nullptr;
     PlotView* plot_ = nullptr;
+    QPlainTextEdit* text_;
     bool textFull_ = false;
 };
 

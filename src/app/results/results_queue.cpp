@@ -107,14 +107,15 @@ void ResultsQueue::Queue(std::string_view lines, int count)
     lines_ += count;
 }
 
-void AppendResults(QPlainTextEdit& memo, QueuedResults results)
+void AppendResults(QPlainTextEdit& memo, const QueuedResults& results)
 {
     if (results.Cleared)
         memo.clear();
     if (results.Lines.empty())
         return;
-    results.Lines.pop_back();
-    memo.appendPlainText(QString::fromStdString(results.Lines));
+    // Without the last line's '\n': the editor starts each appended block on a line of its own.
+    const std::string_view lines(results.Lines.data(), results.Lines.size() - 1);
+    memo.appendPlainText(QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size())));
 }
 
 }  // namespace zarvell

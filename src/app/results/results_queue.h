@@ -84,8 +84,8 @@ private:
     std::atomic<bool> textFull_ = false;
 };
 
-// Appends what was taken from the queue to the results area, clearing it first if the
-// search did.
-void AppendResults(QPlainTextEdit& memo, QueuedResults results);
+// Appends the lines taken from the queue to the results text in one block, clearing it
+// first if the search did.
+void AppendResults(QPlainTextEdit& memo, const QueuedResults& results);
 
 }  // namespace zarvell

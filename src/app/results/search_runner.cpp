@@ -3,21 +3,19 @@
 #include <exception>
 #include <utility>
 
-#include <QPlainTextEdit>
-
 namespace zarvell {
 namespace {
 
-// How often the window looks for new lines and progress while a search runs.
+// How often the window looks for new results and progress while a search runs.
 constexpr int ShowIntervalMs = 50;
 
 }  // namespace
 
-SearchRunner::SearchRunner(QPlainTextEdit& results, const NumberSeparators& separators, QObject* parent)
-    : QObject(parent), results_(results), queue_(separators)
+SearchRunner::SearchRunner(const NumberSeparators& separators, QObject* parent)
+    : QObject(parent), queue_(separators)
 {
     showTimer_.setInterval(ShowIntervalMs);
-    connect(&showTimer_, &QTimer::timeout, this, &SearchRunner::ShowNewResults);
+    connect(&showTimer_, &QTimer::timeout, this, &SearchRunner::HandOnNewResults);
 }
 
 SearchRunner::~SearchRunner()
@@ -67,12 +65,9 @@ void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
     QMetaObject::invokeMethod(this, &SearchRunner::Complete, Qt::QueuedConnection);
 }
 
-void SearchRunner::ShowNewResults()
+void SearchRunner::HandOnNewResults()
 {
-    QueuedResults taken = queue_.Take();
-    if (recordsReceiver_)
-        recordsReceiver_(taken);
-    AppendResults(results_, std::move(taken));
+    Q_EMIT ResultsTaken(queue_.Take());
     Q_EMIT ProgressChanged(progress_);
 }
 
@@ -80,7 +75,7 @@ void SearchRunner::Complete()
 {
     worker_.join();
     showTimer_.stop();
-    ShowNewResults();
+    HandOnNewResults();
     running_ = false;
     if (failed_) {
         Q_EMIT Finished(SearchEnd::Failed, QString::fromStdString(error_));

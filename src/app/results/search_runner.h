@@ -11,8 +11,6 @@
 #include "app/results/results_queue.h"
 #include "engine/search_options.h"
 
-class QPlainTextEdit;
-
 namespace zarvell {
 
 // One calculator's search, ready to run: it writes its results to the sink and honours
@@ -21,25 +19,18 @@ using SearchJob = std::function<void(ResultSink& sink, const SearchOptions& opti
 
 enum class SearchEnd { Completed, Cancelled, Failed };
 
-// Runs one search at a time on a worker thread, so the window stays responsive. The lines
-// reach the results area in order a few times a second; progress is reported as it
-// comes. A cancelled search keeps the lines found so far and ends with a line saying it
+// Runs one search at a time on a worker thread, so the window stays responsive. What the
+// search found (lines and records, as one stream) is handed on in order a few times a
+// second, in batches; progress is reported as it comes. A cancelled search keeps the lines found so far and ends with a line saying it
 // was cancelled. Destroying the runner cancels a running search and waits for it.
 class SearchRunner final : public QObject {
     Q_OBJECT
 
 public:
-    SearchRunner(QPlainTextEdit& results, const NumberSeparators& separators, QObject* parent = nullptr);
+    explicit SearchRunner(const NumberSeparators& separators, QObject* parent = nullptr);
     ~SearchRunner() override;
     SearchRunner(const SearchRunner&) = delete;
     SearchRunner& operator=(const SearchRunner&) = delete;
-
-    // Gets what the window takes from the search a few times a second, before its lines
-    // reach the results area: the records, the count found so far.
-    void SetRecordsReceiver(std::function<void(QueuedResults& taken)> receiver)
-    {
-        recordsReceiver_ = std::move(receiver);
-    }
 
     // Does nothing while a search runs.
     void Start(SearchJob job);
@@ -47,19 +38,19 @@ public:
     [[nodiscard]] bool IsRunning() const { return running_; }
 
 Q_SIGNALS:
+    // What the search handed in since the last batch, for the views of the results.
+    void ResultsTaken(const QueuedResults& batch);
     // The fraction of the search done, 0 to 1.
     void ProgressChanged(double fraction);
-    // The last lines are in the results area; error is the failure's message when end is Failed.
+    // The last batch is handed on; error is the failure's message when end is Failed.
     void Finished(SearchEnd end, const QString& error);
 
 private:
     void Search(const SearchJob& job, std::stop_token stop);
-    void ShowNewResults();
+    void HandOnNewResults();
     void Complete();
 
-    QPlainTextEdit& results_;
     ResultsQueue queue_;
-    std::function<void(QueuedResults& taken)> recordsReceiver_;
     QTimer showTimer_;
     std::atomic<double> progress_ = 0.0;
     bool running_ = false;

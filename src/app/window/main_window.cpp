@@ -58,11 +58,10 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
       consideredPage_(new ListPage(QStringLiteral("tsResConsidered"), QStringLiteral("mResUsed"), true, tabs_)),
       listMemo_(listPage_->Memo()),
       consideredMemo_(consideredPage_->Memo()),
-      resultsView_(MakeMemo(QStringLiteral("mResults"), false, this)),
-      resultsArea_(new ResultsArea(resultsView_, platform, separators, this)),
+      resultsArea_(new ResultsArea(platform, separators, this)),
       searchStatus_(new SearchStatus(this)),
       outcomeLine_(new SearchOutcomeLine(this)),
-      searchRunner_(new SearchRunner(*resultsView_, separators, this)),
+      searchRunner_(new SearchRunner(separators, this)),
       formStorage_(new FormStorage(*this, settingsPath, [this](const QString& message) {
           ShowErrorBox(message.toStdString());
       }))
@@ -80,9 +79,9 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     for (CalculatorPage* page : CalculatorPages())
         connect(page->CalculateButton(), &QPushButton::clicked, this, [this, page] { Calculate(*page); });
     connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &SearchRunner::Cancel);
+    connect(searchRunner_, &SearchRunner::ResultsTaken, resultsArea_, &ResultsArea::TakeResults);
     connect(searchRunner_, &SearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
     connect(searchRunner_, &SearchRunner::Finished, this, &TForm1::SearchFinished);
-    searchRunner_->SetRecordsReceiver([this](QueuedResults& taken) { resultsArea_->TakeResults(taken); });
 
     StartOnDividerTab();
     aboutBox_ = new AboutDialog(this);

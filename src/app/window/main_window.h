@@ -83,7 +83,6 @@ private:
     ListPage* consideredPage_;
     QPlainTextEdit* listMemo_;
     QPlainTextEdit* consideredMemo_;
-    QPlainTextEdit* resultsView_;
     ResultsArea* resultsArea_;
     SearchStatus* searchStatus_;
     SearchOutcomeLine* outcomeLine_;
