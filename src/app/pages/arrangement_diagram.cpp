@@ -164,7 +164,7 @@ const DiagramDrawing& ArrangementDrawing(ArrangementKind arrangement)
     return drawings[static_cast<std::size_t>(arrangement)];
 }
 
-void drawArrangement(QPainter& painter, const QRectF& target, ArrangementKind arrangement)
+void DrawArrangement(QPainter& painter, const QRectF& target, ArrangementKind arrangement)
 {
     painter.save();
     painter.fillRect(target, Qt::white);

@@ -43,6 +43,6 @@ struct DiagramDrawing {
 [[nodiscard]] const DiagramDrawing& ArrangementDrawing(ArrangementKind arrangement);
 
 // Paints the picture on white, scaled evenly to fit target and centred in it.
-void drawArrangement(QPainter& painter, const QRectF& target, ArrangementKind arrangement);
+void DrawArrangement(QPainter& painter, const QRectF& target, ArrangementKind arrangement);
 
 }  // namespace zarvell

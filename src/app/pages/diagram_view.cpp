@@ -21,7 +21,7 @@ void DiagramView::ShowDiagram(ArrangementKind arrangement)
 void DiagramView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawArrangement(painter, rect(), shown_);
+    DrawArrangement(painter, rect(), shown_);
 }
 
 }  // namespace zarvell

@@ -20,7 +20,7 @@ QImage Painted(ArrangementKind arrangement, QSize size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
     QPainter painter(&image);
-    drawArrangement(painter, QRectF(QPointF(0, 0), size), arrangement);
+    DrawArrangement(painter, QRectF(QPointF(0, 0), size), arrangement);
     return image;
 }
 
