@@ -11,7 +11,7 @@
 #include "app/search_runner.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 
 class QPlainTextEdit;
 class QTabWidget;
