@@ -16,7 +16,7 @@
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
 #include "library/resistor_table.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 #include "library/zarvell_error.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/search_slots.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 
 namespace zarvell {
 

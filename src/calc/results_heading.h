@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/arrangement.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 
 namespace zarvell {
 

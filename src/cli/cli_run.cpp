@@ -7,7 +7,7 @@
 #include "library/file_io.h"
 #include "library/list_parser.h"
 #include "library/list_text.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 #include "library/version.h"
 #include "library/values_considered.h"
 

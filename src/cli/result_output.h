@@ -10,8 +10,7 @@
 #include "engine/best_selection.h"
 #include "engine/equivalence.h"
 #include "engine/ranking.h"
-#include "engine/record_sink.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 
 namespace zarvell {
 
@@ -36,12 +35,13 @@ struct ResultOutput {
 // search order as they come or, ranked best first, once the search is over (Finish).
 // Other lines (headings, notices) go to out as text, or to notes with CSV and JSON,
 // which carry records only.
-class RecordWriter final : public ResultSink, public RecordSink {
+class RecordWriter final : public ResultSink {
 public:
     RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes);
 
     void ClearResults() override {}
     void AddResult(std::string line) override;
+    [[nodiscard]] bool WantsRecords() const override { return true; }
     void AddRecord(const ResultRecord& record, std::string_view line) override;
 
     // Writes what the ranking kept and ends the CSV or JSON text.

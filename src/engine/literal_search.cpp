@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/progress_reporter.h"
-#include "engine/record_sink.h"
 
 namespace zarvell {
 namespace {
@@ -27,7 +26,7 @@ void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> e
     ProgressReporter progress(options.Progress);
     std::string line;
     ResultRecord record;
-    RecordSink* const records = dynamic_cast<RecordSink*>(&sink);
+    const bool records = sink.WantsRecords();
     try {
         EnumArrangement(arrangement, slots, entries, [&] {
             if (++presented % CheckInterval == 0) {
@@ -36,11 +35,11 @@ void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> e
                 progress.Report(static_cast<double>(presented) / total);
             }
             line.clear();
-            if (records == nullptr) {
+            if (!records) {
                 if (problem.Evaluate(slots, line))
                     sink.AddResult(line);
             } else if (problem.EvaluateRecord(slots, line, record)) {
-                records->AddRecord(record, line);
+                sink.AddRecord(record, line);
                 ++record.SearchOrder;
             }
         });

@@ -6,7 +6,7 @@
 
 #include "library/list_parser.h"
 #include "library/resistor_table.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 #include "library/zarvell_error.h"
 
 namespace zarvell::testing {

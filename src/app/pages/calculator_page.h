@@ -6,10 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "engine/result_sink.h"
 #include "engine/search_options.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
-#include "library/result_sink.h"
 
 class QPushButton;
 

@@ -10,9 +10,8 @@
 
 #include "app/results/rank_order.h"
 #include "engine/best_selection.h"
-#include "engine/record_sink.h"
+#include "engine/result_sink.h"
 #include "library/number_format.h"
-#include "library/result_sink.h"
 
 class QPlainTextEdit;
 
@@ -54,13 +53,14 @@ struct QueuedResults {
 // MaxTableRecords found so far are passed on, so a search that finds millions hands over a
 // few hundred thousand. Once the text is full, a line ends the search, but a record does
 // not: its line is dropped and the search goes on, so that the table gets the best of all.
-class ResultsQueue final : public ResultSink, public RecordSink {
+class ResultsQueue final : public ResultSink {
 public:
     explicit ResultsQueue(const NumberSeparators& separators);
 
     void ClearResults() override;
     void AddResult(std::string line) override;
     void AddResults(std::string_view lines) override;
+    [[nodiscard]] bool WantsRecords() const override { return true; }
     void AddRecord(const ResultRecord& record, std::string_view line) override;
     // Queues the line that says why the search ended early; it does not count as a result.
     // The area-full line is queued once, however often it is asked for.

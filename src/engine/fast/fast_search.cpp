@@ -5,7 +5,6 @@
 
 #include "engine/fast/pruned_walk.h"
 #include "engine/progress_reporter.h"
-#include "engine/record_sink.h"
 
 namespace zarvell {
 namespace {
@@ -31,7 +30,7 @@ unsigned ThreadCount(const SearchOptions& options, std::uint64_t outerCount)
 }
 
 // Numbers the records in search order as they are handed on, each with its line.
-void EmitRecords(const ChunkLines& lines, RecordSink& sink, std::uint64_t& found)
+void EmitRecords(const ChunkLines& lines, ResultSink& sink, std::uint64_t& found)
 {
     const std::string_view text = lines.Text;
     std::size_t begin = 0;
@@ -57,16 +56,16 @@ void RunFastSearch(const SearchProblem& problem, std::span<const TResistor> entr
                                                             MaxOuterPerChunk);
     const std::uint64_t chunks = (outerCount + perChunk - 1) / perChunk;
     ProgressReporter progress(options.Progress);
-    RecordSink* const records = dynamic_cast<RecordSink*>(&sink);
+    const bool records = sink.WantsRecords();
     std::uint64_t found = 0;
     RunOrderedChunks(
         outerCount, perChunk, static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks)),
         [&](std::uint64_t first, std::uint64_t last, ChunkLines& lines) {
-            walk.Walk(first, last, PartBytes, lines, options.Stop, records != nullptr);
+            walk.Walk(first, last, PartBytes, lines, options.Stop, records);
         },
         [&](const ChunkLines& lines) {
-            if (records != nullptr)
-                EmitRecords(lines, *records, found);
+            if (records)
+                EmitRecords(lines, sink, found);
             else if (!lines.Text.empty())
                 sink.AddResults(lines.Text);
             progress.Report(static_cast<double>(lines.Next) / static_cast<double>(outerCount));

@@ -4,7 +4,7 @@
 
 #include "engine/search_options.h"
 #include "engine/search_problem.h"
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 
 // The fast search: the lines the literal search writes, in the same order, from only the
 // combinations that can pass.

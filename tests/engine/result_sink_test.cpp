@@ -27,6 +27,17 @@ TEST_P(DefaultResultBlock, ArrivesAsOneResultPerLine)
     EXPECT_EQ(sink.Lines, expected);
 }
 
+// A sink that asks for no records is never meant to get one; if it does, the line goes on
+// as a result rather than being lost.
+TEST(DefaultResultSink, AsksForNoRecordsAndKeepsARecordsLine)
+{
+    CollectingSink sink({"before"});
+    ResultSink& plain = sink;
+    EXPECT_FALSE(plain.WantsRecords());
+    plain.AddRecord(ResultRecord{}, "R1 = 1k");
+    EXPECT_EQ(sink.Lines, (std::vector<std::string>{"before", "R1 = 1k"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Blocks, DefaultResultBlock,
     ::testing::Values(BlockCase{"Empty", "", {}}, BlockCase{"OneLine", "R1 = 1k\n", {"R1 = 1k"}},

@@ -1,4 +1,4 @@
-#include "library/result_sink.h"
+#include "engine/result_sink.h"
 
 namespace zarvell {
 
@@ -8,6 +8,11 @@ void ResultSink::AddResults(std::string_view lines)
         AddResult(std::string(lines.substr(0, end)));
         lines.remove_prefix(end + 1);
     }
+}
+
+void ResultSink::AddRecord(const ResultRecord&, std::string_view line)
+{
+    AddResult(std::string(line));
 }
 
 }  // namespace zarvell
