@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include "app/calculate_buttons.h"
+#include "app/help_links.h"
 #include "app/search_runner.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
@@ -41,9 +42,10 @@ class TForm1 final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // settingsPath is the file the window's inputs are restored from and saved to.
+    // settingsPath is the file the window's inputs are restored from and saved to;
+    // helpAddresses are where the Help menu's web and mail items lead.
     TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath,
-           QWidget* parent = nullptr);
+           const HelpAddresses& helpAddresses = BuiltInHelpAddresses(), QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
@@ -66,10 +68,12 @@ private:
     bool SaveListAs();
     void Exit();
     void ShowHelp();
+    void ShowHelpSection(const QString& anchor);
     void OpenHomePage();
     void OpenSupportPage();
     void ContactAuthor();
     void ShowAbout();
+    void OpenAddress(const QUrl& url);
 
     // inputFault is why the calculator will stop before searching, if it will.
     template <class CalculatorInputs>
@@ -83,6 +87,7 @@ private:
     void ShowErrorBox(std::string_view message);
 
     PlatformServices& platform_;
+    HelpAddresses helpAddresses_;
     NumberSeparators separators_;
     CandidateTable resistorTable_;
     QTabWidget* tabs_;

@@ -8,6 +8,7 @@
 #include "app/error_box.h"
 #include "app/overwrite_question.h"
 #include "app/save_changes_question.h"
+#include "app/unopened_address_box.h"
 
 namespace zarvell {
 namespace {
@@ -87,9 +88,14 @@ void QtPlatform::ShowError(QWidget* parent, const QString& text)
     box->exec();
 }
 
-void QtPlatform::OpenUrl(const QUrl& url)
+bool QtPlatform::OpenUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::ShowUnopenedAddress(QWidget* parent, const QUrl& url)
+{
+    MakeUnopenedAddressBox(parent, url)->exec();
 }
 
 }  // namespace zarvell
