@@ -11,7 +11,12 @@ void AppendJson(std::string& out, const nlohmann::ordered_json& value)
 {
     if (value.is_number_float()) {
         const double number = value.get<double>();
-        out += std::isfinite(number) ? PlainNumberText(number) : "null";
+        if (!std::isfinite(number))
+            out += "null";
+        else if (number == 0.0 && std::signbit(number))
+            out += "-0.0";  // readers take "-0" for the integer 0 and lose the sign
+        else
+            out += PlainNumberText(number);
     } else if (value.is_object()) {
         out += '{';
         const char* separator = "";

@@ -10,6 +10,7 @@
 #include "library/zarvell_error.h"
 #include "settings/stored_values.h"
 #include "support/row_names.h"
+#include "support/scoped_umask.h"
 
 namespace zarvell {
 namespace {
@@ -94,16 +95,7 @@ const ModeCase ModeCases[] = {
     {"ReplacedPrivateFileKeepsItsMode", 022, 0644, NewFileAccess::Private, 0644},
 };
 
-class WrittenMode : public FileIo, public ::testing::WithParamInterface<ModeCase> {
-protected:
-    void TearDown() override
-    {
-        ::umask(savedUmask_);
-        FileIo::TearDown();
-    }
-
-    mode_t savedUmask_ = ::umask(022);
-};
+class WrittenMode : public FileIo, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(WrittenMode, FollowsTheUmaskOrTheReplacedFile)
 {
@@ -113,11 +105,11 @@ TEST_P(WrittenMode, FollowsTheUmaskOrTheReplacedFile)
         WriteFileAtomically(path, "old");
         ASSERT_EQ(::chmod(path.c_str(), *row.Existing), 0);
     }
-    ::umask(row.Umask);
-    WriteFileAtomically(path, "new", row.Access);
-    struct stat written {};
-    ASSERT_EQ(::stat(path.c_str(), &written), 0);
-    EXPECT_EQ(written.st_mode & 07777, row.Expected) << std::oct << (written.st_mode & 07777);
+    {
+        const testing::ScopedUmask umask(row.Umask);
+        WriteFileAtomically(path, "new", row.Access);
+    }
+    EXPECT_EQ(testing::FileMode(path.c_str()), static_cast<int>(row.Expected)) << std::oct << row.Expected;
     EXPECT_EQ(ReadWholeFile(path), "new");
     EXPECT_EQ(FilesInDir(), 1u);
 }

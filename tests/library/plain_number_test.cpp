@@ -20,6 +20,8 @@ struct NumberCase {
     const char* Name;
     double Number;
     const char* Text;
+    // Where JSON writes it otherwise.
+    const char* Json = nullptr;
 };
 
 const NumberCase NumberCases[] = {
@@ -39,7 +41,7 @@ const NumberCase NumberCases[] = {
     {"Negative small", -2.5e-6, "-0.0000025"},
     {"Negative tiny", -1e-7, "-1e-07"},
     {"Zero", 0.0, "0"},
-    {"Negative zero", -0.0, "-0"},
+    {"Negative zero", -0.0, "-0", "-0.0"},
     {"The smallest double", 5e-324, "5e-324"},
     {"The largest double", 1.7976931348623157e308, "1.7976931348623157e+308"},
 };
@@ -65,7 +67,7 @@ TEST_P(PlainNumber, JsonWritesItTheSameAndStaysValid)
     const NumberCase& row = GetParam();
     const nlohmann::ordered_json object{{"value", row.Number}};
     const std::string text = JsonText(object);
-    EXPECT_EQ(text, std::string("{\"value\":") + row.Text + "}");
+    EXPECT_EQ(text, std::string("{\"value\":") + (row.Json != nullptr ? row.Json : row.Text) + "}");
     const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text);
     EXPECT_TRUE(SameDouble(parsed["value"].get<double>(), row.Number)) << text;
 }
