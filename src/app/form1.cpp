@@ -269,7 +269,7 @@ void TForm1::OpenHomePage()
     if (const auto url = HelpLinkUrl(HelpTarget::HomePage, helpAddresses_))
         OpenAddress(*url);
     else
-        ShowHelpSection(QStringLiteral("top"));
+        ShowHelpSection(QString());
 }
 
 void TForm1::OpenSupportPage()

@@ -17,7 +17,7 @@ public:
 
     [[nodiscard]] QTextBrowser& Browser() const { return *browser_; }
 
-    // Scrolls the guide to the place its anchor names ("top" for its start).
+    // Scrolls the guide to the place its anchor names, or to its start for none.
     void ShowSection(const QString& anchor);
 
     // Where the guide is compiled in.
