@@ -9,9 +9,10 @@ set -euo pipefail
 core=(cmake ninja-build g++ pkg-config nlohmann-json3-dev)
 window=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
 # The window's tests run on Qt's offscreen platform and measure a fixed-pitch font.
-# The package test builds the .deb (dpkg-dev, file) and the metadata tests validate it.
+# The package test builds the .deb (dpkg-dev, file) and lints it (lintian); the metadata
+# tests validate it.
 test=("${window[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  dpkg-dev file groff-base desktop-file-utils appstream)
+  dpkg-dev file groff-base desktop-file-utils appstream lintian)
 # clang and its sanitizer runtime build the fuzz targets.
 fuzz=(clang-16 libclang-rt-16-dev)
 

@@ -1,10 +1,10 @@
 #include "calc/record_columns.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "engine/ranking.h"
+#include "library/plain_number.h"
 
 namespace zarvell {
 namespace {
@@ -88,9 +88,7 @@ std::string CellText(const ResultRecord& record, RecordColumn column)
     const double number = ColumnNumber(record, column);
     if (!std::isfinite(number))
         return {};
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-    return std::string(buffer.data(), result.ptr);
+    return PlainNumberText(number);
 }
 
 }  // namespace zarvell

@@ -46,8 +46,8 @@ enum class RecordColumn {
 // (R3 of a two-resistor arrangement, the arrangement column).
 [[nodiscard]] double ColumnNumber(const ResultRecord& record, RecordColumn column);
 
-// The cell as a file holds it: the arrangement's caption, or the number in the shortest
-// form that reads back exactly, with "." as the decimal point; empty where there is none.
+// The cell as a file holds it: the arrangement's caption, or the number as PlainNumberText
+// writes it (plain decimals, the shortest that read back exactly); empty where there is none.
 [[nodiscard]] std::string CellText(const ResultRecord& record, RecordColumn column);
 
 }  // namespace zarvell

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "library/json_text.h"
+
 namespace zarvell {
 
 nlohmann::ordered_json RecordJson(const ResultRecord& record)
@@ -28,7 +30,7 @@ std::string JsonArrayWriter::Element(const ResultRecord& record)
 {
     std::string text = empty_ ? "\n" : ",\n";
     empty_ = false;
-    return text + RecordJson(record).dump();
+    return text + JsonText(RecordJson(record));
 }
 
 }  // namespace zarvell

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,15 +42,34 @@ std::string WriteTarget(const std::string& path)
     return target.string();
 }
 
+// A new file beside the target under a name no other file has. open() gives it mode less
+// the umask, as every program's new files get; mkstemp() would make every file 0600.
+int CreateTemporaryBeside(const std::string& target, mode_t mode, std::string& name)
+{
+    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.';
+        for (int n = 0; n < 6; ++n)
+            name += Letters[pick(random)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes)
+void WriteFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess access)
 {
     const std::string target = WriteTarget(path);
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(target, access == NewFileAccess::Private ? 0600 : 0666, temporary);
     if (fd < 0)
         throw ZarvellError("Unable to write to " + path);
+    // A file that is replaced keeps its mode.
     std::error_code error;
     const auto permissions = std::filesystem::status(target, error).permissions();
     if (!error)

@@ -51,7 +51,13 @@ public:
 
     void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
 
-    void OpenUrl(const QUrl& url) override { Urls.push_back(url); }
+    bool OpenUrl(const QUrl& url) override
+    {
+        Urls.push_back(url);
+        return DesktopOpensUrls;
+    }
+
+    void ShowUnopenedAddress(QWidget*, const QUrl& url) override { UnopenedAddresses.push_back(url); }
 
     // The paths the file dialogs answer with, in turn; an empty one cancels.
     std::deque<QString> OpenAnswers;
@@ -66,6 +72,9 @@ public:
     int SaveChangesQuestions = 0;
     std::vector<QString> Errors;
     std::vector<QUrl> Urls;
+    // Whether the desktop has a browser and a mail program to open addresses with.
+    bool DesktopOpensUrls = true;
+    std::vector<QUrl> UnopenedAddresses;
 
 private:
     template <class T>

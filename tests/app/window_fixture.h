@@ -83,7 +83,7 @@ protected:
 
     void OpenWindow(const NumberSeparators& separators)
     {
-        Form = std::make_unique<TForm1>(Platform, separators, SettingsPath());
+        Form = std::make_unique<TForm1>(Platform, separators, SettingsPath(), Addresses);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -119,6 +119,8 @@ protected:
 
     QTemporaryDir SettingsDir;
     FakePlatform Platform;
+    // Where the Help menu's web and mail items lead: nowhere, as in a build that sets none.
+    HelpAddresses Addresses;
     std::unique_ptr<TForm1> Form;
 };
 

@@ -3,12 +3,14 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "library/file_io.h"
 #include "library/zarvell_error.h"
 #include "settings/stored_values.h"
 #include "support/row_names.h"
+#include "support/scoped_umask.h"
 
 namespace zarvell {
 namespace {
@@ -73,6 +75,46 @@ TEST_F(FileIo, NeverReplacesADeviceAndFollowsLinks)
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+
+// A written file's mode: what the umask gives a new file, unless it is private; what the
+// file had when one is replaced.
+struct ModeCase {
+    const char* Name;
+    mode_t Umask;
+    std::optional<mode_t> Existing;
+    NewFileAccess Access;
+    mode_t Expected;
+};
+
+const ModeCase ModeCases[] = {
+    {"NewFileUnderUmask022", 022, std::nullopt, NewFileAccess::Shared, 0644},
+    {"NewFileUnderUmask027", 027, std::nullopt, NewFileAccess::Shared, 0640},
+    {"Replaced0600FileKeepsItsMode", 022, 0600, NewFileAccess::Shared, 0600},
+    {"Replaced0755FileKeepsItsMode", 022, 0755, NewFileAccess::Shared, 0755},
+    {"NewPrivateFileIsTheOwnersAlone", 022, std::nullopt, NewFileAccess::Private, 0600},
+    {"ReplacedPrivateFileKeepsItsMode", 022, 0644, NewFileAccess::Private, 0644},
+};
+
+class WrittenMode : public FileIo, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(WrittenMode, FollowsTheUmaskOrTheReplacedFile)
+{
+    const ModeCase& row = GetParam();
+    const std::string path = (dir_ / "results.csv").string();
+    if (row.Existing) {
+        WriteFileAtomically(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), *row.Existing), 0);
+    }
+    {
+        const testing::ScopedUmask umask(row.Umask);
+        WriteFileAtomically(path, "new", row.Access);
+    }
+    EXPECT_EQ(testing::FileMode(path.c_str()), static_cast<int>(row.Expected)) << std::oct << row.Expected;
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_EQ(FilesInDir(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenMode, ::testing::ValuesIn(ModeCases), testing::ByRowName());
 
 TEST_F(FileIo, ReadsEmptyFilesAndRefusesMissingOnesAndFolders)
 {

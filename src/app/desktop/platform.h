@@ -14,7 +14,8 @@ enum class OverwriteAnswer { No, Ok, Cancel };
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
 // What the window asks of the desktop: the list-file dialogs, the overwrite question, the
-// question about unsaved list changes, the error box and the shell's "open" verb. The window holds it by reference, so the tests
+// question about unsaved list changes, the error box and the shell's "open" verb with its
+// failure box. The window holds it by reference, so the tests
 // answer the dialogs themselves and nothing blocks or starts a browser.
 class PlatformServices {
 public:
@@ -39,8 +40,11 @@ public:
     // Shows text, already worded as the user reads it, in the error box and waits for OK.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
 
-    // Hands the address to the desktop shell; whether anything opens is not reported.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    // Hands the address to the desktop shell; false when the desktop has nothing to open it.
+    [[nodiscard]] virtual bool OpenUrl(const QUrl& url) = 0;
+
+    // Says that the address could not be opened and shows it to be copied; waits for OK.
+    virtual void ShowUnopenedAddress(QWidget* parent, const QUrl& url) = 0;
 };
 
 }  // namespace zarvell

@@ -8,6 +8,7 @@
 #include "app/desktop/error_box.h"
 #include "app/desktop/overwrite_question.h"
 #include "app/desktop/save_changes_question.h"
+#include "app/desktop/unopened_address_box.h"
 
 namespace zarvell {
 namespace {
@@ -87,9 +88,14 @@ void QtPlatform::ShowError(QWidget* parent, const QString& text)
     box->exec();
 }
 
-void QtPlatform::OpenUrl(const QUrl& url)
+bool QtPlatform::OpenUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::ShowUnopenedAddress(QWidget* parent, const QUrl& url)
+{
+    MakeUnopenedAddressBox(parent, url)->exec();
 }
 
 }  // namespace zarvell

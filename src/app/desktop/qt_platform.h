@@ -24,7 +24,8 @@ public:
     [[nodiscard]] OverwriteAnswer AskOverwrite(QWidget* parent) override;
     [[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& text) override;
-    void OpenUrl(const QUrl& url) override;
+    [[nodiscard]] bool OpenUrl(const QUrl& url) override;
+    void ShowUnopenedAddress(QWidget* parent, const QUrl& url) override;
 };
 
 }  // namespace zarvell

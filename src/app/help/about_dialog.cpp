@@ -28,6 +28,7 @@ AboutDialog::AboutDialog(QWidget* parent)
       productLabel_(MakeLabel("Label1", QStringLiteral("Zarvell"), 32, this)),
       makerLabel_(MakeLabel("Label2", QStringLiteral("by Marrowfield"), 16, this)),
       versionLabel_(MakeLabel("Label3", QString::fromLatin1(AboutVersionLine), 16, this)),
+      licenceLabel_(MakeLabel("LicenceLabel", QStringLiteral("Free software under the MIT licence"), 11, this)),
       exitButton_(new QPushButton(QStringLiteral("Exit"), this))
 {
     setObjectName(QStringLiteral("HelpForm"));
@@ -40,6 +41,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->addWidget(productLabel_);
     layout->addWidget(makerLabel_);
     layout->addWidget(versionLabel_);
+    layout->addWidget(licenceLabel_);
     layout->addStretch();
     layout->addWidget(exitButton_, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint().expandedTo(QSize(259, 169)));

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace zarvell {
 
-// The About box (HelpForm): product name, maker and version over the embossed logo. It is
+// The About box (HelpForm): product name, maker, version and licence over the embossed logo. It is
 // created hidden with the main window and only ever shown and hidden, never modal, so it
 // reopens where it was left.
 class AboutDialog final : public QDialog {
@@ -23,6 +23,7 @@ private:
     QLabel* productLabel_;
     QLabel* makerLabel_;
     QLabel* versionLabel_;
+    QLabel* licenceLabel_;
     QPushButton* exitButton_;
 };
 

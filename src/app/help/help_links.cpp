@@ -2,18 +2,29 @@
 
 namespace zarvell {
 
-QUrl HelpLinkUrl(HelpTarget link)
+HelpAddresses BuiltInHelpAddresses()
 {
-    const QString host = QStringLiteral(ZARVELL_WEB_HOST);
+    return {QStringLiteral(ZARVELL_WEB_HOST), QStringLiteral(ZARVELL_AUTHOR_EMAIL)};
+}
+
+std::optional<QUrl> HelpLinkUrl(HelpTarget link, const HelpAddresses& addresses)
+{
+    const QString& host = addresses.WebHost;
     switch (link) {
     case HelpTarget::HomePage:
-        return QUrl(QStringLiteral("http://%1/index.htm").arg(host));
+        if (!host.isEmpty())
+            return QUrl(QStringLiteral("http://%1/index.htm").arg(host));
+        break;
     case HelpTarget::SupportPage:
-        return QUrl(QStringLiteral("http://%1/downloads/downloads.htm").arg(host));
+        if (!host.isEmpty())
+            return QUrl(QStringLiteral("http://%1/downloads/downloads.htm").arg(host));
+        break;
     case HelpTarget::ContactAuthor:
-        return QUrl(QStringLiteral("mailto:%1?subject=ZARVELL").arg(QStringLiteral(ZARVELL_AUTHOR_EMAIL)));
+        if (!addresses.AuthorEmail.isEmpty())
+            return QUrl(QStringLiteral("mailto:%1?subject=ZARVELL").arg(addresses.AuthorEmail));
+        break;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace zarvell

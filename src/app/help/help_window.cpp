@@ -19,6 +19,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     resize(720, 640);
 }
 
+void HelpWindow::ShowSection(const QString& anchor)
+{
+    QUrl section = PageUrl();
+    section.setFragment(anchor);
+    browser_->setSource(section);
+}
+
 const QUrl& HelpWindow::PageUrl()
 {
     static const QUrl url(QStringLiteral("qrc:/help/zarvell-help.html"));

@@ -17,6 +17,9 @@ public:
 
     [[nodiscard]] QTextBrowser& Browser() const { return *browser_; }
 
+    // Scrolls the guide to the place its anchor names, or to its start for none.
+    void ShowSection(const QString& anchor);
+
     // Where the guide is compiled in.
     static const QUrl& PageUrl();
 

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "library/file_io.h"
 #include "library/list_text.h"
 #include "library/zarvell_error.h"
 
@@ -31,8 +31,8 @@ std::string WithCrLf(const std::string& text)
     return out;
 }
 
-// QSaveFile renames its temporary file over whatever the name points to, so a device or
-// other special file (for root even /dev/full) would be replaced by a plain file.
+// Neither a device nor another special file (for root even /dev/full) is ever replaced by
+// a plain file.
 bool IsSpecialFile(const QString& path)
 {
     const QFileInfo target(path);
@@ -62,13 +62,12 @@ void WriteListFile(const QString& path, const QString& text)
 {
     if (IsSpecialFile(path))
         Fail("Cannot create file ", path);
-    const QByteArray bytes = QByteArray::fromStdString(WithCrLf(NormalizeLineBreaks(text.toStdString())));
-    // Unbuffered, so a short write (a full disk) shows in write(): QSaveFile's commit() does
-    // not notice a failure while flushing its buffer, and would put the cut file in place.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit())
+    // Written as exports are, so a new list gets the mode the umask gives any new file.
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), WithCrLf(NormalizeLineBreaks(text.toStdString())));
+    } catch (const ZarvellError&) {
         Fail("Cannot create file ", path);
+    }
 }
 
 }  // namespace zarvell

@@ -112,7 +112,8 @@ void FormStorage::Save(bool destroying)
 {
     try {
         QDir().mkpath(QFileInfo(path_).absolutePath());
-        WriteFileAtomically(path_.toStdString(), Compose(destroying).Text());
+        // Private, as the window's settings and list are the user's own business.
+        WriteFileAtomically(path_.toStdString(), Compose(destroying).Text(), NewFileAccess::Private);
         saved_ = true;
     } catch (const ZarvellError& error) {
         showError_(QString::fromStdString(error.what()));

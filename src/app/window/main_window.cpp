@@ -45,9 +45,11 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
 
 }  // namespace
 
-TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath, QWidget* parent)
+TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath,
+               const HelpAddresses& helpAddresses, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
+      helpAddresses_(helpAddresses),
       separators_(separators),
       tabs_(new QTabWidget(this)),
       dividerPage_(new DividerPage(separators, tabs_)),
@@ -226,19 +228,42 @@ void TForm1::ShowHelp()
     helpWindow_->activateWindow();
 }
 
+void TForm1::ShowHelpSection(const QString& anchor)
+{
+    ShowHelp();
+    helpWindow_->ShowSection(anchor);
+}
+
+// Where the build gave no web site or mail address, each item shows what the program
+// holds itself: the guide from its start, its section on problems, the About box.
 void TForm1::OpenHomePage()
 {
-    platform_.OpenUrl(HelpLinkUrl(HelpTarget::HomePage));
+    if (const auto url = HelpLinkUrl(HelpTarget::HomePage, helpAddresses_))
+        OpenAddress(*url);
+    else
+        ShowHelpSection(QString());
 }
 
 void TForm1::OpenSupportPage()
 {
-    platform_.OpenUrl(HelpLinkUrl(HelpTarget::SupportPage));
+    if (const auto url = HelpLinkUrl(HelpTarget::SupportPage, helpAddresses_))
+        OpenAddress(*url);
+    else
+        ShowHelpSection(QStringLiteral("problems"));
 }
 
 void TForm1::ContactAuthor()
 {
-    platform_.OpenUrl(HelpLinkUrl(HelpTarget::ContactAuthor));
+    if (const auto url = HelpLinkUrl(HelpTarget::ContactAuthor, helpAddresses_))
+        OpenAddress(*url);
+    else
+        ShowAbout();
+}
+
+void TForm1::OpenAddress(const QUrl& url)
+{
+    if (!platform_.OpenUrl(url))
+        platform_.ShowUnopenedAddress(this, url);
 }
 
 void TForm1::ShowAbout()

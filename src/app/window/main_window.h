@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 
+#include "app/help/help_links.h"
 #include "app/pages/calculate_buttons.h"
 #include "app/results/search_runner.h"
 #include "library/number_format.h"
@@ -39,9 +40,10 @@ class TForm1 final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // settingsPath is the file the window's inputs are restored from and saved to.
+    // settingsPath is the file the window's inputs are restored from and saved to;
+    // helpAddresses are where the Help menu's web and mail items lead.
     TForm1(PlatformServices& platform, const NumberSeparators& separators, const QString& settingsPath,
-           QWidget* parent = nullptr);
+           const HelpAddresses& helpAddresses = BuiltInHelpAddresses(), QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
@@ -56,10 +58,12 @@ private:
     bool SaveListAs();
     void Exit();
     void ShowHelp();
+    void ShowHelpSection(const QString& anchor);
     void OpenHomePage();
     void OpenSupportPage();
     void ContactAuthor();
     void ShowAbout();
+    void OpenAddress(const QUrl& url);
 
     // The three calculator tabs, in the order of their tabs.
     [[nodiscard]] std::array<CalculatorPage*, 3> CalculatorPages() const;
@@ -72,6 +76,7 @@ private:
     void ShowErrorBox(std::string_view message);
 
     PlatformServices& platform_;
+    HelpAddresses helpAddresses_;
     NumberSeparators separators_;
     CandidateTable resistorTable_;
     QTabWidget* tabs_;

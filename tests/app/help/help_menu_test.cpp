@@ -13,11 +13,18 @@
 
 #include "app/help/about_dialog.h"
 #include "app/help/help_window.h"
+#include "app/desktop/unopened_address_box.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {
 namespace {
+
+// A window built with a web site and a mail address of its own (".test" reaches nobody).
+class PublishedHelp : public WindowTest {
+protected:
+    PublishedHelp() { Addresses = {QStringLiteral("www.zarvell.test"), QStringLiteral("author@zarvell.test")}; }
+};
 
 struct LinkCase {
     const char* Name;
@@ -25,7 +32,7 @@ struct LinkCase {
     QString Url;
 };
 
-class HelpLink : public WindowTest, public ::testing::WithParamInterface<LinkCase> {};
+class HelpLink : public PublishedHelp, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(HelpLink, HandsItsAddressToTheDesktopShell)
 {
@@ -33,22 +40,66 @@ TEST_P(HelpLink, HandsItsAddressToTheDesktopShell)
     ASSERT_EQ(Platform.Urls.size(), 1u);
     EXPECT_EQ(Platform.Urls.front(), QUrl(GetParam().Url));
     EXPECT_TRUE(Platform.Errors.empty());
+    EXPECT_TRUE(Platform.UnopenedAddresses.empty());
+}
+
+TEST_P(HelpLink, ShowsTheAddressWhenTheDesktopCannotOpenIt)
+{
+    Platform.DesktopOpensUrls = false;
+    Action(GetParam().Item)->trigger();
+    ASSERT_EQ(Platform.UnopenedAddresses.size(), 1u);
+    EXPECT_EQ(Platform.UnopenedAddresses.front(), QUrl(GetParam().Url));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Items, HelpLink,
     ::testing::Values(
-        LinkCase{"home page", "mnuWebSite", QStringLiteral("http://" ZARVELL_WEB_HOST "/index.htm")},
-        LinkCase{"support page", "mnuSupport", QStringLiteral("http://" ZARVELL_WEB_HOST "/downloads/downloads.htm")},
-        LinkCase{"contact author", "mnuContact", QStringLiteral("mailto:" ZARVELL_AUTHOR_EMAIL "?subject=ZARVELL")}),
+        LinkCase{"home page", "mnuWebSite", QStringLiteral("http://www.zarvell.test/index.htm")},
+        LinkCase{"support page", "mnuSupport", QStringLiteral("http://www.zarvell.test/downloads/downloads.htm")},
+        LinkCase{"contact author", "mnuContact", QStringLiteral("mailto:author@zarvell.test?subject=ZARVELL")}),
     ByRowName());
 
-TEST_F(WindowTest, TheMailToTheAuthorHasTheSubjectZarvell)
+TEST_F(PublishedHelp, TheMailToTheAuthorHasTheSubjectZarvell)
 {
     Action("mnuContact")->trigger();
     ASSERT_EQ(Platform.Urls.size(), 1u);
     EXPECT_EQ(Platform.Urls.front().scheme(), "mailto");
     EXPECT_EQ(Platform.Urls.front().query(), "subject=ZARVELL");
+}
+
+TEST(UnopenedAddressBox, ShowsTheAddressAsTextToCopy)
+{
+    const QUrl url(QStringLiteral("http://www.zarvell.test/index.htm"));
+    const auto box = MakeUnopenedAddressBox(nullptr, url);
+    EXPECT_TRUE(box->text().contains(url.toString())) << box->text().toStdString();
+    EXPECT_TRUE(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+// Built without addresses, the items show what the program holds and start nothing.
+using OfflineHelp = WindowTest;
+
+TEST_F(OfflineHelp, SupportShowsTheGuidesProblemsAndHomePageItsStart)
+{
+    Action("mnuSupport")->trigger();
+    auto* browser = Form->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(Eventually([&] { return browser->isVisible(); }));
+    EXPECT_EQ(browser->source().fragment(), "problems");
+    EXPECT_TRUE(Eventually([&] { return browser->verticalScrollBar()->value() > 0; }));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("When something goes wrong")));
+
+    Action("mnuWebSite")->trigger();
+    EXPECT_TRUE(Eventually([&] { return browser->verticalScrollBar()->value() == 0; }));
+    EXPECT_EQ(Form->findChildren<HelpWindow*>().size(), 1);
+    EXPECT_TRUE(Platform.Urls.empty());
+}
+
+TEST_F(OfflineHelp, ContactShowsTheAboutBox)
+{
+    Action("mnuContact")->trigger();
+    EXPECT_TRUE(Eventually([&] { return Find<AboutDialog>("HelpForm")->isVisible(); }));
+    EXPECT_TRUE(Platform.Urls.empty());
 }
 
 class AboutBox : public WindowTest {
@@ -62,6 +113,7 @@ TEST_F(AboutBox, IsCreatedHiddenWithItsLabels)
     EXPECT_EQ(Box()->windowTitle(), "About...");
     EXPECT_EQ(Box()->findChild<QLabel*>("Label1")->text(), "Zarvell");
     EXPECT_EQ(Box()->findChild<QLabel*>("Label3")->text(), "v1.20 8 Jan 2007");
+    EXPECT_TRUE(Box()->findChild<QLabel*>("LicenceLabel")->text().contains(QStringLiteral("MIT")));
     EXPECT_EQ(Box()->findChild<QPushButton*>("btnExit")->text(), "Exit");
     EXPECT_GE(Box()->width(), 259);
     EXPECT_GE(Box()->height(), 169);

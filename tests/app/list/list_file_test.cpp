@@ -15,6 +15,7 @@
 
 #include "library/builtin_list.h"
 #include "support/row_names.h"
+#include "support/scoped_umask.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {
@@ -89,6 +90,18 @@ TEST_F(ListFiles, ANewFileIsWrittenWithoutAQuestionAndWithoutAnAddedLineEnd)
     EXPECT_EQ(Platform.OverwriteQuestions, 0);
     EXPECT_EQ(ReadBytes(path), "begin\r\n4700,1\r\nend");
     EXPECT_EQ(Form->windowTitle(), "Zarvell");
+}
+
+TEST_F(ListFiles, ANewListGetsTheUmasksModeAndAReplacedOneKeepsItsOwn)
+{
+    const ScopedUmask umask(022);
+    const QString path = PathOf("shared.reslist");
+    SaveAs(path);
+    EXPECT_EQ(FileMode(QFile::encodeName(path).constData()), 0644);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    Platform.OverwriteAnswers.push_back(OverwriteAnswer::Ok);
+    SaveAs(path);
+    EXPECT_EQ(FileMode(QFile::encodeName(path).constData()), 0600);
 }
 
 TEST_F(ListFiles, NoBreakSpacesAndOtherCharactersAreSavedAsTyped)

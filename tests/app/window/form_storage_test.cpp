@@ -5,6 +5,7 @@
 #include "app/pages/diagram_view.h"
 #include "library/builtin_list.h"
 #include "settings/ini_file.h"
+#include "support/scoped_umask.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {
@@ -61,6 +62,14 @@ TEST_F(FormStorageTest, FirstCloseWritesPlacementPropertiesAndList)
     EXPECT_EQ(ini.ReadString("Misc", "cobPSUChips_ItemIndex"), "7");
     EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Count"), "1307");
     EXPECT_EQ(ini.ReadString("Misc.mResistors_Lines", "Item12"), " ");
+}
+
+// The settings hold the user's list and work: readable by the user alone, whatever the umask.
+TEST_F(FormStorageTest, TheSettingsFileStaysPrivate)
+{
+    const ScopedUmask umask(022);
+    Form->close();
+    EXPECT_EQ(FileMode(QFile::encodeName(SettingsPath()).constData()), 0600);
 }
 
 TEST_F(FormStorageTest, NextStartRestoresEveryKindOfInput)
