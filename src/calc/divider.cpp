@@ -85,7 +85,7 @@ void AppendDivResultLine(std::string& out, const DivWork& work, const DividerFig
                          bool three, const NumberSeparators& separators)
 {
     const double target = work.DivTarget;
-    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
                                separators);

@@ -116,7 +116,7 @@ const LineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1
 void AppendPsuResultLine(std::string& out, const PsuRange& r, const SearchSlots& slots, bool three,
                          const NumberSeparators& separators)
 {
-    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(
             out, {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},

@@ -41,7 +41,7 @@ void AppendRVResultLine(std::string& out, const RVWork& work, const TResistor& C
 {
     const double loPct = DeviationPercent(lo, work.RVTarget);
     const double hiPct = DeviationPercent(hi, work.RVTarget);
-    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(out, {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
                                separators);

@@ -9,10 +9,6 @@
 
 namespace zarvell {
 
-// The arm a resistor belongs to: top or bottom of a divider, or the one combined
-// resistor of the resistor-value arrangements.
-enum class ArmSide { Top, Bottom, Whole };
-
 // One bit per acceptance test of a calculator; a set bit is a test that fails.
 using FailedTestBits = std::uint32_t;
 

@@ -32,8 +32,8 @@ public:
                                 ? Failed(DividerArms(arrangement_, slots)) == 0
                                 : Failed({CombinedResistor(arrangement_, slots), {}}) == 0;
         if (passes)
-            out += std::to_string(slots.CandR1.Value) + " " + std::to_string(slots.CandR2.Value) + " " +
-                   std::to_string(slots.CandR3.Value);
+            out += std::to_string(slots[0].Candidate.Value) + " " + std::to_string(slots[1].Candidate.Value) + " " +
+                   std::to_string(slots[2].Candidate.Value);
         return passes;
     }
 

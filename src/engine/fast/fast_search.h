@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/fast/plan.h"
 #include "engine/search_options.h"
 #include "engine/search_problem.h"
 #include "engine/result_sink.h"
@@ -36,9 +37,8 @@ namespace zarvell {
 // Walks the outer free slots in chunks on all threads; for each outer combination looks
 // up the pruned slot's entries by value, judges them exactly and emits them in table
 // order; the chunks reach sink in order, as blocks of lines, on the calling thread.
-// Expects entries and fixed slots that CanPrune accepts, at least one entry and at least
-// one free slot. A stop request ends it quietly.
+// Expects a plan PlanSearch chose the fast search for. A stop request ends it quietly.
 void RunFastSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
-                   ResultSink& sink, const SearchOptions& options);
+                   const PrunePlan& plan, ResultSink& sink, const SearchOptions& options);
 
 }  // namespace zarvell
