@@ -25,7 +25,7 @@
 #include "app/plot_view.h"
 #include "app/record_cells.h"
 #include "app/results_model.h"
-#include "calc/record_csv.h"
+#include "records/record_csv.h"
 #include "library/file_io.h"
 #include "settings/stored_properties.h"
 

@@ -10,8 +10,8 @@
 #include <QStringList>
 
 #include "app/record_cells.h"
-#include "engine/equivalence.h"
-#include "engine/ranking.h"
+#include "records/equivalence.h"
+#include "records/ranking.h"
 
 namespace zarvell {
 namespace {

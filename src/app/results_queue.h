@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/best_selection.h"
-#include "engine/ranking.h"
+#include "records/best_selection.h"
+#include "records/ranking.h"
 #include "library/number_format.h"
 #include "engine/result_sink.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/arrangement.h"
-#include "engine/equivalence.h"
+#include "records/equivalence.h"
 #include "support/row_names.h"
 
 namespace zarvell {

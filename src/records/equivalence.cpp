@@ -1,4 +1,4 @@
-#include "engine/equivalence.h"
+#include "records/equivalence.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "calc/record_columns.h"
+#include "records/record_columns.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "engine/ranking.h"
+#include "records/ranking.h"
 
 namespace zarvell {
 namespace {
