@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/results_heading.h"
@@ -128,21 +129,9 @@ constexpr FailedTestBits MaxTotalTest = 1 << 3;
 constexpr FailedTestBits MinOutputTest = 1 << 4;
 constexpr FailedTestBits MaxOutputTest = 1 << 5;
 
-class DivProblem final : public SearchProblem {
+class DivProblem final : public CalculatorProblem<DivProblem, DivWork> {
 public:
-    DivProblem(const DivWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : work_(work), arrangement_(arrangement), separators_(separators)
-    {
-    }
-
-    ArrangementKind Arrangement() const override { return arrangement_; }
-
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
-
-    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
-    {
-        return Judge(slots, out, &record);
-    }
+    using CalculatorProblem::CalculatorProblem;
 
     // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
     // grows and rise with the bottom arm, the totals and the output impedance rise with
@@ -167,6 +156,8 @@ public:
     }
 
 private:
+    friend CalculatorProblem;
+
     bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
     {
         const Arms arms = DividerArms(arrangement_, slots);
@@ -185,9 +176,6 @@ private:
         return true;
     }
 
-    const DivWork& work_;
-    ArrangementKind arrangement_;
-    const NumberSeparators& separators_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/results_heading.h"
@@ -161,21 +162,9 @@ constexpr FailedTestBits CurrentTest = 1 << 6;
 // for arms the fast search considers.
 constexpr double MaxPrunableReference = 1e100;
 
-class PsuProblem final : public SearchProblem {
+class PsuProblem final : public CalculatorProblem<PsuProblem, PsuWork> {
 public:
-    PsuProblem(const PsuWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : work_(work), arrangement_(arrangement), separators_(separators)
-    {
-    }
-
-    ArrangementKind Arrangement() const override { return arrangement_; }
-
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
-
-    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
-    {
-        return Judge(slots, out, &record);
-    }
+    using CalculatorProblem::CalculatorProblem;
 
     // Reference voltages are positive once the input checks have passed, so with positive
     // arms and tolerances below 1 the output voltages and the current fall as the bottom
@@ -206,6 +195,8 @@ public:
     }
 
 private:
+    friend CalculatorProblem;
+
     bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
     {
         const Arms arms = DividerArms(arrangement_, slots);
@@ -224,9 +215,6 @@ private:
         return true;
     }
 
-    const PsuWork& work_;
-    ArrangementKind arrangement_;
-    const NumberSeparators& separators_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "calc/resistor_value.h"
 
+#include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/results_heading.h"
@@ -82,21 +83,9 @@ constexpr FailedTestBits LoBelowMaxTest = 1 << 1;
 constexpr FailedTestBits HiAboveMinTest = 1 << 2;
 constexpr FailedTestBits HiBelowMaxTest = 1 << 3;
 
-class RVProblem final : public SearchProblem {
+class RVProblem final : public CalculatorProblem<RVProblem, RVWork> {
 public:
-    RVProblem(const RVWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : work_(work), arrangement_(arrangement), separators_(separators)
-    {
-    }
-
-    ArrangementKind Arrangement() const override { return arrangement_; }
-
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
-
-    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
-    {
-        return Judge(slots, out, &record);
-    }
+    using CalculatorProblem::CalculatorProblem;
 
     // With tolerances below 1 both ends of the worst case grow with the value, lo falls
     // and hi grows with the tolerance.
@@ -106,6 +95,8 @@ public:
     }
 
 private:
+    friend CalculatorProblem;
+
     bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
     {
         const TResistor C = CombinedResistor(arrangement_, slots);
@@ -132,9 +123,6 @@ private:
         return failed;
     }
 
-    const RVWork& work_;
-    ArrangementKind arrangement_;
-    const NumberSeparators& separators_;
 };
 
 }  // namespace

@@ -41,9 +41,18 @@ std::string WriteTarget(const std::string& path)
     return target.string();
 }
 
+// What a file created now with read and write for all gets: the umask is read by setting
+// it, so it is put back at once.
+mode_t SharedNewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes)
+void WriteFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess newFile)
 {
     const std::string target = WriteTarget(path);
     std::string temporary = target + ".XXXXXX";
@@ -54,6 +63,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
     const auto permissions = std::filesystem::status(target, error).permissions();
     if (!error)
         ::fchmod(fd, static_cast<mode_t>(permissions));
+    else if (newFile == NewFileAccess::Shared)
+        ::fchmod(fd, SharedNewFileMode());
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
