@@ -10,6 +10,11 @@
 // The fast search: the lines the literal search writes, in the same order, from only the
 // combinations that can pass.
 //
+// Which searches it takes. RunSearch asks PlanSearch (plan.h) once, before the search:
+// the fast search takes it when the entries and fixed resistors are fit for pruning, and
+// the plan names the pruned slot, its arm (from the arrangement table) and the outer slots;
+// the walk works from that plan alone.
+//
 // Why no accepted combination is dropped. The innermost free slot is pruned (plan.h).
 // With the outer slots held, its arm's value never falls as the pruned resistor's value
 // grows (v, Q + v, 1 / (G + 1 / v), all rounded monotonically), and each calculator test,
