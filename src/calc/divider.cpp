@@ -129,9 +129,27 @@ constexpr FailedTestBits MaxTotalTest = 1 << 3;
 constexpr FailedTestBits MinOutputTest = 1 << 4;
 constexpr FailedTestBits MaxOutputTest = 1 << 5;
 
-class DivProblem final : public CalculatorProblem<DivProblem, DivWork> {
+class DivProblem final : public CalculatorProblem<DivWork> {
 public:
     using CalculatorProblem::CalculatorProblem;
+
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    {
+        const Arms arms = DividerArms(arrangement_, slots);
+        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
+        if (!PassesRatioAndInputImpedance(work_, bounds))
+            return false;
+        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
+        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
+            return false;
+        const DividerFigures figures = FiguresOf(work_, arms);
+        AppendDivResultLine(out, work_, figures, slots, UsesThreeResistors(arrangement_), separators_);
+        if (record != nullptr) {
+            SetRecordParts(*record, arrangement_, slots);
+            FillDivRecord(*record, work_, arms, figures, bounds);
+        }
+        return true;
+    }
 
     // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
     // grows and rise with the bottom arm, the totals and the output impedance rise with
@@ -154,28 +172,6 @@ public:
         failed |= output > work_.DivMaxOR ? MaxOutputTest : 0u;
         return failed;
     }
-
-private:
-    friend CalculatorProblem;
-
-    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
-    {
-        const Arms arms = DividerArms(arrangement_, slots);
-        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
-        if (!PassesRatioAndInputImpedance(work_, bounds))
-            return false;
-        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
-        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
-            return false;
-        const DividerFigures figures = FiguresOf(work_, arms);
-        AppendDivResultLine(out, work_, figures, slots, UsesThreeResistors(arrangement_), separators_);
-        if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillDivRecord(*record, work_, arms, figures, bounds);
-        }
-        return true;
-    }
-
 };
 
 }  // namespace

@@ -162,9 +162,27 @@ constexpr FailedTestBits CurrentTest = 1 << 6;
 // for arms the fast search considers.
 constexpr double MaxPrunableReference = 1e100;
 
-class PsuProblem final : public CalculatorProblem<PsuProblem, PsuWork> {
+class PsuProblem final : public CalculatorProblem<PsuWork> {
 public:
     using CalculatorProblem::CalculatorProblem;
+
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    {
+        const Arms arms = DividerArms(arrangement_, slots);
+        if (arms.Top.Value < work_.MinR1 || arms.Top.Value > work_.MaxR1)
+            return false;
+        if (arms.Bottom.Value < work_.MinR2 || arms.Bottom.Value > work_.MaxR2)
+            return false;
+        const PsuRange r = CalcPsuRange(work_.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < work_.VoutMin || r.MaxVout > work_.VoutMax || r.Current > work_.IdivMax)
+            return false;
+        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
+        if (record != nullptr) {
+            SetRecordParts(*record, arrangement_, slots);
+            FillPsuRecord(*record, work_, arms, r);
+        }
+        return true;
+    }
 
     // Reference voltages are positive once the input checks have passed, so with positive
     // arms and tolerances below 1 the output voltages and the current fall as the bottom
@@ -193,28 +211,6 @@ public:
         return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
                std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }
-
-private:
-    friend CalculatorProblem;
-
-    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
-    {
-        const Arms arms = DividerArms(arrangement_, slots);
-        if (arms.Top.Value < work_.MinR1 || arms.Top.Value > work_.MaxR1)
-            return false;
-        if (arms.Bottom.Value < work_.MinR2 || arms.Bottom.Value > work_.MaxR2)
-            return false;
-        const PsuRange r = CalcPsuRange(work_.Reference, arms.Top, arms.Bottom);
-        if (!r.Valid || r.MinVout < work_.VoutMin || r.MaxVout > work_.VoutMax || r.Current > work_.IdivMax)
-            return false;
-        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
-        if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillPsuRecord(*record, work_, arms, r);
-        }
-        return true;
-    }
-
 };
 
 }  // namespace

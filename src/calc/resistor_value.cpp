@@ -83,21 +83,11 @@ constexpr FailedTestBits LoBelowMaxTest = 1 << 1;
 constexpr FailedTestBits HiAboveMinTest = 1 << 2;
 constexpr FailedTestBits HiBelowMaxTest = 1 << 3;
 
-class RVProblem final : public CalculatorProblem<RVProblem, RVWork> {
+class RVProblem final : public CalculatorProblem<RVWork> {
 public:
     using CalculatorProblem::CalculatorProblem;
 
-    // With tolerances below 1 both ends of the worst case grow with the value, lo falls
-    // and hi grows with the tolerance.
-    FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
-    {
-        return Failed(WorstCase(arm));
-    }
-
-private:
-    friend CalculatorProblem;
-
-    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         const TResistor C = CombinedResistor(arrangement_, slots);
         if (!C.Valid)
@@ -113,6 +103,14 @@ private:
         return true;
     }
 
+    // With tolerances below 1 both ends of the worst case grow with the value, lo falls
+    // and hi grows with the tolerance.
+    FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
+    {
+        return Failed(WorstCase(arm));
+    }
+
+private:
     FailedTestBits Failed(const RVRange& range) const
     {
         FailedTestBits failed = 0;
@@ -122,7 +120,6 @@ private:
         failed |= range.Hi > work_.RVMax ? HiBelowMaxTest : 0u;
         return failed;
     }
-
 };
 
 }  // namespace

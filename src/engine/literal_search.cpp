@@ -35,9 +35,9 @@ void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> e
             }
             line.clear();
             if (!records) {
-                if (problem.Evaluate(slots, line))
+                if (problem.Evaluate(slots, line, nullptr))
                     sink.AddResult(line);
-            } else if (problem.EvaluateRecord(slots, line, record)) {
+            } else if (problem.Evaluate(slots, line, &record)) {
                 sink.AddRecord(record, line);
                 ++record.SearchOrder;
             }

@@ -25,7 +25,8 @@ public:
 
     ArrangementKind Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override
+    // A record holds the arrangement and the parts only: the problem has no figures.
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         ++judged_;
         const bool passes = IsDividerArrangement(arrangement_)
@@ -34,6 +35,8 @@ public:
         if (passes)
             out += std::to_string(slots[0].Candidate.Value) + " " + std::to_string(slots[1].Candidate.Value) + " " +
                    std::to_string(slots[2].Candidate.Value);
+        if (passes && record != nullptr)
+            SetRecordParts(*record, arrangement_, slots);
         return passes;
     }
 

@@ -166,9 +166,7 @@ void PrunedWalk::Judge(SearchSlots& slots, std::span<const std::uint32_t> picks,
         slots[plan_.Pruned].Candidate = entries_[entry];
         const std::size_t before = out.Text.size();
         try {
-            const bool passes =
-                records ? problem_.EvaluateRecord(slots, out.Text, record) : problem_.Evaluate(slots, out.Text);
-            if (!passes)
+            if (!problem_.Evaluate(slots, out.Text, records ? &record : nullptr))
                 continue;
             out.Text += '\n';
             if (records)
