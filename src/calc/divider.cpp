@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/results_heading.h"
@@ -85,7 +86,7 @@ void AppendDivResultLine(std::string& out, const DivWork& work, const DividerFig
                          bool three, const NumberSeparators& separators)
 {
     const double target = work.DivTarget;
-    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
                                separators);
@@ -128,20 +129,26 @@ constexpr FailedTestBits MaxTotalTest = 1 << 3;
 constexpr FailedTestBits MinOutputTest = 1 << 4;
 constexpr FailedTestBits MaxOutputTest = 1 << 5;
 
-class DivProblem final : public SearchProblem {
+class DivProblem final : public CalculatorProblem<DivWork> {
 public:
-    DivProblem(const DivWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : work_(work), arrangement_(arrangement), separators_(separators)
+    using CalculatorProblem::CalculatorProblem;
+
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-    }
-
-    ArrangementKind Arrangement() const override { return arrangement_; }
-
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
-
-    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
-    {
-        return Judge(slots, out, &record);
+        const Arms arms = DividerArms(arrangement_, slots);
+        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
+        if (!PassesRatioAndInputImpedance(work_, bounds))
+            return false;
+        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
+        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
+            return false;
+        const DividerFigures figures = FiguresOf(work_, arms);
+        AppendDivResultLine(out, work_, figures, slots, UsesThreeResistors(arrangement_), separators_);
+        if (record != nullptr) {
+            SetRecordParts(*record, arrangement_, slots);
+            FillDivRecord(*record, work_, arms, figures, bounds);
+        }
+        return true;
     }
 
     // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
@@ -165,29 +172,6 @@ public:
         failed |= output > work_.DivMaxOR ? MaxOutputTest : 0u;
         return failed;
     }
-
-private:
-    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
-    {
-        const Arms arms = DividerArms(arrangement_, slots);
-        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
-        if (!PassesRatioAndInputImpedance(work_, bounds))
-            return false;
-        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
-        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
-            return false;
-        const DividerFigures figures = FiguresOf(work_, arms);
-        AppendDivResultLine(out, work_, figures, slots, UsesThreeResistors(arrangement_), separators_);
-        if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillDivRecord(*record, work_, arms, figures, bounds);
-        }
-        return true;
-    }
-
-    const DivWork& work_;
-    ArrangementKind arrangement_;
-    const NumberSeparators& separators_;
 };
 
 }  // namespace

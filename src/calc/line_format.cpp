@@ -227,14 +227,6 @@ void WriteScaled(LineBuffer& line, std::uint64_t scaled, bool minus, int width, 
     line.Advance(p);
 }
 
-int ReadCount(std::string_view format, std::size_t& pos)
-{
-    int value = 0;
-    while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9')
-        value = value * 10 + (format[pos++] - '0');
-    return value;
-}
-
 }  // namespace
 
 LineFormat::LineFormat(std::string_view format)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/results_heading.h"
@@ -116,7 +117,7 @@ const LineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1
 void AppendPsuResultLine(std::string& out, const PsuRange& r, const SearchSlots& slots, bool three,
                          const NumberSeparators& separators)
 {
-    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(
             out, {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
@@ -161,20 +162,26 @@ constexpr FailedTestBits CurrentTest = 1 << 6;
 // for arms the fast search considers.
 constexpr double MaxPrunableReference = 1e100;
 
-class PsuProblem final : public SearchProblem {
+class PsuProblem final : public CalculatorProblem<PsuWork> {
 public:
-    PsuProblem(const PsuWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : work_(work), arrangement_(arrangement), separators_(separators)
+    using CalculatorProblem::CalculatorProblem;
+
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-    }
-
-    ArrangementKind Arrangement() const override { return arrangement_; }
-
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
-
-    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
-    {
-        return Judge(slots, out, &record);
+        const Arms arms = DividerArms(arrangement_, slots);
+        if (arms.Top.Value < work_.MinR1 || arms.Top.Value > work_.MaxR1)
+            return false;
+        if (arms.Bottom.Value < work_.MinR2 || arms.Bottom.Value > work_.MaxR2)
+            return false;
+        const PsuRange r = CalcPsuRange(work_.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < work_.VoutMin || r.MaxVout > work_.VoutMax || r.Current > work_.IdivMax)
+            return false;
+        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
+        if (record != nullptr) {
+            SetRecordParts(*record, arrangement_, slots);
+            FillPsuRecord(*record, work_, arms, r);
+        }
+        return true;
     }
 
     // Reference voltages are positive once the input checks have passed, so with positive
@@ -204,29 +211,6 @@ public:
         return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
                std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }
-
-private:
-    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
-    {
-        const Arms arms = DividerArms(arrangement_, slots);
-        if (arms.Top.Value < work_.MinR1 || arms.Top.Value > work_.MaxR1)
-            return false;
-        if (arms.Bottom.Value < work_.MinR2 || arms.Bottom.Value > work_.MaxR2)
-            return false;
-        const PsuRange r = CalcPsuRange(work_.Reference, arms.Top, arms.Bottom);
-        if (!r.Valid || r.MinVout < work_.VoutMin || r.MaxVout > work_.VoutMax || r.Current > work_.IdivMax)
-            return false;
-        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
-        if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillPsuRecord(*record, work_, arms, r);
-        }
-        return true;
-    }
-
-    const PsuWork& work_;
-    ArrangementKind arrangement_;
-    const NumberSeparators& separators_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "calc/resistor_value.h"
 
+#include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/results_heading.h"
@@ -41,7 +42,7 @@ void AppendRVResultLine(std::string& out, const RVWork& work, const TResistor& C
 {
     const double loPct = DeviationPercent(lo, work.RVTarget);
     const double hiPct = DeviationPercent(hi, work.RVTarget);
-    const TResistor &R1 = slots.CandR1, &R2 = slots.CandR2, &R3 = slots.CandR3;
+    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(out, {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
                                separators);
@@ -82,31 +83,11 @@ constexpr FailedTestBits LoBelowMaxTest = 1 << 1;
 constexpr FailedTestBits HiAboveMinTest = 1 << 2;
 constexpr FailedTestBits HiBelowMaxTest = 1 << 3;
 
-class RVProblem final : public SearchProblem {
+class RVProblem final : public CalculatorProblem<RVWork> {
 public:
-    RVProblem(const RVWork& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : work_(work), arrangement_(arrangement), separators_(separators)
-    {
-    }
+    using CalculatorProblem::CalculatorProblem;
 
-    ArrangementKind Arrangement() const override { return arrangement_; }
-
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override { return Judge(slots, out, nullptr); }
-
-    bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const override
-    {
-        return Judge(slots, out, &record);
-    }
-
-    // With tolerances below 1 both ends of the worst case grow with the value, lo falls
-    // and hi grows with the tolerance.
-    FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
-    {
-        return Failed(WorstCase(arm));
-    }
-
-private:
-    bool Judge(const SearchSlots& slots, std::string& out, ResultRecord* record) const
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         const TResistor C = CombinedResistor(arrangement_, slots);
         if (!C.Valid)
@@ -122,6 +103,14 @@ private:
         return true;
     }
 
+    // With tolerances below 1 both ends of the worst case grow with the value, lo falls
+    // and hi grows with the tolerance.
+    FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
+    {
+        return Failed(WorstCase(arm));
+    }
+
+private:
     FailedTestBits Failed(const RVRange& range) const
     {
         FailedTestBits failed = 0;
@@ -131,10 +120,6 @@ private:
         failed |= range.Hi > work_.RVMax ? HiBelowMaxTest : 0u;
         return failed;
     }
-
-    const RVWork& work_;
-    ArrangementKind arrangement_;
-    const NumberSeparators& separators_;
 };
 
 }  // namespace

@@ -100,11 +100,9 @@ std::string Squeezed(std::string_view text)
 
 ArrangementKind ReadArrangement(std::string_view text, bool divider)
 {
-    for (std::size_t i = 0; i < ArrangementCount; ++i) {
-        const auto arrangement = static_cast<ArrangementKind>(i);
-        if (IsDividerArrangement(arrangement) == divider && Squeezed(ArrangementCaption(arrangement)) == Squeezed(text))
-            return arrangement;
-    }
+    for (const ArrangementFacts& facts : Arrangements)
+        if (facts.IsDivider == divider && facts.CliName == Squeezed(text))
+            return facts.Kind;
     throw UsageError("unknown arrangement '" + std::string(text) + "'");
 }
 
@@ -325,11 +323,9 @@ std::vector<std::string> ArrangementNames(CliAction action)
 {
     std::vector<std::string> names;
     const bool divider = action != CliAction::Value;
-    for (std::size_t i = 0; i < ArrangementCount; ++i) {
-        const auto arrangement = static_cast<ArrangementKind>(i);
-        if (IsDividerArrangement(arrangement) == divider)
-            names.push_back(Squeezed(ArrangementCaption(arrangement)));
-    }
+    for (const ArrangementFacts& facts : Arrangements)
+        if (facts.IsDivider == divider)
+            names.emplace_back(facts.CliName);
     return names;
 }
 

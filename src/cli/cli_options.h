@@ -10,7 +10,7 @@
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
 #include "cli/result_output.h"
-#include "cli/settings_inputs.h"
+#include "settings/apply_stored_values.h"
 #include "engine/search_options.h"
 #include "library/zarvell_error.h"
 

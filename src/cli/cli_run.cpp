@@ -1,13 +1,15 @@
 #include "cli/cli_run.h"
 
+#include <utility>
+
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
+#include "engine/result_sink.h"
 #include "library/builtin_list.h"
 #include "library/file_io.h"
+#include "library/list_file.h"
 #include "library/list_parser.h"
-#include "library/list_text.h"
-#include "engine/result_sink.h"
 #include "library/version.h"
 #include "library/values_considered.h"
 
@@ -31,12 +33,16 @@ std::string ReadListText(const CliCommand& command)
 {
     if (!command.ListFile)
         return command.ListText.value_or(std::string(BuiltinResistorList()));
-    const auto bytes = ReadWholeFile(*command.ListFile, ListFileCapacity);
-    if (!bytes)
+    ListFileRead read = ReadListFileText(*command.ListFile);
+    switch (read.Status) {
+    case ListFileStatus::CannotOpen:
         throw ZarvellError("Cannot open file " + *command.ListFile);
-    if (bytes->size() > ListFileCapacity)
+    case ListFileStatus::TooLarge:
         throw ZarvellError("The list file " + *command.ListFile + " is larger than 64 MiB, more than any resistor list");
-    return NormalizeLineBreaks(DecodeText(*bytes));
+    case ListFileStatus::Read:
+        break;
+    }
+    return std::move(read.Text);
 }
 
 void Calculate(const CliCommand& command, const CandidateTable& table, const NumberSeparators& separators,

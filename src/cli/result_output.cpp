@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "calc/record_csv.h"
+#include "records/record_csv.h"
 
 namespace zarvell {
 

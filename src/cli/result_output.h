@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/record_json.h"
-#include "engine/best_selection.h"
-#include "engine/equivalence.h"
-#include "engine/ranking.h"
+#include "records/record_json.h"
+#include "records/best_selection.h"
+#include "records/equivalence.h"
+#include "records/ranking.h"
 #include "engine/result_sink.h"
 
 namespace zarvell {

@@ -7,16 +7,24 @@
 namespace zarvell {
 namespace detail {
 
-// Runs inner once with the slot fixed, or once per entry with the slot holding it.
-template <class Inner>
-void ForSlot(bool fixed, TResistor& candidate, std::span<const TResistor> entries, Inner&& inner)
+// Puts each fixed resistor of the slots in use into its slot, where it stays throughout.
+inline void HoldFixed(std::span<SearchSlot> used)
 {
-    if (fixed) {
+    for (SearchSlot& slot : used)
+        if (slot.IsFixed)
+            slot.Candidate = slot.FixedResistor;
+}
+
+// Runs inner once with a fixed slot, or once per entry with the slot holding it.
+template <class Inner>
+void ForSlot(SearchSlot& slot, std::span<const TResistor> entries, Inner&& inner)
+{
+    if (slot.IsFixed) {
         inner();
         return;
     }
     for (const TResistor& entry : entries) {
-        candidate = entry;
+        slot.Candidate = entry;
         inner();
     }
 }
@@ -28,27 +36,17 @@ void ForSlot(bool fixed, TResistor& candidate, std::span<const TResistor> entrie
 template <class Eval>
 void EnumPairs(SearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
 {
-    if (slots.R1Fixed)
-        slots.CandR1 = slots.FixedR1;
-    if (slots.R2Fixed)
-        slots.CandR2 = slots.FixedR2;
-    detail::ForSlot(slots.R1Fixed, slots.CandR1, entries,
-                    [&] { detail::ForSlot(slots.R2Fixed, slots.CandR2, entries, eval); });
+    detail::HoldFixed(std::span(slots).first(2));
+    detail::ForSlot(slots[0], entries, [&] { detail::ForSlot(slots[1], entries, eval); });
 }
 
 // The same for ordered triples (R1, R2, R3), nested R1 outermost and R3 innermost.
 template <class Eval>
 void EnumTriples(SearchSlots& slots, std::span<const TResistor> entries, Eval&& eval)
 {
-    if (slots.R1Fixed)
-        slots.CandR1 = slots.FixedR1;
-    if (slots.R2Fixed)
-        slots.CandR2 = slots.FixedR2;
-    if (slots.R3Fixed)
-        slots.CandR3 = slots.FixedR3;
-    detail::ForSlot(slots.R1Fixed, slots.CandR1, entries, [&] {
-        detail::ForSlot(slots.R2Fixed, slots.CandR2, entries,
-                        [&] { detail::ForSlot(slots.R3Fixed, slots.CandR3, entries, eval); });
+    detail::HoldFixed(slots);
+    detail::ForSlot(slots[0], entries, [&] {
+        detail::ForSlot(slots[1], entries, [&] { detail::ForSlot(slots[2], entries, eval); });
     });
 }
 

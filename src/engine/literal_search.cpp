@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/enumerate.h"
 #include "engine/progress_reporter.h"
 
 namespace zarvell {
@@ -17,18 +18,16 @@ constexpr std::uint64_t CheckInterval = 4096;
 }  // namespace
 
 void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> entries, SearchSlots slots,
-                      ResultSink& sink, const SearchOptions& options)
+                      std::size_t freeCount, ResultSink& sink, const SearchOptions& options)
 {
-    const ArrangementKind arrangement = problem.Arrangement();
-    const double total = std::pow(static_cast<double>(entries.size()),
-                                  static_cast<double>(FreeSlots(arrangement, slots).size()));
+    const double total = std::pow(static_cast<double>(entries.size()), static_cast<double>(freeCount));
     std::uint64_t presented = 0;
     ProgressReporter progress(options.Progress);
     std::string line;
     ResultRecord record;
     const bool records = sink.WantsRecords();
     try {
-        EnumArrangement(arrangement, slots, entries, [&] {
+        const auto evaluate = [&] {
             if (++presented % CheckInterval == 0) {
                 if (options.Stop.stop_requested())
                     throw Stopped{};
@@ -36,13 +35,17 @@ void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> e
             }
             line.clear();
             if (!records) {
-                if (problem.Evaluate(slots, line))
+                if (problem.Evaluate(slots, line, nullptr))
                     sink.AddResult(line);
-            } else if (problem.EvaluateRecord(slots, line, record)) {
+            } else if (problem.Evaluate(slots, line, &record)) {
                 sink.AddRecord(record, line);
                 ++record.SearchOrder;
             }
-        });
+        };
+        if (UsesThreeResistors(problem.Arrangement()))
+            EnumTriples(slots, entries, evaluate);
+        else
+            EnumPairs(slots, entries, evaluate);
         progress.Report(1.0);
     } catch (const Stopped&) {
         // A stopped search simply ends; the lines already written stay.

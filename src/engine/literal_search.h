@@ -10,8 +10,9 @@ namespace zarvell {
 
 // The reference search: the arrangement's enumerator presents every combination of the
 // entries and the fixed slots to the problem's evaluator, and each accepted line goes to
-// sink at once. Throws what the evaluator throws; a stop request ends it quietly.
+// sink at once. freeCount, the number of slots not fixed, measures the progress. Throws
+// what the evaluator throws; a stop request ends it quietly.
 void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> entries, SearchSlots slots,
-                      ResultSink& sink, const SearchOptions& options);
+                      std::size_t freeCount, ResultSink& sink, const SearchOptions& options);
 
 }  // namespace zarvell

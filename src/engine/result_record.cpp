@@ -23,7 +23,7 @@ void SetRecordParts(ResultRecord& record, ArrangementKind arrangement, const Sea
 {
     record.Arrangement = arrangement;
     record.PartCount = UsesThreeResistors(arrangement) ? 3 : 2;
-    record.Parts = {slots.CandR1, slots.CandR2, slots.CandR3};
+    record.Parts = {slots[0].Candidate, slots[1].Candidate, slots[2].Candidate};
     if (record.PartCount == 2)
         record.Parts[2] = TResistor{};
     record.DistinctValues = CountDistinctParts(record);

@@ -9,13 +9,12 @@ namespace zarvell {
 void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
                ResultSink& sink, const SearchOptions& options)
 {
-    const ArrangementKind arrangement = problem.Arrangement();
-    const bool fast = options.Path == SearchPath::Fast && problem.AllowsPruning() && !entries.empty() &&
-                      !FreeSlots(arrangement, slots).empty() && CanPrune(arrangement, entries, slots);
-    if (fast)
-        RunFastSearch(problem, entries, slots, sink, options);
+    const SearchPlan plan = PlanSearch(problem.Arrangement(), entries, slots,
+                                       options.Path == SearchPath::Fast && problem.AllowsPruning());
+    if (plan.Fast)
+        RunFastSearch(problem, entries, slots, plan.Prune, sink, options);
     else
-        RunLiteralSearch(problem, entries, slots, sink, options);
+        RunLiteralSearch(problem, entries, slots, plan.Free.size(), sink, options);
 }
 
 }  // namespace zarvell

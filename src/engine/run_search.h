@@ -11,7 +11,7 @@ namespace zarvell {
 // Runs a calculator's search over the entries, writing each accepted combination's line
 // to sink on the calling thread, in enumeration order (the fast search hands them over in
 // blocks, through AddResults). The fast path is taken when asked for and safe (see
-// CanPrune); otherwise the literal one. Throws what the evaluator throws, after the lines
+// PlanSearch); otherwise the literal one. Throws what the evaluator throws, after the lines
 // found before the failing combination; a stop request ends the search quietly within
 // milliseconds, keeping the lines already written.
 void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,

@@ -9,10 +9,6 @@
 
 namespace zarvell {
 
-// The arm a resistor belongs to: top or bottom of a divider, or the one combined
-// resistor of the resistor-value arrangements.
-enum class ArmSide { Top, Bottom, Whole };
-
 // One bit per acceptance test of a calculator; a set bit is a test that fails.
 using FailedTestBits = std::uint32_t;
 
@@ -24,19 +20,10 @@ public:
     [[nodiscard]] virtual ArrangementKind Arrangement() const = 0;
 
     // Judges the combination in the candidate slots, as the evaluator of the literal
-    // search does; when it passes, appends its result line (without a line break) to out.
-    [[nodiscard]] virtual bool Evaluate(const SearchSlots& slots, std::string& out) const = 0;
-
-    // Evaluate, and for a combination that passes also fills record (all but its search
-    // order) from the same figures its line shows. A problem without figures of its own
-    // records the arrangement and the parts.
-    [[nodiscard]] virtual bool EvaluateRecord(const SearchSlots& slots, std::string& out, ResultRecord& record) const
-    {
-        if (!Evaluate(slots, out))
-            return false;
-        SetRecordParts(record, Arrangement(), slots);
-        return true;
-    }
+    // search does; when it passes, appends its result line (without a line break) to out
+    // and, given a record, fills it (all but its search order) from the same figures its
+    // line shows.
+    [[nodiscard]] virtual bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const = 0;
 
     // The acceptance tests that fail for a combination whose arm `side` is `arm` and
     // whose other arm is `other` (unused for Whole). The fast search relies on these

@@ -15,24 +15,20 @@ struct FixedValueRow {
 
 using FixedValues = std::array<FixedValueRow, 3>;
 
-// The slots through which the enumerators hand a combination to an evaluator, and the
-// resistors the user pinned in place of table entries.
-struct SearchSlots {
-    TResistor CandR1, CandR2, CandR3;
-    TResistor FixedR1, FixedR2, FixedR3;
-    bool R1Fixed = false;
-    bool R2Fixed = false;
-    bool R3Fixed = false;
+// One of R1, R2 and R3: the resistor the enumerator presents there now, and the resistor
+// the user pinned in place of table entries, with whether it is pinned.
+struct SearchSlot {
+    TResistor Candidate;
+    TResistor FixedResistor;
+    bool IsFixed = false;
 };
 
-// Slot n of the three, 0 standing for R1.
-[[nodiscard]] TResistor& CandidateSlot(SearchSlots& slots, int n);
-[[nodiscard]] const TResistor& CandidateSlot(const SearchSlots& slots, int n);
-[[nodiscard]] const TResistor& FixedSlot(const SearchSlots& slots, int n);
-[[nodiscard]] bool IsSlotFixed(const SearchSlots& slots, int n);
+// The slots through which the enumerators hand a combination to an evaluator, indexed
+// 0 for R1 to 2 for R3.
+using SearchSlots = std::array<SearchSlot, 3>;
 
-// Copies the three rows into the fixed slots and flags. A row whose numbers are not
-// finite gives a fixed slot of 0 ohm at 0 %, not valid.
+// Copies the three rows into the fixed resistors and flags. A row whose numbers are not
+// finite gives a fixed resistor of 0 ohm at 0 %, not valid.
 void ReadFixedValues(const FixedValues& rows, SearchSlots& slots);
 
 }  // namespace zarvell

@@ -79,6 +79,8 @@ std::string FormatNumber(double x, int width, int decimals, bool thousands, cons
     return text;
 }
 
+}  // namespace
+
 int ReadCount(std::string_view format, std::size_t& pos)
 {
     int value = 0;
@@ -86,8 +88,6 @@ int ReadCount(std::string_view format, std::size_t& pos)
         value = value * 10 + (format[pos++] - '0');
     return value;
 }
-
-}  // namespace
 
 std::string FixedDigits(double x, int decimals)
 {

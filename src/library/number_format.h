@@ -20,6 +20,10 @@ struct NumberSeparators {
 // written as text ("2.345") is held by a field with fewer decimals ("2.35").
 [[nodiscard]] std::string TypedDigits(double x, int decimals);
 
+// The digits of a directive's width or decimals, read from pos on; pos ends past them.
+// No digits read as 0.
+[[nodiscard]] int ReadCount(std::string_view format, std::size_t& pos);
+
 // The printf-like directives of result lines: "%W.Df" is fixed-point with D decimals,
 // right-aligned in at least W characters; "%W.Dn" is the same with thousands separators;
 // "%%" is a per-cent sign. Each directive takes the next argument. A value that is not a

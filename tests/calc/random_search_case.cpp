@@ -92,11 +92,11 @@ SearchSlots RandomSearchCase::AnchorSlots(const CandidateTable& table, const Fix
     SearchSlots slots;
     ReadFixedValues(fixed, slots);
     for (int n = 0; n < 3; ++n) {
-        const bool fromTable = !IsSlotFixed(slots, n) && table.ResistorCount() > 0;
-        CandidateSlot(slots, n) =
+        const bool fromTable = !slots[n].IsFixed && table.ResistorCount() > 0;
+        slots[n].Candidate =
             fromTable ? table[Int(0, table.ResistorCount() - 1)] : TResistor{ResistorValue(OddChance), TolPercent(OddChance) / 100, true};
-        if (IsSlotFixed(slots, n))
-            CandidateSlot(slots, n) = FixedSlot(slots, n);
+        if (slots[n].IsFixed)
+            slots[n].Candidate = slots[n].FixedResistor;
     }
     return slots;
 }

@@ -109,7 +109,7 @@ protected:
             << "seed " << seed << ", " << fast.Threads << " threads, " << testing::Describe(table, fixed);
         SearchSlots slots;
         ReadFixedValues(fixed, slots);
-        const bool fastPath = CanPrune(row.Arrangement, table.Entries(), slots);
+        const bool fastPath = PlanSearch(row.Arrangement, table.Entries(), slots, true).Fast;
         coverage.Prunable += fastPath ? 1 : 0;
         coverage.OddListsFast += fastPath && !std::ranges::all_of(table.Entries(), IsPrunable) ? 1 : 0;
         coverage.WithLines += std::ranges::any_of(literal.Lines, IsResultLine) ? 1 : 0;

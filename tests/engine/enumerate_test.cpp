@@ -18,12 +18,12 @@ constexpr TResistor Fixed1{10, 0, true}, Fixed2{20, 0, true}, Fixed3{30, 0, true
 SearchSlots SlotsFixing(bool r1, bool r2, bool r3)
 {
     SearchSlots slots;
-    slots.FixedR1 = Fixed1;
-    slots.FixedR2 = Fixed2;
-    slots.FixedR3 = Fixed3;
-    slots.R1Fixed = r1;
-    slots.R2Fixed = r2;
-    slots.R3Fixed = r3;
+    slots[0].FixedResistor = Fixed1;
+    slots[1].FixedResistor = Fixed2;
+    slots[2].FixedResistor = Fixed3;
+    slots[0].IsFixed = r1;
+    slots[1].IsFixed = r2;
+    slots[2].IsFixed = r3;
     return slots;
 }
 
@@ -32,7 +32,7 @@ std::string Presented(const TResistor& r) { return std::to_string(static_cast<in
 std::vector<std::string> PairsPresented(SearchSlots slots, const std::vector<TResistor>& entries)
 {
     std::vector<std::string> seen;
-    EnumPairs(slots, entries, [&] { seen.push_back(Presented(slots.CandR1) + Presented(slots.CandR2)); });
+    EnumPairs(slots, entries, [&] { seen.push_back(Presented(slots[0].Candidate) + Presented(slots[1].Candidate)); });
     return seen;
 }
 
@@ -40,7 +40,7 @@ std::vector<std::string> TriplesPresented(SearchSlots slots, const std::vector<T
 {
     std::vector<std::string> seen;
     EnumTriples(slots, entries, [&] {
-        seen.push_back(Presented(slots.CandR1) + "," + Presented(slots.CandR2) + "," + Presented(slots.CandR3));
+        seen.push_back(Presented(slots[0].Candidate) + "," + Presented(slots[1].Candidate) + "," + Presented(slots[2].Candidate));
     });
     return seen;
 }
@@ -102,17 +102,17 @@ TEST(ReadFixedValues, CopiesRowsAndMarksNonFiniteRowsInvalid)
 {
     SearchSlots slots;
     ReadFixedValues({{{true, 2700, 1}, {false, 0, 5}, {true, std::numeric_limits<double>::infinity(), 1}}}, slots);
-    EXPECT_TRUE(slots.R1Fixed);
-    EXPECT_EQ(slots.FixedR1.Value, 2700);
-    EXPECT_EQ(slots.FixedR1.Tol, 0.01);
-    EXPECT_TRUE(slots.FixedR1.Valid);
-    EXPECT_FALSE(slots.R2Fixed);
-    EXPECT_EQ(slots.FixedR2.Value, 0);
-    EXPECT_EQ(slots.FixedR2.Tol, 0.05);
-    EXPECT_TRUE(slots.FixedR2.Valid);
-    EXPECT_TRUE(slots.R3Fixed);
-    EXPECT_FALSE(slots.FixedR3.Valid);
-    EXPECT_EQ(slots.FixedR3.Value, 0);
+    EXPECT_TRUE(slots[0].IsFixed);
+    EXPECT_EQ(slots[0].FixedResistor.Value, 2700);
+    EXPECT_EQ(slots[0].FixedResistor.Tol, 0.01);
+    EXPECT_TRUE(slots[0].FixedResistor.Valid);
+    EXPECT_FALSE(slots[1].IsFixed);
+    EXPECT_EQ(slots[1].FixedResistor.Value, 0);
+    EXPECT_EQ(slots[1].FixedResistor.Tol, 0.05);
+    EXPECT_TRUE(slots[1].FixedResistor.Valid);
+    EXPECT_TRUE(slots[2].IsFixed);
+    EXPECT_FALSE(slots[2].FixedResistor.Valid);
+    EXPECT_EQ(slots[2].FixedResistor.Value, 0);
 }
 
 }  // namespace

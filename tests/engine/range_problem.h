@@ -25,15 +25,18 @@ public:
 
     ArrangementKind Arrangement() const override { return arrangement_; }
 
-    bool Evaluate(const SearchSlots& slots, std::string& out) const override
+    // A record holds the arrangement and the parts only: the problem has no figures.
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         ++judged_;
         const bool passes = IsDividerArrangement(arrangement_)
                                 ? Failed(DividerArms(arrangement_, slots)) == 0
                                 : Failed({CombinedResistor(arrangement_, slots), {}}) == 0;
         if (passes)
-            out += std::to_string(slots.CandR1.Value) + " " + std::to_string(slots.CandR2.Value) + " " +
-                   std::to_string(slots.CandR3.Value);
+            out += std::to_string(slots[0].Candidate.Value) + " " + std::to_string(slots[1].Candidate.Value) + " " +
+                   std::to_string(slots[2].Candidate.Value);
+        if (passes && record != nullptr)
+            SetRecordParts(*record, arrangement_, slots);
         return passes;
     }
 

@@ -75,8 +75,8 @@ TEST(RunSearch, AFixedResistorOutsideThePruningRangeTakesTheLiteralPath)
 {
     const std::vector<TResistor> entries = StockEntries();
     SearchSlots slots;
-    slots.R3Fixed = true;
-    slots.FixedR3 = {0, 0.01, true};
+    slots[2].IsFixed = true;
+    slots[2].FixedResistor = {0, 0.01, true};
     const testing::RangeProblem problem(ArrangementKind::R3S2S, Range{1000, 1100}, Range{1000, 1300});
     (void)Search(problem, entries, Options(SearchPath::Fast), slots);
     EXPECT_EQ(problem.Judged(), std::pow(entries.size(), 2));
@@ -95,8 +95,8 @@ TEST(RunSearch, FixedSlotsOnlyJudgeOnce)
 {
     const testing::RangeProblem problem(ArrangementKind::R3P, Range{0, 1e9}, Range{0, 0});
     SearchSlots slots;
-    slots.R1Fixed = slots.R2Fixed = slots.R3Fixed = true;
-    slots.FixedR1 = slots.FixedR2 = slots.FixedR3 = {3000, 0.01, true};
+    slots[0].IsFixed = slots[1].IsFixed = slots[2].IsFixed = true;
+    slots[0].FixedResistor = slots[1].FixedResistor = slots[2].FixedResistor = {3000, 0.01, true};
     EXPECT_EQ(Search(problem, {}, Options(SearchPath::Fast), slots).size(), 1u);
     EXPECT_EQ(problem.Judged(), 1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ranking.h"
+#include "records/ranking.h"
 
 namespace zarvell {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/deviation.h"
-#include "engine/ranking.h"
+#include "records/ranking.h"
 
 namespace zarvell {
 namespace {

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-#include "calc/record_columns.h"
+#include "records/record_columns.h"
 #include "library/number_format.h"
 
 // How the window shows a result record's columns: headings, numbers in the user's

@@ -26,7 +26,7 @@
 #include "app/results/plot_view.h"
 #include "app/results/record_cells.h"
 #include "app/results/results_model.h"
-#include "calc/record_csv.h"
+#include "records/record_csv.h"
 #include "library/file_io.h"
 #include "settings/stored_properties.h"
 

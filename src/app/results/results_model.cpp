@@ -10,7 +10,7 @@
 
 #include "app/results/rank_order.h"
 #include "app/results/record_cells.h"
-#include "engine/equivalence.h"
+#include "records/equivalence.h"
 
 namespace zarvell {
 namespace {

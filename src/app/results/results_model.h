@@ -7,7 +7,7 @@
 
 #include <QAbstractTableModel>
 
-#include "calc/record_columns.h"
+#include "records/record_columns.h"
 #include "library/number_format.h"
 
 namespace zarvell {

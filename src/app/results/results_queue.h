@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/results/rank_order.h"
-#include "engine/best_selection.h"
+#include "records/best_selection.h"
 #include "engine/result_sink.h"
 #include "library/number_format.h"
 

@@ -43,15 +43,13 @@ double LastPassing(double passing, double failing, const Passes& passes)
 
 }  // namespace
 
-TolRange PrunedArmTolerances(const PrunePlan& plan, const SearchSlots& slots, std::span<const TResistor> entries)
+TolRange PrunedArmTolerances(const PrunePlan& plan, std::span<const TResistor> entries)
 {
     const auto [lowest, highest] = std::ranges::minmax(entries | std::views::filter(IsPrunable), {}, &TResistor::Tol);
     double low = lowest.Tol, high = highest.Tol;
-    for (const int slot : plan.Arm.Slots) {
-        if (IsSlotFixed(slots, slot)) {
-            low = std::min(low, FixedSlot(slots, slot).Tol);
-            high = std::max(high, FixedSlot(slots, slot).Tol);
-        }
+    for (const TResistor& fixed : plan.ArmFixed) {
+        low = std::min(low, fixed.Tol);
+        high = std::max(high, fixed.Tol);
     }
     return {std::max(0.0, low * (1.0 - RelativeSlack) - AbsoluteSlack), high * (1.0 + RelativeSlack) + AbsoluteSlack};
 }

@@ -20,8 +20,7 @@ struct TolRange {
     double High = 0.0;
 };
 
-[[nodiscard]] TolRange PrunedArmTolerances(const PrunePlan& plan, const SearchSlots& slots,
-                                            std::span<const TResistor> entries);
+[[nodiscard]] TolRange PrunedArmTolerances(const PrunePlan& plan, std::span<const TResistor> entries);
 
 // The calculator's tests with the other arm held and the pruned arm known only by its
 // value: a test fails only if it fails at both ends of the tolerance range. A test that

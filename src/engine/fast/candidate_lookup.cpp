@@ -129,8 +129,8 @@ std::size_t ArmShape::PositionNear(const SortedEntries& sorted, double x) const
 ArmShape ShapeOf(const PrunePlan& plan, const SearchSlots& slots)
 {
     using enum ArmShape::ArmPlacement;
-    const std::vector<int>& members = plan.Arm.Slots;
-    const auto valueOf = [&](int slot) { return CandidateSlot(slots, slot).Value; };
+    const std::span<const int> members = plan.Arm.Members();
+    const auto valueOf = [&](int slot) { return slots[slot].Candidate.Value; };
     const auto inParallel = [](double q) { return ArmShape{InParallel, 0.0, fp::Div(1.0, q)}; };
     const int partner = members[0] == plan.Pruned ? members.back() : members[0];
     switch (plan.Arm.Form) {

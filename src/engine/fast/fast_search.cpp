@@ -46,9 +46,8 @@ void EmitRecords(const ChunkLines& lines, ResultSink& sink, std::uint64_t& found
 }  // namespace
 
 void RunFastSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
-                   ResultSink& sink, const SearchOptions& options)
+                   const PrunePlan& plan, ResultSink& sink, const SearchOptions& options)
 {
-    const PrunePlan plan = PlanPruning(problem.Arrangement(), slots);
     const std::uint64_t outerCount = OuterCount(plan, entries.size());
     const unsigned threads = ThreadCount(options, outerCount);
     const PrunedWalk walk(problem, entries, slots, plan, threads, options.Stop);

@@ -2,12 +2,18 @@
 
 #include <span>
 
+#include "engine/fast/plan.h"
 #include "engine/search_options.h"
 #include "engine/search_problem.h"
 #include "engine/result_sink.h"
 
 // The fast search: the lines the literal search writes, in the same order, from only the
 // combinations that can pass.
+//
+// Which searches it takes. RunSearch asks PlanSearch (plan.h) once, before the search:
+// the fast search takes it when the entries and fixed resistors are fit for pruning, and
+// the plan names the pruned slot, its arm (from the arrangement table) and the outer slots;
+// the walk works from that plan alone.
 //
 // Why no accepted combination is dropped. The innermost free slot is pruned (plan.h).
 // With the outer slots held, its arm's value never falls as the pruned resistor's value
@@ -36,9 +42,8 @@ namespace zarvell {
 // Walks the outer free slots in chunks on all threads; for each outer combination looks
 // up the pruned slot's entries by value, judges them exactly and emits them in table
 // order; the chunks reach sink in order, as blocks of lines, on the calling thread.
-// Expects entries and fixed slots that CanPrune accepts, at least one entry and at least
-// one free slot. A stop request ends it quietly.
+// Expects a plan PlanSearch chose the fast search for. A stop request ends it quietly.
 void RunFastSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
-                   ResultSink& sink, const SearchOptions& options);
+                   const PrunePlan& plan, ResultSink& sink, const SearchOptions& options);
 
 }  // namespace zarvell

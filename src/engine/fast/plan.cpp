@@ -5,54 +5,61 @@
 namespace zarvell {
 namespace {
 
-bool Holds(const ArmLayout& arm, int slot) { return std::ranges::find(arm.Slots, slot) != arm.Slots.end(); }
-
 constexpr double MinPrunableValue = 1e-6;
 constexpr double MaxPrunableValue = 1e15;
 constexpr double MaxPrunableTol = 0.99;
 
-}  // namespace
+bool IsFree(const std::vector<int>& free, int slot) { return std::ranges::find(free, slot) != free.end(); }
 
-std::vector<ArmLayout> ArmLayouts(ArrangementKind arrangement)
+std::vector<int> FreeSlots(ArrangementKind arrangement, const SearchSlots& slots)
 {
-    using enum ArmForm;
-    constexpr ArmSide Top = ArmSide::Top, Bottom = ArmSide::Bottom, Whole = ArmSide::Whole;
-    switch (arrangement) {
-    case ArrangementKind::R2:
-        return {{Top, Single, {0}}, {Bottom, Single, {1}}};
-    case ArrangementKind::R3SP:
-        return {{Top, Single, {0}}, {Bottom, Parallel, {1, 2}}};
-    case ArrangementKind::R3PS:
-        return {{Top, Parallel, {0, 2}}, {Bottom, Single, {1}}};
-    case ArrangementKind::R3_2SS:
-        return {{Top, Series, {0, 1}}, {Bottom, Single, {2}}};
-    case ArrangementKind::R3S2S:
-        return {{Top, Single, {0}}, {Bottom, Series, {1, 2}}};
-    case ArrangementKind::R2P:
-        return {{Whole, Parallel, {0, 1}}};
-    case ArrangementKind::R2S:
-        return {{Whole, Series, {0, 1}}};
-    case ArrangementKind::R3P:
-        return {{Whole, ThreeParallel, {0, 1, 2}}};
-    }
-    return {};
+    std::vector<int> free;
+    for (int n = 0; n < FactsOf(arrangement).ResistorCount; ++n)
+        if (!slots[n].IsFixed)
+            free.push_back(n);
+    return free;
 }
 
-PrunePlan PlanPruning(ArrangementKind arrangement, const SearchSlots& slots)
+bool CanPrune(ArrangementKind arrangement, std::span<const TResistor> entries, const SearchSlots& slots)
+{
+    for (int n = 0; n < FactsOf(arrangement).ResistorCount; ++n)
+        if (slots[n].IsFixed && !IsPrunable(slots[n].FixedResistor))
+            return false;
+    return std::ranges::any_of(entries, IsPrunable);
+}
+
+// The innermost free slot is pruned; expects at least one free slot.
+PrunePlan PlanPruning(ArrangementKind arrangement, const SearchSlots& slots, const std::vector<int>& free)
 {
     PrunePlan plan;
-    plan.Outer = FreeSlots(arrangement, slots);
+    plan.Outer = free;
     plan.Pruned = plan.Outer.back();
     plan.Outer.pop_back();
-    for (const ArmLayout& arm : ArmLayouts(arrangement)) {
-        if (Holds(arm, plan.Pruned)) {
+    for (const ArmLayout& arm : FactsOf(arrangement).Arms()) {
+        if (arm.Holds(plan.Pruned)) {
             plan.Arm = arm;
+            for (const int slot : arm.Members())
+                if (!IsFree(free, slot))
+                    plan.ArmFixed.push_back(slots[slot].FixedResistor);
             continue;
         }
-        for (const int slot : arm.Slots)
-            if (!IsSlotFixed(slots, slot))
+        for (const int slot : arm.Members())
+            if (IsFree(free, slot))
                 plan.OtherArmFree.push_back(slot);
     }
+    return plan;
+}
+
+}  // namespace
+
+SearchPlan PlanSearch(ArrangementKind arrangement, std::span<const TResistor> entries, const SearchSlots& slots,
+                      bool fastAllowed)
+{
+    SearchPlan plan;
+    plan.Free = FreeSlots(arrangement, slots);
+    plan.Fast = fastAllowed && !entries.empty() && !plan.Free.empty() && CanPrune(arrangement, entries, slots);
+    if (plan.Fast)
+        plan.Prune = PlanPruning(arrangement, slots, plan.Free);
     return plan;
 }
 
@@ -68,15 +75,6 @@ bool IsPrunable(const TResistor& resistor)
 {
     return resistor.Valid && resistor.Value >= MinPrunableValue && resistor.Value <= MaxPrunableValue &&
            resistor.Tol >= 0.0 && resistor.Tol <= MaxPrunableTol;
-}
-
-bool CanPrune(ArrangementKind arrangement, std::span<const TResistor> entries, const SearchSlots& slots)
-{
-    const int used = UsesThreeResistors(arrangement) ? 3 : 2;
-    for (int n = 0; n < used; ++n)
-        if (IsSlotFixed(slots, n) && !IsPrunable(FixedSlot(slots, n)))
-            return false;
-    return std::ranges::any_of(entries, IsPrunable);
 }
 
 }  // namespace zarvell

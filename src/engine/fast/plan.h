@@ -9,19 +9,6 @@
 
 namespace zarvell {
 
-// How the members of an arm combine: one resistor, two in series, two in parallel, or
-// the first two in parallel and that in parallel with the third.
-enum class ArmForm { Single, Series, Parallel, ThreeParallel };
-
-struct ArmLayout {
-    ArmSide Side = ArmSide::Whole;
-    ArmForm Form = ArmForm::Single;
-    std::vector<int> Slots;  // members, 0 standing for R1, in the order the rule takes them
-};
-
-// The arms of an arrangement: top and bottom of a divider, or its one combined resistor.
-[[nodiscard]] std::vector<ArmLayout> ArmLayouts(ArrangementKind arrangement);
-
 // How the fast search walks an arrangement with some slots fixed. The innermost free slot
 // is the pruned one: its arm's value grows with its value, so for each assignment of the
 // outer free slots the entries that can pass there form one range of values.
@@ -30,10 +17,23 @@ struct PrunePlan {
     std::vector<int> Outer;         // the other free slots, outermost first
     ArmLayout Arm;                 // the arm holding the pruned slot
     std::vector<int> OtherArmFree;  // free slots of the other arm
+    std::vector<TResistor> ArmFixed;  // the fixed members of that arm
 };
 
-// Expects at least one free slot.
-[[nodiscard]] PrunePlan PlanPruning(ArrangementKind arrangement, const SearchSlots& slots);
+// How one search runs, decided once before it starts: the free slots, and whether the
+// fast search takes it and how it prunes.
+struct SearchPlan {
+    std::vector<int> Free;  // the slots the enumerators loop over (those not fixed), outermost first
+    bool Fast = false;      // the fast search takes it, by Prune
+    PrunePlan Prune;
+};
+
+// Plans a search of the arrangement over the entries. The fast path is taken when
+// fastAllowed (asked for, and the calculator's inputs allow it), with at least one entry
+// and one free slot, and when the entries and the fixed resistors are fit for pruning
+// (below).
+[[nodiscard]] SearchPlan PlanSearch(ArrangementKind arrangement, std::span<const TResistor> entries,
+                                    const SearchSlots& slots, bool fastAllowed);
 
 // The number of assignments of the plan's outer slots from entryCount entries.
 [[nodiscard]] std::uint64_t OuterCount(const PrunePlan& plan, std::size_t entryCount);
@@ -47,10 +47,9 @@ struct PrunePlan {
 // combination as in the literal search, after the same lines (see PrunedWalk).
 [[nodiscard]] bool IsPrunable(const TResistor& resistor);
 
-// Whether the fast search takes the list: at least one entry is prunable, and so is every
-// fixed resistor the arrangement uses. A fixed resistor outside the range is in every
-// combination, so every combination would be judged and the literal search is as fast;
-// so is a list without a prunable entry.
-[[nodiscard]] bool CanPrune(ArrangementKind arrangement, std::span<const TResistor> entries, const SearchSlots& slots);
+// The fast search takes a list when at least one entry is prunable, and so is every fixed
+// resistor the arrangement uses. A fixed resistor outside the range
+// is in every combination, so every combination would be judged and the literal search is
+// as fast; so is a list without a prunable entry.
 
 }  // namespace zarvell

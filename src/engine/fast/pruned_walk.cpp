@@ -9,7 +9,7 @@ namespace zarvell {
 PrunedWalk::PrunedWalk(const SearchProblem& problem, std::span<const TResistor> entries,
                          const SearchSlots& slots, const PrunePlan& plan, unsigned threads, std::stop_token stop)
     : problem_(problem), entries_(entries), base_(slots), plan_(plan), sorted_(SortByValue(entries)),
-      tolerances_(PrunedArmTolerances(plan_, slots, entries)), outerCount_(OuterCount(plan_, entries.size())),
+      tolerances_(PrunedArmTolerances(plan_, entries)), outerCount_(OuterCount(plan_, entries.size())),
       everyEntry_(entries.size())
 {
     std::iota(everyEntry_.begin(), everyEntry_.end(), std::uint32_t{0});
@@ -17,7 +17,7 @@ PrunedWalk::PrunedWalk(const SearchProblem& problem, std::span<const TResistor> 
     std::ranges::copy_if(everyEntry_, std::back_inserter(oddEntries_), [&](std::uint32_t entry) { return odd_[entry]; });
     placeholder_ = entries_[sorted_.Index.front()];
     for (int n = 0; n < 3; ++n)
-        CandidateSlot(base_, n) = IsSlotFixed(base_, n) ? FixedSlot(base_, n) : placeholder_;
+        base_[n].Candidate = base_[n].IsFixed ? base_[n].FixedResistor : placeholder_;
     leadingStride_ = plan_.Outer.empty() ? 1 : outerCount_ / entries.size();
     FindWindows(threads, stop);
     sweeps_ = !windows_.empty() && !plan_.Outer.empty() &&
@@ -38,7 +38,7 @@ void PrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
         if (stop.stop_requested() || odd_[entry])
             return;
         SearchSlots slots = base_;
-        CandidateSlot(slots, plan_.OtherArmFree.front()) = entries_[entry];
+        slots[plan_.OtherArmFree.front()].Candidate = entries_[entry];
         windows_[entry] = WindowWith(OtherArm(slots));
     });
 }
@@ -85,11 +85,11 @@ void PrunedWalk::SweepGroup(SearchSlots& slots, const SlotIndex& index, std::vec
         return;
     SweepPositions(sorted_, window,
                    [&](std::uint32_t entry) {
-                       CandidateSlot(slots, swept) = entries_[entry];
+                       slots[swept].Candidate = entries_[entry];
                        return ShapeOf(plan_, slots);
                    },
                    byEntry);
-    CandidateSlot(slots, swept) = entries_[index[static_cast<std::size_t>(swept)]];
+    slots[swept].Candidate = entries_[index[static_cast<std::size_t>(swept)]];
 }
 
 // Outer combination numbers count in base N, the outermost slot as the leading digit.
@@ -99,7 +99,7 @@ void PrunedWalk::AssignOuter(std::uint64_t outer, SearchSlots& slots, SlotIndex&
         const auto entry = static_cast<std::uint32_t>(outer % entries_.size());
         outer /= entries_.size();
         index[static_cast<std::size_t>(*slot)] = entry;
-        CandidateSlot(slots, *slot) = entries_[entry];
+        slots[*slot].Candidate = entries_[entry];
     }
 }
 
@@ -118,7 +118,7 @@ std::uint64_t PrunedWalk::NextOuter(std::uint64_t outer, SearchSlots& slots, Slo
     for (auto slot = plan_.Outer.rbegin(); slot != plan_.Outer.rend(); ++slot) {
         std::uint32_t& entry = index[static_cast<std::size_t>(*slot)];
         entry = entry + 1 < entries_.size() ? entry + 1 : 0;
-        CandidateSlot(slots, *slot) = entries_[entry];
+        slots[*slot].Candidate = entries_[entry];
         if (entry != 0)
             break;
     }
@@ -163,12 +163,10 @@ void PrunedWalk::Judge(SearchSlots& slots, std::span<const std::uint32_t> picks,
 {
     ResultRecord record;
     for (const std::uint32_t entry : picks) {
-        CandidateSlot(slots, plan_.Pruned) = entries_[entry];
+        slots[plan_.Pruned].Candidate = entries_[entry];
         const std::size_t before = out.Text.size();
         try {
-            const bool passes =
-                records ? problem_.EvaluateRecord(slots, out.Text, record) : problem_.Evaluate(slots, out.Text);
-            if (!passes)
+            if (!problem_.Evaluate(slots, out.Text, records ? &record : nullptr))
                 continue;
             out.Text += '\n';
             if (records)
@@ -178,7 +176,7 @@ void PrunedWalk::Judge(SearchSlots& slots, std::span<const std::uint32_t> picks,
             throw;
         }
     }
-    CandidateSlot(slots, plan_.Pruned) = placeholder_;
+    slots[plan_.Pruned].Candidate = placeholder_;
 }
 
 void PrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, ChunkLines& out,

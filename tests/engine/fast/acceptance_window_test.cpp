@@ -8,6 +8,7 @@
 
 #include "engine/fast/acceptance_window.h"
 #include "engine/range_problem.h"
+#include "engine/fast/plan_of.h"
 #include "support/row_names.h"
 
 namespace zarvell {
@@ -28,8 +29,8 @@ TEST(PrunedArmTolerances, HoldTheComputedToleranceOfEveryCombination)
                                           {std::pow(10.0, exponent(rng)), t + ulps(rng) * 0x1p-54, true},
                                           {std::pow(10.0, exponent(rng)), t + ulps(rng) * 0x1p-52, true}};
         SearchSlots slots;
-        const PrunePlan plan = PlanPruning(ArrangementKind::R3P, slots);
-        const TolRange range = PrunedArmTolerances(plan, slots, entries);
+        const PrunePlan plan = testing::PrunePlanOf(ArrangementKind::R3P, slots);
+        const TolRange range = PrunedArmTolerances(plan, entries);
         for (const TResistor& r : {CombineSeries(entries[0], entries[1]), CombineParallel(entries[1], entries[2]),
                                    CombineParallel(CombineParallel(entries[0], entries[1]), entries[2])}) {
             ASSERT_GE(r.Tol, range.Low);
@@ -42,11 +43,11 @@ TEST(PrunedArmTolerances, IncludeFixedMembersOfTheArm)
 {
     const std::vector<TResistor> entries = {{100, 0.01, true}, {200, 0.02, true}};
     SearchSlots slots;
-    slots.R2Fixed = true;
-    slots.FixedR2 = {300, 0.1, true};
-    slots.R3Fixed = true;
-    slots.FixedR3 = {300, 0.0, true};
-    const TolRange range = PrunedArmTolerances(PlanPruning(ArrangementKind::R2S, slots), slots, entries);
+    slots[1].IsFixed = true;
+    slots[1].FixedResistor = {300, 0.1, true};
+    slots[2].IsFixed = true;
+    slots[2].FixedResistor = {300, 0.0, true};
+    const TolRange range = PrunedArmTolerances(testing::PrunePlanOf(ArrangementKind::R2S, slots), entries);
     EXPECT_NEAR(range.Low, 0.01, 1e-12);
     EXPECT_NEAR(range.High, 0.1, 1e-12);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/fast/candidate_lookup.h"
 #include "engine/range_problem.h"
+#include "engine/fast/plan_of.h"
 #include "support/row_names.h"
 
 namespace zarvell {
@@ -41,20 +42,20 @@ TEST_P(PrunedArmShape, GivesTheEvaluatorsArmValueToTheLastBit)
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> exponent(-6, 15);
     SearchSlots slots;
-    slots.R1Fixed = c.R1Fixed;
-    slots.R2Fixed = c.R2Fixed;
-    slots.R3Fixed = c.R3Fixed;
-    const PrunePlan plan = PlanPruning(c.Arrangement, slots);
+    slots[0].IsFixed = c.R1Fixed;
+    slots[1].IsFixed = c.R2Fixed;
+    slots[2].IsFixed = c.R3Fixed;
+    const PrunePlan plan = testing::PrunePlanOf(c.Arrangement, slots);
     for (int i = 0; i < 200; ++i) {
         std::vector<TResistor> entries(20);
         for (TResistor& entry : entries)
             entry = {std::pow(10.0, exponent(rng)), 0.01, true};
         const SortedEntries sorted = SortByValue(entries);
         for (int n = 0; n < 3; ++n)
-            CandidateSlot(slots, n) = {std::pow(10.0, exponent(rng)), 0.02 * n, true};
+            slots[n].Candidate = {std::pow(10.0, exponent(rng)), 0.02 * n, true};
         const ArmShape shape = ShapeOf(plan, slots);
         for (std::size_t p = 0; p < entries.size(); ++p) {
-            CandidateSlot(slots, plan.Pruned) = entries[sorted.Index[p]];
+            slots[plan.Pruned].Candidate = entries[sorted.Index[p]];
             ASSERT_EQ(std::bit_cast<std::uint64_t>(shape.ValueAt(sorted, p)),
                       std::bit_cast<std::uint64_t>(ArmValue(c.Arrangement, plan.Arm.Side, slots)));
             if (p > 0) {
@@ -70,17 +71,17 @@ TEST_P(PrunedArmShape, PositionNearHitsTheFirstPositionForWellConditionedValues)
     std::mt19937_64 rng(11);
     std::uniform_real_distribution<double> exponent(0, 6);
     SearchSlots slots;
-    slots.R1Fixed = c.R1Fixed;
-    slots.R2Fixed = c.R2Fixed;
-    slots.R3Fixed = c.R3Fixed;
-    const PrunePlan plan = PlanPruning(c.Arrangement, slots);
+    slots[0].IsFixed = c.R1Fixed;
+    slots[1].IsFixed = c.R2Fixed;
+    slots[2].IsFixed = c.R3Fixed;
+    const PrunePlan plan = testing::PrunePlanOf(c.Arrangement, slots);
     for (int i = 0; i < 200; ++i) {
         std::vector<TResistor> entries(30);
         for (TResistor& entry : entries)
             entry = {std::pow(10.0, exponent(rng)), 0.0, true};
         const SortedEntries sorted = SortByValue(entries);
         for (int n = 0; n < 3; ++n)
-            CandidateSlot(slots, n) = {std::pow(10.0, exponent(rng)), 0.0, true};
+            slots[n].Candidate = {std::pow(10.0, exponent(rng)), 0.0, true};
         const ArmShape shape = ShapeOf(plan, slots);
         for (std::size_t p = 0; p < entries.size(); ++p) {
             const double x = shape.ValueAt(sorted, p);

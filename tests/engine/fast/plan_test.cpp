@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/fast/plan.h"
+#include "engine/fast/plan_of.h"
 #include "support/row_names.h"
 
 namespace zarvell {
@@ -29,10 +30,10 @@ TEST_P(PruneSlot, IsTheInnermostFreeSlotWithItsArm)
 {
     const PlanCase& c = GetParam();
     SearchSlots slots;
-    slots.R1Fixed = c.R1Fixed;
-    slots.R2Fixed = c.R2Fixed;
-    slots.R3Fixed = c.R3Fixed;
-    const PrunePlan plan = PlanPruning(c.Arrangement, slots);
+    slots[0].IsFixed = c.R1Fixed;
+    slots[1].IsFixed = c.R2Fixed;
+    slots[2].IsFixed = c.R3Fixed;
+    const PrunePlan plan = testing::PrunePlanOf(c.Arrangement, slots);
     EXPECT_EQ(plan.Pruned, c.Pruned);
     EXPECT_EQ(plan.Arm.Side, c.Side);
     EXPECT_EQ(plan.Arm.Form, c.Form);
@@ -96,22 +97,35 @@ const PrunableCase PrunableCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Resistors, PrunableResistor, ::testing::ValuesIn(PrunableCases), testing::ByRowName());
 
-TEST(CanPrune, LooksAtTheFixedResistorsTheArrangementUses)
+TEST(PlanSearch, LooksAtTheFixedResistorsTheArrangementUses)
 {
     const std::vector<TResistor> entries = {{1000, 0.01, true}, {2200, 0.05, true}};
     SearchSlots slots;
-    slots.R3Fixed = true;
-    slots.FixedR3 = {0, 0, true};
-    EXPECT_TRUE(CanPrune(ArrangementKind::R2, entries, slots));
-    EXPECT_FALSE(CanPrune(ArrangementKind::R3SP, entries, slots));
-    slots.R3Fixed = false;
-    EXPECT_TRUE(CanPrune(ArrangementKind::R3SP, entries, slots));
+    slots[2].IsFixed = true;
+    slots[2].FixedResistor = {0, 0, true};
+    EXPECT_TRUE(PlanSearch(ArrangementKind::R2, entries, slots, true).Fast);
+    EXPECT_FALSE(PlanSearch(ArrangementKind::R3SP, entries, slots, true).Fast);
+    slots[2].IsFixed = false;
+    EXPECT_TRUE(PlanSearch(ArrangementKind::R3SP, entries, slots, true).Fast);
 }
 
-TEST(CanPrune, NeedsOnePrunableEntry)
+TEST(PlanSearch, NeedsOnePrunableEntry)
 {
-    EXPECT_TRUE(CanPrune(ArrangementKind::R2P, std::vector<TResistor>{{1000, 0.01, true}, {-2200, 0.05, true}}, {}));
-    EXPECT_FALSE(CanPrune(ArrangementKind::R2P, std::vector<TResistor>{{0, 0.01, true}, {-2200, 0.05, true}}, {}));
+    EXPECT_TRUE(PlanSearch(ArrangementKind::R2P, std::vector<TResistor>{{1000, 0.01, true}, {-2200, 0.05, true}}, {}, true).Fast);
+    EXPECT_FALSE(PlanSearch(ArrangementKind::R2P, std::vector<TResistor>{{0, 0.01, true}, {-2200, 0.05, true}}, {}, true).Fast);
+}
+
+TEST(PlanSearch, TakesTheLiteralPathWhenNotAllowedOrWithNothingToWalk)
+{
+    const std::vector<TResistor> entries = {{1000, 0.01, true}};
+    SearchSlots slots;
+    EXPECT_FALSE(PlanSearch(ArrangementKind::R2, entries, slots, false).Fast);
+    EXPECT_FALSE(PlanSearch(ArrangementKind::R2, {}, slots, true).Fast);
+    slots[0].IsFixed = slots[1].IsFixed = true;
+    slots[0].FixedResistor = slots[1].FixedResistor = {1000, 0.01, true};
+    const SearchPlan plan = PlanSearch(ArrangementKind::R2, entries, slots, true);
+    EXPECT_FALSE(plan.Fast);
+    EXPECT_TRUE(plan.Free.empty());
 }
 
 }  // namespace

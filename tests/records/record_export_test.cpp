@@ -7,8 +7,8 @@
 
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
-#include "calc/record_csv.h"
-#include "calc/record_json.h"
+#include "records/record_csv.h"
+#include "records/record_json.h"
 #include "support/record_collecting_sink.h"
 #include "support/row_names.h"
 

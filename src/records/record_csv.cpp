@@ -1,4 +1,4 @@
-#include "calc/record_csv.h"
+#include "records/record_csv.h"
 
 namespace zarvell {
 namespace {

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/best_selection.h"
-#include "engine/ranking.h"
+#include "records/best_selection.h"
+#include "records/ranking.h"
 
 namespace zarvell {
 namespace {

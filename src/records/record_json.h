@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calc/record_columns.h"
+#include "records/record_columns.h"
 
 namespace zarvell {
 

@@ -1,4 +1,4 @@
-#include "engine/ranking.h"
+#include "records/ranking.h"
 
 #include <cmath>
 #include <limits>

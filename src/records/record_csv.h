@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/record_columns.h"
+#include "records/record_columns.h"
 
 namespace zarvell {
 

@@ -1,4 +1,4 @@
-#include "cli/settings_inputs.h"
+#include "settings/apply_stored_values.h"
 
 #include "library/numeric_field.h"
 

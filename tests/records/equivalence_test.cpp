@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/arrangement.h"
-#include "engine/equivalence.h"
+#include "records/equivalence.h"
 #include "support/row_names.h"
 
 namespace zarvell {
@@ -21,9 +21,9 @@ bool Close(const TResistor& a, const TResistor& b) { return Close(a.Value, b.Val
 SearchSlots SlotsOf(const std::array<TResistor, 3>& parts)
 {
     SearchSlots slots;
-    slots.CandR1 = parts[0];
-    slots.CandR2 = parts[1];
-    slots.CandR3 = parts[2];
+    slots[0].Candidate = parts[0];
+    slots[1].Candidate = parts[1];
+    slots[2].Candidate = parts[2];
     return slots;
 }
 
@@ -84,7 +84,7 @@ class Equivalence : public ::testing::TestWithParam<EquivalenceRow> {};
 TEST_P(Equivalence, GroupsAreTheSlotsTheCircuitLetsTradePlaces)
 {
     const EquivalenceRow& row = GetParam();
-    EXPECT_EQ(InterchangeableGroups(row.Arrangement), row.Groups);
+    EXPECT_EQ(FactsOf(row.Arrangement).Interchangeable, row.Groups);
     for (const Permutation& p : Symmetries(row.Arrangement))
         for (std::size_t n = 0; n < 3; ++n)
             EXPECT_EQ(row.Groups[n], row.Groups[static_cast<std::size_t>(p[n])]) << "slot " << n;

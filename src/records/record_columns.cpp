@@ -1,9 +1,9 @@
-#include "calc/record_columns.h"
+#include "records/record_columns.h"
 
 #include <array>
 #include <cmath>
 
-#include "engine/ranking.h"
+#include "records/ranking.h"
 #include "library/plain_number.h"
 
 namespace zarvell {

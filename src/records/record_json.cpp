@@ -1,4 +1,4 @@
-#include "calc/record_json.h"
+#include "records/record_json.h"
 
 #include <cmath>
 

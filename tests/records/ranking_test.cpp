@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/ranking.h"
+#include "records/ranking.h"
 #include "support/row_names.h"
 
 namespace zarvell {

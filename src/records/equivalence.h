@@ -8,13 +8,9 @@
 
 namespace zarvell {
 
-// Slots that trade places without changing the circuit: the two members of a series or
-// parallel pair, and the three resistors of "3R P". For each of R1, R2 and R3 the lowest
-// slot of its group; a slot alone in its group is its own.
-[[nodiscard]] std::array<int, 3> InterchangeableGroups(ArrangementKind arrangement);
-
 // The same for every equivalent ordering of the same parts (value and tolerance): the
-// parts of each group of interchangeable slots in ascending order.
+// parts of each group of interchangeable slots (ArrangementFacts::Interchangeable) in
+// ascending order.
 struct EquivalenceKey {
     ArrangementKind Arrangement = ArrangementKind::R2;
     std::array<double, 3> Values{};

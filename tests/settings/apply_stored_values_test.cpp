@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/settings_inputs.h"
+#include "settings/apply_stored_values.h"
 
 namespace zarvell {
 namespace {
