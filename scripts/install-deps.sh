@@ -3,7 +3,9 @@
 #   window   build the window and zarvell-cli (scripts/run.sh)
 #   test     build everything and run every test (scripts/test.sh)
 #   fuzz     build and run the fuzz targets (scripts/fuzz.sh, part of scripts/test.sh --all)
-# With no purpose named it installs for all three.
+#   names    check the code's names against CONTRIBUTING.md (scripts/check-names.sh, part of
+#            scripts/test.sh --all)
+# With no purpose named it installs for all four.
 set -euo pipefail
 
 core=(cmake ninja-build g++ pkg-config nlohmann-json3-dev)
@@ -15,16 +17,19 @@ test=("${window[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-cor
   dpkg-dev file groff-base desktop-file-utils appstream lintian)
 # clang and its sanitizer runtime build the fuzz targets.
 fuzz=(clang-16 libclang-rt-16-dev)
+# clang-tidy 16 reads g++ 12's C++20 ranges, which clang-tidy 14 does not.
+names=(clang-tidy-16)
 
 purposes=("$@")
-[ ${#purposes[@]} -gt 0 ] || purposes=(window test fuzz)
+[ ${#purposes[@]} -gt 0 ] || purposes=(window test fuzz names)
 packages=("${core[@]}")
 for purpose in "${purposes[@]}"; do
   case "$purpose" in
     window) packages+=("${window[@]}") ;;
     test) packages+=("${test[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
-    *) echo "install-deps.sh: unknown purpose '$purpose' (window, test or fuzz)" >&2; exit 2 ;;
+    names) packages+=("${names[@]}") ;;
+    *) echo "install-deps.sh: unknown purpose '$purpose' (window, test, fuzz or names)" >&2; exit 2 ;;
   esac
 done
 

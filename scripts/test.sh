@@ -3,7 +3,8 @@
 #   scripts/test.sh         the full build and every ctest test (about 5 minutes on 2 cores)
 #   scripts/test.sh --all   then the deep checks CI runs too: the core, zarvell-cli and their
 #                           tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
-#                           the fuzz targets (scripts/fuzz.sh)
+#                           the fuzz targets (scripts/fuzz.sh), and the naming check
+#                           (scripts/check-names.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,11 +15,13 @@ case "${1:-}" in
 esac
 jobs=$(nproc)
 
-if $deep; then scripts/install-deps.sh test fuzz; else scripts/install-deps.sh test; fi
+if $deep; then scripts/install-deps.sh test fuzz names; else scripts/install-deps.sh test; fi
 cmake --preset default
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 $deep || exit 0
+
+scripts/check-names.sh build
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$jobs"
