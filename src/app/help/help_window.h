@@ -8,7 +8,8 @@ class QUrl;
 namespace zarvell {
 
 // The user's guide, compiled into the program and shown in a window of its own beside the
-// main window (never modal). Its links lead within the page, so it works offline.
+// main window (never modal). Its links lead within the page, so it works offline. Escape
+// or Ctrl+W closes it, as they close a browser's page.
 class HelpWindow final : public QWidget {
     Q_OBJECT
 

@@ -36,10 +36,17 @@ private:
 void AddCalculateKeys(QWidget* page, QPushButton* button)
 {
     page->installEventFilter(new EnterPressesButton(button, page));
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), page);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     button->setToolTip(QObject::tr("Runs the search (Enter in any field of this tab, or Alt+C)"));
+}
+
+void AddCalculateShortcut(QWidget* window, std::function<QPushButton*()> currentButton)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, [currentButton = std::move(currentButton)] {
+        if (QPushButton* button = currentButton())
+            button->click();
+    });
 }
 
 }  // namespace zarvell

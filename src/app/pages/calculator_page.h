@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -23,11 +24,12 @@ namespace zarvell {
 using CalculatorSearch = std::function<void(const CandidateTable& table, const NumberSeparators& separators,
                                             ResultSink& sink, const SearchOptions& options)>;
 
-// What a Calculate press asks for: the search, and why it will stop before searching, if
-// the inputs already say it will.
+// What a Calculate press asks for: the search, why it will stop before searching, if the
+// inputs already say it will, and why no combination can pass, if the target says so.
 struct PageSearch {
     CalculatorSearch Search;
     std::optional<QString> InputFault;
+    std::optional<QString> Unreachable;
 };
 
 // What the main window needs of a calculator tab.
@@ -43,6 +45,14 @@ public:
     // Redraws the diagram and enables the fields that the choices on the page call for.
     virtual void UpdateControls() = 0;
 };
+
+// A reason from the core, for the status line.
+[[nodiscard]] inline std::optional<QString> AsQString(const std::optional<std::string>& reason)
+{
+    if (!reason)
+        return std::nullopt;
+    return QString::fromStdString(*reason);
+}
 
 // The search of one core calculator with these inputs.
 template <class CalculatorInputs>

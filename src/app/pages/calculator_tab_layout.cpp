@@ -11,23 +11,25 @@
 #include "app/fields/numeric_field.h"
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/diagram_view.h"
+#include "app/pages/inputs_scroll_area.h"
 
 namespace zarvell {
 
 void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
                          QLayout* groups, QGroupBox* strip)
 {
-    auto* outer = new QVBoxLayout(page);
-    auto* frame = new QGroupBox(title, page);
-    outer->addWidget(frame);
+    auto* frame = new QGroupBox(title);
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(diagram, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(buttons, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(diagram, 0, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(buttons, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     grid->addLayout(groups, 0, 2, Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(strip, 1, 0, 1, 4);
+    grid->addWidget(strip, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
     grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new InputsScrollArea(frame, page));
 }
 
 CalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent)
@@ -58,13 +60,6 @@ QHBoxLayout* MakeGroupRow()
     auto* row = new QHBoxLayout;
     row->setSpacing(QApplication::style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
     return row;
-}
-
-QVBoxLayout* MakeGroupColumn()
-{
-    auto* column = new QVBoxLayout;
-    column->setSpacing(QApplication::style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
-    return column;
 }
 
 void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts)

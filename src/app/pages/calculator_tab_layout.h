@@ -18,9 +18,10 @@ class ArrangementButtons;
 class NumericField;
 class DiagramView;
 
-// Fills a calculator tab with one group titled title: the diagram at the top left, the
-// arrangement buttons beside it, the tab's own groups to their right and the calculator
-// strip along the bottom.
+// Fills a calculator tab with one group titled title, held in a scroll area: the diagram
+// at the top left, the arrangement buttons beside it, the tab's own groups side by side to
+// their right and the calculator strip right below the groups, so the tab is no taller
+// than its diagram and leaves the window's height to the results.
 void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
                          QLayout* groups, QGroupBox* strip);
 
@@ -40,10 +41,6 @@ void AddStripField(QHBoxLayout* row, const QString& label, NumericField* field);
 
 // A row for group boxes side by side, with room between their frames.
 [[nodiscard]] QHBoxLayout* MakeGroupRow();
-
-// A column for group boxes one above the other, with room between a frame and the title
-// of the group below it.
-[[nodiscard]] QVBoxLayout* MakeGroupColumn();
 
 // Tab visits the widgets in this order, part after part, as the eye reads the tab.
 void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts);

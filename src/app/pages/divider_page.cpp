@@ -14,6 +14,7 @@
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
 #include "app/window/stored_widgets.h"
+#include "calc/reachable_target.h"
 
 namespace zarvell {
 namespace {
@@ -51,15 +52,13 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
 QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
 {
     const StoredDividerControls& stored = DividerControls;
-    QHBoxLayout* impedance = MakeGroupRow();
-    impedance->addWidget(MakeImpedanceGroup(QStringLiteral("Input Impedance"), stored.InputDontCare, stored.InputMin,
+    QHBoxLayout* groups = MakeGroupRow();
+    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Input Impedance"), stored.InputDontCare, stored.InputMin,
                                             stored.InputMax, Initial.InputImpedance, separators, inputImpedance_));
-    impedance->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), stored.OutputDontCare,
+    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), stored.OutputDontCare,
                                             stored.OutputMin, stored.OutputMax, Initial.OutputImpedance, separators,
                                             outputImpedance_));
-    QVBoxLayout* groups = MakeGroupColumn();
-    groups->addLayout(impedance);
-    groups->addWidget(fixedValues_, 0, Qt::AlignLeft);
+    groups->addWidget(fixedValues_);
     return groups;
 }
 
@@ -85,7 +84,8 @@ DivInputs DividerPage::Inputs() const
 
 PageSearch DividerPage::SearchFromInputs() const
 {
-    return {SearchWith(CalculateDivider, Inputs()), std::nullopt};
+    const DivInputs inputs = Inputs();
+    return {SearchWith(CalculateDivider, inputs), std::nullopt, AsQString(UnreachableRatio(inputs.Ratio))};
 }
 
 void DividerPage::UpdateControls()

@@ -105,7 +105,7 @@ PsuInputs PsuPage::Inputs() const
 PageSearch PsuPage::SearchFromInputs() const
 {
     const PsuInputs inputs = Inputs();
-    return {SearchWith(CalculatePsuDivider, inputs), InputFaultOf(inputs)};
+    return {SearchWith(CalculatePsuDivider, inputs), InputFaultOf(inputs), std::nullopt};
 }
 
 void PsuPage::UpdateControls()
@@ -134,10 +134,8 @@ QLayout* PsuPage::MakeGroups()
     QHBoxLayout* specs = MakeGroupRow();
     specs->addWidget(voltageGroup);
     specs->addWidget(referenceGroup);
-    QVBoxLayout* groups = MakeGroupColumn();
-    groups->addLayout(specs);
-    groups->addWidget(fixedValues_, 0, Qt::AlignLeft);
-    return groups;
+    specs->addWidget(fixedValues_);
+    return specs;
 }
 
 QGroupBox* PsuPage::MakeStrip()

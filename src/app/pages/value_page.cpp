@@ -10,6 +10,7 @@
 #include "app/pages/diagram_view.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/window/stored_widgets.h"
+#include "calc/reachable_target.h"
 
 namespace zarvell {
 namespace {
@@ -53,7 +54,8 @@ RVInputs ValuePage::Inputs() const
 
 PageSearch ValuePage::SearchFromInputs() const
 {
-    return {SearchWith(CalculateResistorValue, Inputs()), std::nullopt};
+    const RVInputs inputs = Inputs();
+    return {SearchWith(CalculateResistorValue, inputs), std::nullopt, AsQString(UnreachableValue(inputs.Value))};
 }
 
 void ValuePage::UpdateControls()

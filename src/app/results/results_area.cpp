@@ -86,7 +86,7 @@ QWidget* ResultsArea::BuildTablePage()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* options = new QHBoxLayout;
-    hideEquivalents_ = new QCheckBox(QStringLiteral("&Hide equivalent orderings"), page);
+    hideEquivalents_ = new QCheckBox(QStringLiteral("Hide &equivalent orderings"), page);
     hideEquivalents_->setObjectName(QStringLiteral("cbHideEquivalents"));
     hideEquivalents_->setToolTip(QStringLiteral("Show the same parts in interchangeable places once"));
     auto* bestFirst = new QPushButton(QStringLiteral("&Best first"), page);

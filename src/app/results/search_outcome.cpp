@@ -23,8 +23,11 @@ QString OutcomeText(const SearchOutcome& outcome)
     switch (outcome.How) {
     case SearchOutcome::Kind::Completed:
         return outcome.Detail;
+    case SearchOutcome::Kind::Unreachable:
+        return QStringLiteral("No combination passes: %1").arg(AsSentence(outcome.Detail));
     case SearchOutcome::Kind::Cancelled:
-        return QStringLiteral("Search cancelled after %1 s.").arg(Seconds(outcome.Seconds));
+        return QStringLiteral("Search cancelled after %1 s, with %2 found before the cancel.")
+            .arg(Seconds(outcome.Seconds), outcome.Detail);
     case SearchOutcome::Kind::InputCheck:
         return QStringLiteral("Stopped by the PSU input check: %1").arg(AsSentence(outcome.Detail));
     case SearchOutcome::Kind::Failed:
@@ -47,14 +50,22 @@ SearchOutcomeLine::SearchOutcomeLine(QWidget* parent) : QLabel(parent)
 
 void SearchOutcomeLine::Show(const SearchOutcome& outcome)
 {
+    shown_ = outcome.How;
     const QString text = OutcomeText(outcome);
     setText(text);
     setToolTip(text);
     show();
 }
 
+void SearchOutcomeLine::ClearListError()
+{
+    if (shown_ == SearchOutcome::Kind::ListError)
+        Clear();
+}
+
 void SearchOutcomeLine::Clear()
 {
+    shown_.reset();
     clear();
     setToolTip({});
     hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include <QLabel>
 #include <QString>
@@ -9,12 +10,14 @@ namespace zarvell {
 
 // How the last Calculate ended.
 struct SearchOutcome {
-    enum class Kind { Completed, Cancelled, InputCheck, Failed, ListError };
+    enum class Kind { Completed, Unreachable, Cancelled, InputCheck, Failed, ListError };
 
     Kind How = Kind::Completed;
     double Seconds = 0.0;
-    // Completed: the results area's counts; InputCheck: the reason the check gives;
-    // Failed and ListError: the error's message as the core words it.
+    // Completed: the results area's counts; Unreachable: why no combination can meet the
+    // target; Cancelled: the combinations found before the cancel, counted
+    // ("12,345 combinations"); InputCheck: the reason the check gives; Failed and
+    // ListError: the error's message as the core words it.
     QString Detail;
     // The line of the list that stopped the parse, counting from 1; 0 when not known.
     std::size_t ListLine = 0;
@@ -33,6 +36,11 @@ public:
 
     void Show(const SearchOutcome& outcome);
     void Clear();
+    // Clears the line if it tells of an error in the list, which another list replaced.
+    void ClearListError();
+
+private:
+    std::optional<SearchOutcome::Kind> shown_;
 };
 
 }  // namespace zarvell

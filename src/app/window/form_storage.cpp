@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include "app/window/stored_controls.h"
 #include "library/file_io.h"
 #include "library/zarvell_error.h"
+#include "settings/screen_fit.h"
 #include "settings/stored_values.h"
 #include "settings/window_placement.h"
 
@@ -26,6 +29,29 @@ ScreenInfo ScreenOf(const QWidget& form)
 }
 
 Rect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+QRect QRectOf(const Rect& r) { return {r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top}; }
+
+// Until the window is first shown its frame is not known; a title bar and borders of this
+// size are assumed, about those of the common desktops.
+constexpr QMargins AssumedFrame(4, 32, 4, 4);
+
+QMargins FrameOf(const QWidget& form)
+{
+    const QRect outer = form.frameGeometry();
+    const QRect inner = form.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    return frame.isNull() ? AssumedFrame : frame;
+}
+
+// The free area of the screen the window's centre is on, or of the window's own screen
+// when its centre is on none (a monitor since unplugged).
+Rect AvailableAreaFor(const QWidget& form)
+{
+    const QScreen* screen = QGuiApplication::screenAt(form.geometry().center());
+    return RectOf((screen ? screen : form.screen())->availableGeometry());
+}
 
 WindowState StateOf(const QWidget& form)
 {
@@ -62,13 +88,29 @@ void FormStorage::Restore()
     saved_ = false;
     restored_ = true;
     const auto bytes = ReadWholeFile(path_.toStdString());
-    if (!bytes)
+    const IniFile ini = IniFile::Parse(bytes.value_or(""));
+    if (!bytes || !HasRestorableSettings(ini)) {
+        PlaceAtFirstStart();
         return;
-    const IniFile ini = IniFile::Parse(*bytes);
-    if (!HasRestorableSettings(ini))
-        return;
+    }
     RestorePlacement(ini);
+    BringOntoScreen();
     ApplyValues(ini);
+}
+
+void FormStorage::PlaceAtFirstStart()
+{
+    const QMargins frame = FrameOf(form_);
+    const QSize outer = form_.size().grownBy(frame);
+    const Rect placed = CentredOn(outer.width(), outer.height(), RectOf(form_.screen()->availableGeometry()));
+    form_.setGeometry(QRectOf(placed).marginsRemoved(frame));
+}
+
+void FormStorage::BringOntoScreen()
+{
+    const QMargins frame = FrameOf(form_);
+    const Rect outer = RectOf(form_.geometry().marginsAdded(frame));
+    form_.setGeometry(QRectOf(FitOnScreen(outer, AvailableAreaFor(form_))).marginsRemoved(frame));
 }
 
 void FormStorage::RestorePlacement(const IniFile& ini)

@@ -12,6 +12,8 @@ class QWidget;
 // Keeps the window's inputs, list, tab and placement in the settings file: restored once,
 // just before the window is first shown; saved when it closes, and again while it is
 // destroyed if no save completed. Each stored property is found by its control's name.
+// The window always opens on the screen: at first start it is centred there, no larger
+// than the screen's free area, and a restored placement off that area is brought back.
 namespace zarvell {
 
 class FormStorage final : public QObject {
@@ -33,6 +35,10 @@ private:
     void Restore();
     void Save(bool destroying);
     void RestorePlacement(const IniFile& ini);
+    // Centres the window, at its own size or the screen's free area if that is smaller.
+    void PlaceAtFirstStart();
+    // Moves a restored window, and shrinks it if need be, to lie on the screen's free area.
+    void BringOntoScreen();
     void ApplyValues(const IniFile& ini);
     [[nodiscard]] IniFile Compose(bool destroying) const;
 

@@ -1,5 +1,7 @@
 #include "app/window/main_window.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,12 @@
 #include "app/list/list_file.h"
 #include "app/list/list_page.h"
 #include "app/list/memo.h"
+#include "app/pages/calculate_keys.h"
 #include "app/pages/divider_page.h"
 #include "app/pages/psu_page.h"
 #include "app/pages/value_page.h"
 #include "app/results/results_area.h"
+#include "app/results/results_model.h"
 #include "app/results/search_outcome.h"
 #include "app/results/search_status.h"
 #include "app/window/form_storage.h"
@@ -35,6 +39,17 @@
 
 namespace zarvell {
 namespace {
+
+// The window's size at first start, before it is fitted to the screen.
+constexpr QSize FirstStartSize(1100, 900);
+
+// "1 combination", "12,345 combinations".
+QString CombinationsText(std::uint64_t count, const NumberSeparators& separators)
+{
+    const std::string number = FormatLine("%1.0n", {static_cast<double>(count)}, separators);
+    return QString::fromStdString(number) +
+           (count == 1 ? QStringLiteral(" combination") : QStringLiteral(" combinations"));
+}
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
 {
@@ -75,11 +90,16 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     BuildMenu();
     statusBar()->addPermanentWidget(outcomeLine_, 1);
     statusBar()->addPermanentWidget(searchStatus_, 1);
-    resize(779, 780);
-    move(232, 99);
+    // Room for the inputs and a good part of the table; the settings' storage fits it to
+    // the screen, and centres it there at first start.
+    resize(std::max(FirstStartSize.width(), sizeHint().width()), FirstStartSize.height());
 
     for (CalculatorPage* page : CalculatorPages())
         connect(page->CalculateButton(), &QPushButton::clicked, this, [this, page] { Calculate(*page); });
+    AddCalculateShortcut(this, [this]() -> QPushButton* {
+        const auto* page = qobject_cast<const CalculatorPage*>(tabs_->currentWidget());
+        return page ? page->CalculateButton() : nullptr;
+    });
     connect(searchStatus_->CancelButton(), &QPushButton::clicked, searchRunner_, &SearchRunner::Cancel);
     connect(searchRunner_, &SearchRunner::ResultsTaken, resultsArea_, &ResultsArea::TakeResults);
     connect(searchRunner_, &SearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
@@ -178,6 +198,7 @@ void TForm1::OpenList()
     listMemo_->document()->setModified(false);
     setWindowTitle(*path);
     saveDialogFile_ = *path;
+    outcomeLine_->ClearListError();
 }
 
 bool TForm1::ListChangesSettled()
@@ -289,6 +310,7 @@ void TForm1::Calculate(const CalculatorPage& page)
         return;
     }
     inputFault_ = std::move(search.InputFault);
+    unreachable_ = std::move(search.Unreachable);
     SetSearching(true);
     searchClock_.start();
     searchRunner_->Start([search = std::move(search.Search), table = resistorTable_, separators = separators_](
@@ -311,9 +333,12 @@ SearchOutcome TForm1::OutcomeOf(SearchEnd end, double seconds, const QString& er
     case SearchEnd::Completed:
         if (inputFault_)
             return {SearchOutcome::Kind::InputCheck, seconds, *inputFault_, 0};
+        if (unreachable_ && resultsArea_->Model().Found() == 0)
+            return {SearchOutcome::Kind::Unreachable, seconds, *unreachable_, 0};
         return {SearchOutcome::Kind::Completed, seconds, resultsArea_->CountsMessage(seconds), 0};
     case SearchEnd::Cancelled:
-        return {SearchOutcome::Kind::Cancelled, seconds, {}, 0};
+        return {SearchOutcome::Kind::Cancelled, seconds, CombinationsText(resultsArea_->Model().Found(), separators_),
+                0};
     case SearchEnd::Failed:
         break;
     }

@@ -94,6 +94,8 @@ private:
     SearchRunner* searchRunner_;
     QElapsedTimer searchClock_;
     std::optional<QString> inputFault_;
+    // Why no combination can pass, when the target itself says so.
+    std::optional<QString> unreachable_;
     AboutDialog* aboutBox_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     FormStorage* formStorage_;

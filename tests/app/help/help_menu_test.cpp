@@ -192,6 +192,31 @@ TEST_F(UsersGuide, F1ShowsTheGuideInOneWindowBesideTheMainWindow)
     EXPECT_EQ(Form->findChildren<HelpWindow*>().size(), 1);
 }
 
+struct ClosingKeyCase {
+    const char* Name;
+    QKeyCombination Keys;
+};
+
+class GuideClosingKey : public UsersGuide, public ::testing::WithParamInterface<ClosingKeyCase> {};
+
+TEST_P(GuideClosingKey, ClosesTheGuideAndLeavesTheMainWindowOpen)
+{
+    PressF1();
+    auto* guide = Form->findChild<HelpWindow*>();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(Eventually([&] { return guide->isVisible(); }));
+    QApplication::setActiveWindow(guide);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    QTest::keyClick(&guide->Browser(), GetParam().Keys.key(), GetParam().Keys.keyboardModifiers());
+    EXPECT_TRUE(Eventually([&] { return !guide->isVisible(); }));
+    EXPECT_TRUE(Form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GuideClosingKey,
+                         ::testing::Values(ClosingKeyCase{"Escape", QKeyCombination(Qt::Key_Escape)},
+                                           ClosingKeyCase{"Ctrl W", QKeyCombination(Qt::CTRL | Qt::Key_W)}),
+                         ByRowName());
+
 TEST_F(UsersGuide, IsTheFirstItemOfTheHelpMenuAndTheOthersFollowUnchanged)
 {
     QStringList names;

@@ -13,15 +13,16 @@
 namespace zarvell::testing {
 namespace {
 
-// The window active, on the page that holds the control, the control focused.
+// The window active, on the page that holds the control (of the calculators' tabs and of
+// the results views), the control focused.
 class KeyboardTest : public WindowTest {
 protected:
     void FocusOnItsPage(QWidget* control)
     {
-        auto* tabs = Find<QTabWidget>("PageControl1");
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(control))
-                tabs->setCurrentIndex(i);
+        for (auto* tabs : Window().findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i) == control || tabs->widget(i)->isAncestorOf(control))
+                    tabs->setCurrentIndex(i);
         QApplication::setActiveWindow(Form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
         control->setFocus(Qt::TabFocusReason);
@@ -75,6 +76,54 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Return on the resistor value tab's Calculate button", "btnResValue", Qt::Key_Return, {},
                 "btnResValue"}),
     ByRowName());
+
+struct ResultsViewCase {
+    const char* Name;
+    const char* Control;
+    const char* CalculatorTab;
+    const char* CalculateButton;
+};
+
+class AltCInAResultsView : public KeyboardTest, public ::testing::WithParamInterface<ResultsViewCase> {};
+
+// The lines must be those the button gives: a "c" typed into the results text would show.
+TEST_P(AltCInAResultsView, RunsTheShownTabsCalculateAndTypesNothing)
+{
+    const ResultsViewCase& row = GetParam();
+    Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>(row.CalculatorTab));
+    QWidget* control = Find<QWidget>(row.Control);
+    FocusOnItsPage(control);
+    QTest::keyClick(control, Qt::Key_C, Qt::AltModifier);
+    WaitForTheSearch(row.CalculateButton);
+    const std::vector<std::string> keyed = Lines("mResults");
+    ASSERT_GE(keyed.size(), 3U);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    Calculate(row.CalculateButton);
+    EXPECT_EQ(keyed, Lines("mResults"));
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachView, AltCInAResultsView,
+    ::testing::Values(ResultsViewCase{"the results text", "mResults", "tsDiv", "btnDivCalc"},
+                      ResultsViewCase{"the table", "ResultsTable", "tsDiv", "btnDivCalc"},
+                      ResultsViewCase{"the hide equivalent orderings box", "cbHideEquivalents", "tsDiv", "btnDivCalc"},
+                      ResultsViewCase{"the plot", "btnSavePlot", "tsDiv", "btnDivCalc"},
+                      ResultsViewCase{"the table under the PSU tab", "ResultsTable", "TabSheet1", "btnPSUCalc"},
+                      ResultsViewCase{"the results text under the resistor value tab", "mResults", "tsResValue",
+                                      "btnResValue"}),
+    ByRowName());
+
+TEST_F(KeyboardTest, AltCOnTheListTabTypesNothingAndStartsNothing)
+{
+    QPlainTextEdit* list = Memo("mResistors");
+    const QString before = MemoText(*list);
+    FocusOnItsPage(list);
+    QTest::keyClick(list, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(MemoText(*list), before);
+    EXPECT_TRUE(Button("btnDivCalc")->isEnabled());
+    EXPECT_TRUE(Lines("mResults").empty());
+}
 
 TEST_F(KeyboardTest, EnterCalculatesWithWhatWasJustTyped)
 {

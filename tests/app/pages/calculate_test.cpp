@@ -7,9 +7,12 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "app/results/results_area.h"
+#include "app/results/results_model.h"
 #include "app/results/results_queue.h"
 #include "calc/divider.h"
 #include "library/builtin_list.h"
@@ -218,8 +221,13 @@ TEST_F(WindowTest, ALongSearchCanBeCancelledKeepingTheLinesItFound)
     ASSERT_TRUE(Eventually([&] { return Button("btnDivCalc")->isEnabled(); }));
     EXPECT_TRUE(Button("btnPSUCalc")->isEnabled());
     EXPECT_FALSE(Button("btnCancel")->isVisible());
-    EXPECT_TRUE(StatusLine().startsWith(QStringLiteral("Search cancelled after ")))
-        << StatusLine().toStdString();
+    const QRegularExpressionMatch cancelled =
+        QRegularExpression(QStringLiteral(R"(^Search cancelled after [0-9]+\.[0-9]{2} s, with ([0-9,]+) )"
+                                          R"(combinations? found before the cancel\.$)"))
+            .match(StatusLine());
+    ASSERT_TRUE(cancelled.hasMatch()) << StatusLine().toStdString();
+    EXPECT_EQ(cancelled.captured(1).remove(QLatin1Char(',')).toULongLong(),
+              Find<ResultsArea>("ResultsArea")->Model().Found());
 
     std::vector<std::string> shown = Lines("mResults");
     ASSERT_GT(shown.size(), 3u);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTabWidget>
 
 #include "app/results/search_outcome.h"
@@ -31,8 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"a completed search gives the results area's counts",
                     {Kind::Completed, 0.04, QStringLiteral("22,067 combinations found in 0.04 s"), 0},
                     QStringLiteral("22,067 combinations found in 0.04 s")},
-        OutcomeCase{"a cancelled search says after how long", {Kind::Cancelled, 1.5, {}, 0},
-                    QStringLiteral("Search cancelled after 1.50 s.")},
+        OutcomeCase{"a cancelled search says after how long and what it found",
+                    {Kind::Cancelled, 1.5, QStringLiteral("12,345 combinations"), 0},
+                    QStringLiteral("Search cancelled after 1.50 s, with 12,345 combinations found before the cancel.")},
+        OutcomeCase{"a target no combination can meet says why",
+                    {Kind::Unreachable, 0.01, QStringLiteral("the ratio of a divider always lies between 0 and 1"), 0},
+                    QStringLiteral("No combination passes: the ratio of a divider always lies between 0 and 1.")},
         OutcomeCase{"the PSU input check gives its reason",
                     {Kind::InputCheck, 0.0, QStringLiteral("Min output voltage is higher than max"), 0},
                     QStringLiteral("Stopped by the PSU input check: Min output voltage is higher than max.")},
@@ -85,10 +92,56 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"an arithmetic failure stops the search", "begin\n100,1\n-100,1\nend\n", "rceDiv_Ratio", 0.3333,
                    "rbDiv3RSP", "btnDivCalc",
                    R"(^Search stopped by an error after [0-9]+\.[0-9]{2} s: Floating point division by zero\.$)", 1},
+        StatusCase{"a divider ratio above 1 says no divider reaches it", nullptr, "rceDiv_Ratio", 1.5, nullptr,
+                   "btnDivCalc", R"(^No combination passes: the ratio of a divider always lies between 0 and 1\.$)", 0},
+        StatusCase{"a divider ratio of 0 says no divider reaches it", nullptr, "rceDiv_Ratio", 0, nullptr, "btnDivCalc",
+                   R"(^No combination passes: the ratio of a divider always lies between 0 and 1\.$)", 0},
+        StatusCase{"a negative resistor value says no combination has it", nullptr, "rceResValue", -5, nullptr,
+                   "btnResValue", R"(^No combination passes: a combination of resistors always has a value above 0\.$)",
+                   0},
+        StatusCase{"a reachable target that nothing meets advises a wider tolerance", "begin\n100,1\nend\n",
+                   "rceDiv_Ratio", 0.3, nullptr, "btnDivCalc",
+                   R"(^No combination passes: widen the tolerance or add values$)", 0},
         StatusCase{"a list error stops it before searching", "begin\n100,1\n\n10;1\nend\n", "rceResValTol", 5, nullptr,
                    "btnResValue", R"(^Stopped by an error in line 4 of the list\.$)",
                    1}),
     ByRowName());
+
+TEST_F(WindowTest, OpeningAListClearsTheErrorOfTheListBefore)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("good.reslist"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("begin\r\n100,1\r\n220,1\r\nend\r\n");
+    file.close();
+    Memo("mResistors")->setPlainText(QStringLiteral("begin\n100,1\n\n10;1\nend\n"));
+    Memo("mResistors")->document()->setModified(false);
+    Calculate("btnResValue");
+    ASSERT_EQ(StatusLine(), "Stopped by an error in line 4 of the list.");
+
+    Platform.OpenAnswers.push_back(path);
+    Action("Open1")->trigger();
+    EXPECT_EQ(MemoText(*Memo("mResistors")), "begin\n100,1\n220,1\nend\n");
+    EXPECT_TRUE(StatusLine().isEmpty()) << StatusLine().toStdString();
+}
+
+TEST_F(WindowTest, OpeningAListKeepsTheWordOnASearch)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("good.reslist"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("begin\r\n100,1\r\nend\r\n");
+    file.close();
+    Calculate("btnDivCalc");
+    const QString found = StatusLine();
+    ASSERT_TRUE(found.contains(QStringLiteral("found"))) << found.toStdString();
+
+    Platform.OpenAnswers.push_back(path);
+    Action("Open1")->trigger();
+    EXPECT_EQ(StatusLine(), found);
+}
 
 TEST_F(WindowTest, TheStatusLineStaysUntilTheNextSearchStarts)
 {

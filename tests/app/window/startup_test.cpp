@@ -269,6 +269,23 @@ TEST_F(WindowTest, MenusAreFileThenHelpAndCtrlOOpens)
     EXPECT_EQ(Platform.OfferedToOpen.size(), 1u);
 }
 
+// An access key of a results view would take Alt+F or Alt+H from the menu bar.
+TEST_F(WindowTest, NoResultsViewTakesTheMenusAccessKeys)
+{
+    const QKeySequence file = QKeySequence::mnemonic(Find<QMenu>("File1")->title());
+    const QKeySequence help = QKeySequence::mnemonic(Find<QMenu>("Help1")->title());
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_FALSE(help.isEmpty());
+    const QList<QAbstractButton*> controls = Find<QWidget>("ResultsArea")->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(controls.isEmpty());
+    for (const QAbstractButton* control : controls) {
+        const QKeySequence key = QKeySequence::mnemonic(control->text());
+        EXPECT_NE(key, file) << control->text().toStdString();
+        EXPECT_NE(key, help) << control->text().toStdString();
+    }
+    EXPECT_EQ(Button("cbHideEquivalents")->text().remove(QLatin1Char('&')), "Hide equivalent orderings");
+}
+
 TEST_F(WindowTest, ExitClosesTheWindow)
 {
     Action("Exit1")->trigger();
