@@ -6,7 +6,10 @@ namespace zarvell {
 namespace {
 
 // The start of a span of this length moved, as little as it can, to lie within [low, high).
-int Within(int start, int length, int low, int high) { return std::clamp(start, low, std::max(low, high - length)); }
+int Within(int start, int length, int low, int high)
+{
+    return std::clamp(start, low, std::max(low, high - length));
+}
 
 }  // namespace
 

@@ -22,14 +22,13 @@ TEST_P(DividerRatio, IsReachableOnlyBetweenZeroAndOne)
     EXPECT_EQ(!UnreachableRatio(GetParam().Target).has_value(), GetParam().Reachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ratios, DividerRatio,
-    ::testing::Values(TargetCase{"one half", 0.5, true}, TargetCase{"just above zero", 1e-9, true},
-                      TargetCase{"just below one", 0.999999, true}, TargetCase{"zero", 0.0, false},
-                      TargetCase{"one", 1.0, false}, TargetCase{"one and a half", 1.5, false},
-                      TargetCase{"minus a half", -0.5, false},
-                      TargetCase{"not a number", std::numeric_limits<double>::quiet_NaN(), false}),
-    testing::ByRowName());
+INSTANTIATE_TEST_SUITE_P(Ratios, DividerRatio,
+                         ::testing::Values(TargetCase{"one half", 0.5, true}, TargetCase{"just above zero", 1e-9, true},
+                                           TargetCase{"just below one", 0.999999, true}, TargetCase{"zero", 0.0, false},
+                                           TargetCase{"one", 1.0, false}, TargetCase{"one and a half", 1.5, false},
+                                           TargetCase{"minus a half", -0.5, false},
+                                           TargetCase{"not a number", std::numeric_limits<double>::quiet_NaN(), false}),
+                         testing::ByRowName());
 
 class ResistorValue : public ::testing::TestWithParam<TargetCase> {};
 
@@ -38,12 +37,11 @@ TEST_P(ResistorValue, IsReachableOnlyAboveZero)
     EXPECT_EQ(!UnreachableValue(GetParam().Target).has_value(), GetParam().Reachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ResistorValue,
-    ::testing::Values(TargetCase{"4k7", 4700.0, true}, TargetCase{"half an ohm", 0.5, true},
-                      TargetCase{"zero", 0.0, false}, TargetCase{"minus five ohms", -5.0, false},
-                      TargetCase{"not a number", std::numeric_limits<double>::quiet_NaN(), false}),
-    testing::ByRowName());
+INSTANTIATE_TEST_SUITE_P(Values, ResistorValue,
+                         ::testing::Values(TargetCase{"4k7", 4700.0, true}, TargetCase{"half an ohm", 0.5, true},
+                                           TargetCase{"zero", 0.0, false}, TargetCase{"minus five ohms", -5.0, false},
+                                           TargetCase{"not a number", std::numeric_limits<double>::quiet_NaN(), false}),
+                         testing::ByRowName());
 
 TEST(UnreachableTarget, SaysWhyWithoutAdvisingAWiderTolerance)
 {

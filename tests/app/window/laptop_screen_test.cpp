@@ -17,7 +17,10 @@
 namespace zarvell::testing {
 namespace {
 
-[[nodiscard]] QRect FreeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+[[nodiscard]] QRect FreeArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 class LaptopScreenTest : public WindowTest {
 protected:
@@ -40,8 +43,8 @@ protected:
 TEST_F(LaptopScreenTest, AtFirstStartTheWholeWindowIsOnTheScreen)
 {
     EXPECT_TRUE(FreeArea().contains(Form->frameGeometry()))
-        << Form->frameGeometry().x() << "," << Form->frameGeometry().y() << " " << Form->frameGeometry().width()
-        << "x" << Form->frameGeometry().height();
+        << Form->frameGeometry().x() << "," << Form->frameGeometry().y() << " " << Form->frameGeometry().width() << "x"
+        << Form->frameGeometry().height();
     EXPECT_GE(Form->height(), FreeArea().height() * 3 / 4) << "the window should use the screen's height";
 }
 
@@ -74,9 +77,8 @@ TEST_F(LaptopScreenTest, AWindowTooSmallForTheInputsScrollsThem)
         << Form->width() << " x " << Form->height();
     auto* inputs = Find<QWidget>("tsDiv")->findChild<QScrollArea*>();
     ASSERT_NE(inputs, nullptr);
-    EXPECT_TRUE(Eventually([&] {
-        return inputs->horizontalScrollBar()->isVisible() || inputs->verticalScrollBar()->isVisible();
-    }));
+    EXPECT_TRUE(Eventually(
+        [&] { return inputs->horizontalScrollBar()->isVisible() || inputs->verticalScrollBar()->isVisible(); }));
 }
 
 struct RoomCase {
@@ -105,12 +107,11 @@ TEST_P(TableRoom, TheMaximisedWindowShowsEnoughTableRows)
         << table->viewport()->height() << " px of rows, " << rowHeight << " px each";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CalculatorTabs, TableRoom,
-    ::testing::Values(RoomCase{"the divider", "tsDiv", "btnDivCalc", 15},
-                      RoomCase{"the PSU divider", "TabSheet1", "btnPSUCalc", 12},
-                      RoomCase{"the resistor value", "tsResValue", "btnResValue", 15}),
-    ByRowName());
+INSTANTIATE_TEST_SUITE_P(CalculatorTabs, TableRoom,
+                         ::testing::Values(RoomCase{"the divider", "tsDiv", "btnDivCalc", 15},
+                                           RoomCase{"the PSU divider", "TabSheet1", "btnPSUCalc", 12},
+                                           RoomCase{"the resistor value", "tsResValue", "btnResValue", 15}),
+                         ByRowName());
 
 }  // namespace
 }  // namespace zarvell::testing
