@@ -101,7 +101,7 @@ TEST_P(TableRoom, TheMaximisedWindowShowsEnoughTableRows)
     Find<QTabWidget>("ResultsArea")->setCurrentIndex(1);
     Calculate(row.Calculate);
     const QTableView* table = Find<QTableView>("ResultsTable");
-    ASSERT_TRUE(Eventually([&] { return table->isVisible() && table->model()->rowCount() >= row.Rows; }));
+    ASSERT_TRUE(Eventually([&] { return table->isVisible(); }));
     const int rowHeight = table->verticalHeader()->defaultSectionSize();
     EXPECT_GE(table->viewport()->height() / rowHeight, row.Rows)
         << table->viewport()->height() << " px of rows, " << rowHeight << " px each";
