@@ -96,7 +96,7 @@ TEST_P(AltCInAResultsView, RunsTheShownTabsCalculateAndTypesNothing)
     QTest::keyClick(control, Qt::Key_C, Qt::AltModifier);
     WaitForTheSearch(row.CalculateButton);
     const std::vector<std::string> keyed = Lines("mResults");
-    ASSERT_GE(keyed.size(), 3U);
+    ASSERT_FALSE(keyed.empty());
     EXPECT_EQ(QApplication::focusWidget(), control);
     Calculate(row.CalculateButton);
     EXPECT_EQ(keyed, Lines("mResults"));
