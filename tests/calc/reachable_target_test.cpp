@@ -15,14 +15,14 @@ struct TargetCase {
     bool Reachable;
 };
 
-class DividerRatio : public ::testing::TestWithParam<TargetCase> {};
+class ReachableRatio : public ::testing::TestWithParam<TargetCase> {};
 
-TEST_P(DividerRatio, IsReachableOnlyBetweenZeroAndOne)
+TEST_P(ReachableRatio, IsReachableOnlyBetweenZeroAndOne)
 {
     EXPECT_EQ(!UnreachableRatio(GetParam().Target).has_value(), GetParam().Reachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, DividerRatio,
+INSTANTIATE_TEST_SUITE_P(Ratios, ReachableRatio,
                          ::testing::Values(TargetCase{"one half", 0.5, true}, TargetCase{"just above zero", 1e-9, true},
                                            TargetCase{"just below one", 0.999999, true}, TargetCase{"zero", 0.0, false},
                                            TargetCase{"one", 1.0, false}, TargetCase{"one and a half", 1.5, false},
@@ -30,14 +30,14 @@ INSTANTIATE_TEST_SUITE_P(Ratios, DividerRatio,
                                            TargetCase{"not a number", std::numeric_limits<double>::quiet_NaN(), false}),
                          testing::ByRowName());
 
-class ResistorValue : public ::testing::TestWithParam<TargetCase> {};
+class ReachableValue : public ::testing::TestWithParam<TargetCase> {};
 
-TEST_P(ResistorValue, IsReachableOnlyAboveZero)
+TEST_P(ReachableValue, IsReachableOnlyAboveZero)
 {
     EXPECT_EQ(!UnreachableValue(GetParam().Target).has_value(), GetParam().Reachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ResistorValue,
+INSTANTIATE_TEST_SUITE_P(Values, ReachableValue,
                          ::testing::Values(TargetCase{"4k7", 4700.0, true}, TargetCase{"half an ohm", 0.5, true},
                                            TargetCase{"zero", 0.0, false}, TargetCase{"minus five ohms", -5.0, false},
                                            TargetCase{"not a number", std::numeric_limits<double>::quiet_NaN(), false}),

@@ -101,15 +101,17 @@ TEST_F(FormStorageTest, NextStartRestoresEveryKindOfInput)
     EXPECT_EQ(Lines("mResistors"), (std::vector<std::string>{"begin", "\"quoted\"", "  100,1", ""}));
 }
 
+// The place is one that fits the test screen (800 x 800 offscreen): a place off the
+// screen is brought back onto it, which the placement tests check.
 TEST_F(FormStorageTest, WindowComesBackWhereItWasLeft)
 {
-    Form->setGeometry(50, 60, 1000, 760);
+    Form->setGeometry(50, 60, 700, 600);
     Restart();
-    EXPECT_EQ(Form->geometry(), QRect(50, 60, 1000, 760));
+    EXPECT_EQ(Form->geometry(), QRect(50, 60, 700, 600));
     const QSize screen = Form->screen()->geometry().size();
     const std::string sized = "NormPos(" + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + ")";
     Form->close();
-    EXPECT_EQ(SavedFile().ReadString("Misc", sized), "50,60,1050,820");
+    EXPECT_EQ(SavedFile().ReadString("Misc", sized), "50,60,750,660");
 }
 
 TEST_F(FormStorageTest, EmptyListComesBackAsTheBuiltinList)
