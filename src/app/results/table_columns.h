@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+
+#include "records/record_columns.h"
+
+namespace zarvell {
+
+// The columns of a calculator's records in the order the table shows them: the ones a
+// choice is made on first (the arrangement and its parts, then how far off it is), the
+// rest after them in the files' order. The files keep their own order.
+[[nodiscard]] std::span<const RecordColumn> TableColumnsFor(RecordKind kind);
+
+// How many of TableColumnsFor's columns come before the rest: those visible without
+// scrolling on a laptop screen.
+[[nodiscard]] int DecidingColumnCount();
+
+}  // namespace zarvell
