@@ -125,8 +125,9 @@ TEST(PlotGeometry, RowLabelsNeverOverlapAndAsManyRowsAsFitAreShown)
         ASSERT_GE(shown, 1);
         const double line = QFontMetricsF(PixelFont(spacing.Pixels)).height();
         EXPECT_DOUBLE_EQ(geometry.LineHeight(), line);
-        if (shown < static_cast<int>(data.Rows.size()))
+        if (shown < static_cast<int>(data.Rows.size())) {
             EXPECT_GT((shown + 1) * (line + PlotGeometry::RowGap), geometry.PlotArea().height());
+        }
         for (int row = 0; row < shown; ++row) {
             const QRectF label = geometry.LabelOf(row);
             EXPECT_DOUBLE_EQ(label.height(), line);
@@ -134,8 +135,9 @@ TEST(PlotGeometry, RowLabelsNeverOverlapAndAsManyRowsAsFitAreShown)
             EXPECT_LE(label.right(), geometry.PlotArea().left()) << row;
             EXPECT_NEAR(label.center().y(), geometry.BarOf(row).center().y(), 0.5) << row;
             EXPECT_GE(label.width(), QFontMetricsF(PixelFont(spacing.Pixels)).horizontalAdvance(data.Rows[0].Label));
-            if (row > 0)
+            if (row > 0) {
                 EXPECT_GE(label.top(), geometry.LabelOf(row - 1).bottom() + 1) << row;
+            }
         }
         EXPECT_FALSE(geometry.RowAt(QPointF(geometry.PlotArea().center().x(), geometry.PlotArea().bottom() - 1))
                          .value_or(0) >= shown);
@@ -165,7 +167,7 @@ TEST(PlotGeometry, TheScaleFitsTheBarsAndMarksWindowEdgesBeyondIt)
     EXPECT_LT(marks[0].Text.right(), marks[1].Text.left());
     EXPECT_GE(marks[0].Text.left(), plot.left());
     EXPECT_LE(marks[1].Text.right(), plot.right());
-    EXPECT_EQ(wide.ScaleText(0.475), QStringLiteral("0.4750"));
+    EXPECT_EQ(wide.ScaleText(0.475), QStringLiteral("0.475"));
 
     const PlotGeometry near(ManyRows(0.4985, 0.5015), QRectF(0, 0, 900, 400), Font);
     EXPECT_TRUE(near.EdgeMarks().empty());
@@ -185,8 +187,9 @@ TEST(PlotGeometry, LegendAndAxisTitleKeepClearOfThePlotAndEachOther)
         texts << legend[entry].Text;
         EXPECT_LE(legend[entry].TextBox.bottom(), geometry.PlotArea().top());
         EXPECT_LE(legend[entry].SampleBox.right(), legend[entry].TextBox.left());
-        if (entry > 0)
+        if (entry > 0) {
             EXPECT_LT(legend[entry - 1].TextBox.right(), legend[entry].SampleBox.left());
+        }
     }
     EXPECT_EQ(texts.join(QLatin1Char('|')), QStringLiteral("Target|Acceptance window|Worst-case span|Nominal"));
     EXPECT_LT(legend.back().TextBox.right(), 900);
