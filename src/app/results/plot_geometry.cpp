@@ -174,7 +174,8 @@ std::vector<PlotEdgeMark> PlotGeometry::EdgeMarks() const
 {
     const QFontMetricsF metrics(font_);
     std::vector<PlotEdgeMark> marks;
-    const double top = plot_.bottom() + TickLength + 1;
+    // On the axis title's line, whose middle the title takes, so the scale keeps its labels.
+    const double top = AxisTitleBox().top();
     if (std::isfinite(data_.WindowLow) && data_.WindowLow < low_) {
         const double width = metrics.horizontalAdvance(ScaleText(data_.WindowLow)) + 4;
         marks.push_back({false, data_.WindowLow, {plot_.left() + ArrowSize + 2, top, width, lineHeight_}});
@@ -262,18 +263,12 @@ void DrawLegend(QPainter& painter, const PlotGeometry& geometry, const QColor& t
 void DrawScale(QPainter& painter, const PlotGeometry& geometry, const QColor& text)
 {
     const QRectF plot = geometry.PlotArea();
-    const auto marks = geometry.EdgeMarks();
     painter.setPen(QPen(text, 0));
     for (const PlotTick& tick : geometry.Ticks()) {
         painter.drawLine(QPointF(tick.X, plot.bottom()), QPointF(tick.X, plot.bottom() + TickLength));
-        const QRectF label = geometry.TickLabelOf(tick);
-        const bool covered = std::ranges::any_of(marks, [&](const PlotEdgeMark& mark) {
-            return label.intersects(mark.Text.adjusted(-ArrowSize - 2, 0, ArrowSize + 2, 0));
-        });
-        if (!covered)
-            painter.drawText(label, Qt::AlignCenter, geometry.ScaleText(tick.Value));
+        painter.drawText(geometry.TickLabelOf(tick), Qt::AlignCenter, geometry.ScaleText(tick.Value));
     }
-    for (const PlotEdgeMark& mark : marks) {
+    for (const PlotEdgeMark& mark : geometry.EdgeMarks()) {
         const double y = mark.Text.center().y();
         DrawArrow(painter, QPointF(mark.High ? plot.right() : plot.left(), y), mark.High);
         painter.setPen(WindowEdgeColour);

@@ -167,6 +167,9 @@ TEST(PlotGeometry, TheScaleFitsTheBarsAndMarksWindowEdgesBeyondIt)
     EXPECT_LT(marks[0].Text.right(), marks[1].Text.left());
     EXPECT_GE(marks[0].Text.left(), plot.left());
     EXPECT_LE(marks[1].Text.right(), plot.right());
+    for (const PlotTick& tick : wide.Ticks())
+        for (const PlotEdgeMark& mark : marks)
+            EXPECT_FALSE(wide.TickLabelOf(tick).intersects(mark.Text)) << tick.Value;
     EXPECT_EQ(wide.ScaleText(0.475), QStringLiteral("0.475"));
 
     const PlotGeometry near(ManyRows(0.4985, 0.5015), QRectF(0, 0, 900, 400), Font);
