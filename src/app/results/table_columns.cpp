@@ -31,6 +31,4 @@ std::span<const RecordColumn> TableColumnsFor(RecordKind kind)
     return Orders[static_cast<std::size_t>(kind)];
 }
 
-int DecidingColumnCount() { return static_cast<int>(DecidingColumns.size()); }
-
 }  // namespace zarvell

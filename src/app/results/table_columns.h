@@ -11,8 +11,4 @@ namespace zarvell {
 // rest after them in the files' order. The files keep their own order.
 [[nodiscard]] std::span<const RecordColumn> TableColumnsFor(RecordKind kind);
 
-// How many of TableColumnsFor's columns come before the rest: those visible without
-// scrolling on a laptop screen.
-[[nodiscard]] int DecidingColumnCount();
-
 }  // namespace zarvell
