@@ -1,9 +1,13 @@
 #include "app/results/plot_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 
 namespace zarvell {
@@ -11,10 +15,22 @@ namespace {
 
 constexpr double BarShare = 0.6;
 constexpr double RangePadding = 0.05;
+// A window edge this near the bars, in bar spans, is taken into the scale; one farther off
+// is marked at the border, so that a wide window does not shrink the bars to a strip.
+constexpr double EdgeReach = 0.5;
+// Rows no taller than this many lines, however few there are.
+constexpr double MaxPitchLines = 2.5;
+// The labels take at most this share of the width.
+constexpr double MaxLabelShare = 0.4;
+constexpr double TickLength = 4.0;
+constexpr double ArrowSize = 7.0;
+constexpr double SampleWidth = 18.0;
+constexpr double LegendGap = 14.0;
 constexpr int TickCount = 5;
 constexpr int MaxTicks = 20;
 
 const QColor WindowShade(200, 235, 200);
+const QColor WindowEdgeColour(40, 130, 40);
 const QColor BarColour(70, 110, 180);
 const QColor SelectedBarColour(230, 130, 20);
 const QColor TargetColour(190, 30, 30);
@@ -38,36 +54,51 @@ double NiceStep(double span, int count)
     return 10.0 * power;
 }
 
-QString TickText(double value, double step, QChar decimalSeparator)
-{
-    const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step))));
-    QString text = QString::number(value, 'f', decimals);
-    return text.replace(QLatin1Char('.'), decimalSeparator);
-}
-
 }  // namespace
 
-PlotGeometry::PlotGeometry(const PlotData& data, const QRectF& area)
-    : data_(data),
-      plot_(area.adjusted(LeftMargin, Margin, -Margin, -BottomMargin))
+PlotGeometry::PlotGeometry(const PlotData& data, const QRectF& area, const QFont& font)
+    : data_(data), font_(font), lineHeight_(QFontMetricsF(font).height()), area_(area)
+{
+    const QFontMetricsF metrics(font_);
+    const double top = area.top() + Margin + lineHeight_ + Margin / 2;
+    const double bottom = std::max(top, area.bottom() - Margin - 2 * lineHeight_ - TickLength - 2);
+    const auto fitting = static_cast<std::size_t>(std::floor((bottom - top) / (lineHeight_ + RowGap)));
+    shownRows_ = static_cast<int>(std::min(data_.Rows.size(), fitting));
+    for (int row = 0; row < shownRows_; ++row)
+        labelWidth_ = std::max(labelWidth_, metrics.horizontalAdvance(data_.Rows[static_cast<std::size_t>(row)].Label));
+    labelWidth_ = std::min(std::ceil(labelWidth_), area.width() * MaxLabelShare);
+    const double left = area.left() + Margin + labelWidth_ + Margin;
+    plot_ = QRectF(QPointF(left, top), QPointF(std::max(left, area.right() - Margin), bottom));
+    pitch_ = shownRows_ == 0 ? 0.0 : std::min(plot_.height() / shownRows_, MaxPitchLines * lineHeight_);
+    FitScale();
+}
+
+// The scale spans the bars shown and the target, and the window's edges that lie near.
+void PlotGeometry::FitScale()
 {
     double low = HUGE_VAL, high = -HUGE_VAL;
-    Widen(low, high, data_.WindowLow);
-    Widen(low, high, data_.WindowHigh);
-    Widen(low, high, data_.Target);
-    for (const PlotRow& row : data_.Rows) {
-        Widen(low, high, row.Low);
-        Widen(low, high, row.High);
+    for (int row = 0; row < shownRows_; ++row) {
+        Widen(low, high, data_.Rows[static_cast<std::size_t>(row)].Low);
+        Widen(low, high, data_.Rows[static_cast<std::size_t>(row)].High);
     }
+    Widen(low, high, data_.Target);
+    if (!(low <= high)) {
+        Widen(low, high, data_.WindowLow);
+        Widen(low, high, data_.WindowHigh);
+    }
+    const double reach = (high - low) * EdgeReach;
+    for (const double edge : {data_.WindowLow, data_.WindowHigh})
+        if (std::isfinite(edge) && edge >= low - reach && edge <= high + reach)
+            Widen(low, high, edge);
     if (!(low < high)) {
         const double centre = low <= high ? low : 0.0;
-        low = centre - 1.0;
-        high = centre + 1.0;
+        const double half = centre == 0.0 ? 1.0 : std::abs(centre) * 1e-3;
+        low = centre - half;
+        high = centre + half;
     }
     const double padding = (high - low) * RangePadding;
     low_ = low - padding;
     high_ = high + padding;
-    pitch_ = data_.Rows.empty() ? 0.0 : plot_.height() / static_cast<double>(data_.Rows.size());
 }
 
 double PlotGeometry::XOf(double value) const
@@ -90,6 +121,11 @@ QRectF PlotGeometry::BarOf(int row) const
     return {QPointF(XOf(r.Low), band.center().y() - height / 2), QPointF(XOf(r.High), band.center().y() + height / 2)};
 }
 
+QRectF PlotGeometry::LabelOf(int row) const
+{
+    return {area_.left() + Margin, BandOf(row).center().y() - lineHeight_ / 2, labelWidth_, lineHeight_};
+}
+
 QRectF PlotGeometry::Window() const
 {
     return {QPointF(XOf(data_.WindowLow), plot_.top()), QPointF(XOf(data_.WindowHigh), plot_.bottom())};
@@ -100,12 +136,16 @@ std::optional<int> PlotGeometry::RowAt(const QPointF& point) const
     if (pitch_ <= 0.0 || !plot_.contains(point))
         return std::nullopt;
     const int row = static_cast<int>((point.y() - plot_.top()) / pitch_);
-    return std::clamp(row, 0, static_cast<int>(data_.Rows.size()) - 1);
+    if (row >= shownRows_)
+        return std::nullopt;
+    return std::max(row, 0);
 }
+
+double PlotGeometry::TickStep() const { return NiceStep(high_ - low_, TickCount); }
 
 std::vector<PlotTick> PlotGeometry::Ticks() const
 {
-    const double step = NiceStep(high_ - low_, TickCount);
+    const double step = TickStep();
     std::vector<PlotTick> ticks;
     const double first = std::ceil(low_ / step);
     for (int n = 0; n < MaxTicks; ++n) {
@@ -117,41 +157,161 @@ std::vector<PlotTick> PlotGeometry::Ticks() const
     return ticks;
 }
 
-void DrawPlot(QPainter& painter, const PlotGeometry& geometry, int selectedRow, QChar decimalSeparator)
+QString PlotGeometry::ScaleText(double value) const
+{
+    const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(TickStep()))));
+    return QString::fromStdString(FormatLine("%1." + std::to_string(decimals) + "n", {value}, data_.Separators));
+}
+
+QRectF PlotGeometry::TickLabelOf(const PlotTick& tick) const
+{
+    const double width = QFontMetricsF(font_).horizontalAdvance(ScaleText(tick.Value)) + 4;
+    const double left = std::clamp(tick.X - width / 2, area_.left(), std::max(area_.left(), area_.right() - width));
+    return {left, plot_.bottom() + TickLength + 1, width, lineHeight_};
+}
+
+std::vector<PlotEdgeMark> PlotGeometry::EdgeMarks() const
+{
+    const QFontMetricsF metrics(font_);
+    std::vector<PlotEdgeMark> marks;
+    // On the axis title's line, whose middle the title takes, so the scale keeps its labels.
+    const double top = AxisTitleBox().top();
+    if (std::isfinite(data_.WindowLow) && data_.WindowLow < low_) {
+        const double width = metrics.horizontalAdvance(ScaleText(data_.WindowLow)) + 4;
+        marks.push_back({false, data_.WindowLow, {plot_.left() + ArrowSize + 2, top, width, lineHeight_}});
+    }
+    if (std::isfinite(data_.WindowHigh) && data_.WindowHigh > high_) {
+        const double width = metrics.horizontalAdvance(ScaleText(data_.WindowHigh)) + 4;
+        marks.push_back({true, data_.WindowHigh, {plot_.right() - ArrowSize - 2 - width, top, width, lineHeight_}});
+    }
+    return marks;
+}
+
+std::vector<LegendEntry> PlotGeometry::Legend() const
+{
+    const QFontMetricsF metrics(font_);
+    const std::array<std::pair<LegendSample, QString>, 4> entries{{
+        {LegendSample::Target, QStringLiteral("Target")},
+        {LegendSample::Window, QStringLiteral("Acceptance window")},
+        {LegendSample::Span, QStringLiteral("Worst-case span")},
+        {LegendSample::Nominal, QStringLiteral("Nominal")},
+    }};
+    std::vector<LegendEntry> legend;
+    double x = plot_.left();
+    const double top = area_.top() + Margin;
+    for (const auto& [sample, text] : entries) {
+        const double width = metrics.horizontalAdvance(text) + 2;
+        legend.push_back({sample, text, {x, top, SampleWidth, lineHeight_}, {x + SampleWidth + 4, top, width, lineHeight_}});
+        x += SampleWidth + 4 + width + LegendGap;
+    }
+    return legend;
+}
+
+QRectF PlotGeometry::AxisTitleBox() const
+{
+    return {plot_.left(), plot_.bottom() + TickLength + 2 + lineHeight_, plot_.width(), lineHeight_};
+}
+
+namespace {
+
+void DrawBar(QPainter& painter, const QRectF& bar, const QColor& colour, double nominalX)
+{
+    painter.fillRect(bar, colour);
+    if (!std::isfinite(nominalX))
+        return;
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(QPointF(nominalX, bar.top()), QPointF(nominalX, bar.bottom()));
+}
+
+void DrawArrow(QPainter& painter, const QPointF& tip, bool pointsRight)
+{
+    const double back = pointsRight ? -ArrowSize : ArrowSize;
+    QPainterPath arrow(tip);
+    arrow.lineTo(tip + QPointF(back, -ArrowSize / 2));
+    arrow.lineTo(tip + QPointF(back, ArrowSize / 2));
+    arrow.closeSubpath();
+    painter.fillPath(arrow, WindowEdgeColour);
+}
+
+void DrawLegend(QPainter& painter, const PlotGeometry& geometry, const QColor& text)
+{
+    for (const LegendEntry& entry : geometry.Legend()) {
+        const QRectF box = entry.SampleBox;
+        const double middle = box.center().y();
+        switch (entry.Sample) {
+        case LegendSample::Target:
+            painter.setPen(QPen(TargetColour, 1.5));
+            painter.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+            break;
+        case LegendSample::Window:
+            painter.fillRect(box, WindowShade);
+            break;
+        case LegendSample::Span:
+            painter.fillRect(box.adjusted(0, box.height() * 0.2, 0, -box.height() * 0.2), BarColour);
+            break;
+        case LegendSample::Nominal:
+            painter.setPen(QPen(Qt::black, 1.5));
+            painter.drawLine(QPointF(box.center().x(), middle - box.height() * 0.3),
+                             QPointF(box.center().x(), middle + box.height() * 0.3));
+            break;
+        }
+        painter.setPen(text);
+        painter.drawText(entry.TextBox, Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
+    }
+}
+
+void DrawScale(QPainter& painter, const PlotGeometry& geometry, const QColor& text)
+{
+    const QRectF plot = geometry.PlotArea();
+    painter.setPen(QPen(text, 0));
+    for (const PlotTick& tick : geometry.Ticks()) {
+        painter.drawLine(QPointF(tick.X, plot.bottom()), QPointF(tick.X, plot.bottom() + TickLength));
+        painter.drawText(geometry.TickLabelOf(tick), Qt::AlignCenter, geometry.ScaleText(tick.Value));
+    }
+    for (const PlotEdgeMark& mark : geometry.EdgeMarks()) {
+        const double y = mark.Text.center().y();
+        DrawArrow(painter, QPointF(mark.High ? plot.right() : plot.left(), y), mark.High);
+        painter.setPen(WindowEdgeColour);
+        painter.drawText(mark.Text, Qt::AlignCenter, geometry.ScaleText(mark.Value));
+    }
+    painter.setPen(text);
+    painter.drawText(geometry.AxisTitleBox(), Qt::AlignCenter, geometry.Data().AxisTitle);
+}
+
+void DrawRows(QPainter& painter, const PlotGeometry& geometry, int selectedRow, const QColor& text)
+{
+    const QFontMetricsF metrics(geometry.Font());
+    const auto& rows = geometry.Data().Rows;
+    for (int row = 0; row < geometry.ShownRows(); ++row) {
+        const PlotRow& data = rows[static_cast<std::size_t>(row)];
+        const QRectF label = geometry.LabelOf(row);
+        painter.setPen(text);
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
+                         metrics.elidedText(data.Label, Qt::ElideMiddle, label.width()));
+        const QRectF bar = geometry.BarOf(row);
+        if (!bar.isNull())
+            DrawBar(painter, bar, row == selectedRow ? SelectedBarColour : BarColour, geometry.XOf(data.Nominal));
+    }
+}
+
+}  // namespace
+
+void DrawPlot(QPainter& painter, const PlotGeometry& geometry, int selectedRow)
 {
     const QRectF plot = geometry.PlotArea();
     const QPalette palette;
+    const QColor text = palette.color(QPalette::Text);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(geometry.Font());
     painter.fillRect(plot, palette.color(QPalette::Base));
     const PlotData& data = geometry.Data();
     if (std::isfinite(data.WindowLow) && std::isfinite(data.WindowHigh))
         painter.fillRect(geometry.Window().intersected(plot), WindowShade);
-    const auto ticks = geometry.Ticks();
-    const double step = ticks.size() > 1 ? ticks[1].Value - ticks[0].Value : 1.0;
-    painter.setPen(QPen(palette.color(QPalette::Text), 0));
-    for (const PlotTick& tick : ticks) {
-        painter.drawLine(QPointF(tick.X, plot.bottom()), QPointF(tick.X, plot.bottom() + 4));
-        const QRectF label(tick.X - 50, plot.bottom() + 5, 100, PlotGeometry::BottomMargin - 5);
-        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, TickText(tick.Value, step, decimalSeparator));
-    }
-    const auto& rows = data.Rows;
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const QRectF band = geometry.BandOf(row);
-        painter.setPen(palette.color(QPalette::Text));
-        painter.drawText(QRectF(0, band.top(), PlotGeometry::LeftMargin - 6, band.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
-        const QRectF bar = geometry.BarOf(row);
-        if (bar.isNull())
-            continue;
-        painter.fillRect(bar, row == selectedRow ? SelectedBarColour : BarColour);
-        const double nominal = geometry.XOf(rows[static_cast<std::size_t>(row)].Nominal);
-        if (!std::isfinite(nominal))
-            continue;
-        painter.setPen(QPen(Qt::black, 1.5));
-        painter.drawLine(QPointF(nominal, bar.top()), QPointF(nominal, bar.bottom()));
-    }
-    if (std::isfinite(geometry.TargetX())) {
+    DrawLegend(painter, geometry, text);
+    DrawScale(painter, geometry, text);
+    DrawRows(painter, geometry, selectedRow, text);
+    if (std::isfinite(geometry.TargetX()) && plot.left() <= geometry.TargetX() && geometry.TargetX() <= plot.right()) {
         painter.setPen(QPen(TargetColour, 1.5));
         painter.drawLine(QPointF(geometry.TargetX(), plot.top()), QPointF(geometry.TargetX(), plot.bottom()));
     }

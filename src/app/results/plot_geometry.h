@@ -3,21 +3,27 @@
 #include <optional>
 #include <vector>
 
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
+
+#include "library/number_format.h"
 
 class QPainter;
 
 // Where the plot of the best combinations puts each thing, worked out apart from any
 // widget so that it can be checked, and painted into a QImage, on its own. One row per
-// combination, top down: a bar from its worst-case low to its worst-case high and a mark
-// at its nominal figure; the target as a vertical line; the acceptance window shaded.
+// combination, top down, labelled with its resistors: a bar from its worst-case low to its
+// worst-case high and a mark at its nominal figure; the target as a vertical line; the
+// acceptance window shaded. A legend above, the scale and the quantity's name below.
 namespace zarvell {
 
 struct PlotRow {
     double Low = 0.0;
     double High = 0.0;
     double Nominal = 0.0;
+    QString Label;
 };
 
 struct PlotData {
@@ -25,6 +31,9 @@ struct PlotData {
     double Target = 0.0;
     double WindowLow = 0.0;
     double WindowHigh = 0.0;
+    // The quantity on the scale, with its unit.
+    QString AxisTitle;
+    NumberSeparators Separators{".", ","};
 };
 
 struct PlotTick {
@@ -32,37 +41,73 @@ struct PlotTick {
     double Value;
 };
 
+// An edge of the acceptance window beyond the scale, marked at the plot's border with its
+// value: the arrow points the way the edge lies.
+struct PlotEdgeMark {
+    bool High;
+    double Value;
+    QRectF Text;
+};
+
+enum class LegendSample { Target, Window, Span, Nominal };
+
+struct LegendEntry {
+    LegendSample Sample;
+    QString Text;
+    QRectF SampleBox;
+    QRectF TextBox;
+};
+
 class PlotGeometry {
 public:
-    // Room at the left for the row numbers and at the bottom for the scale.
-    static constexpr double LeftMargin = 40.0;
-    static constexpr double BottomMargin = 28.0;
     static constexpr double Margin = 8.0;
+    // Room between two rows' labels, so that they never touch.
+    static constexpr double RowGap = 3.0;
 
-    PlotGeometry(const PlotData& data, const QRectF& area);
+    // The font sets the labels' height, and with it how many rows fit.
+    PlotGeometry(const PlotData& data, const QRectF& area, const QFont& font);
 
     [[nodiscard]] const PlotData& Data() const { return data_; }
+    [[nodiscard]] const QFont& Font() const { return font_; }
+    [[nodiscard]] double LineHeight() const { return lineHeight_; }
     [[nodiscard]] const QRectF& PlotArea() const { return plot_; }
+    // The first rows of the data, as many as fit one under the other with their labels.
+    [[nodiscard]] int ShownRows() const { return shownRows_; }
     [[nodiscard]] double XOf(double value) const;
     // The row's bar; empty when its figures are not finite.
     [[nodiscard]] QRectF BarOf(int row) const;
     // The band of the row: its whole height across the plot, for hovering and clicking.
     [[nodiscard]] QRectF BandOf(int row) const;
+    // Where the row's label is written, left of the plot.
+    [[nodiscard]] QRectF LabelOf(int row) const;
     [[nodiscard]] QRectF Window() const;
     [[nodiscard]] double TargetX() const { return XOf(data_.Target); }
     [[nodiscard]] std::optional<int> RowAt(const QPointF& point) const;
     [[nodiscard]] std::vector<PlotTick> Ticks() const;
+    [[nodiscard]] QRectF TickLabelOf(const PlotTick& tick) const;
+    // A figure of the scale as its labels write it.
+    [[nodiscard]] QString ScaleText(double value) const;
+    [[nodiscard]] std::vector<PlotEdgeMark> EdgeMarks() const;
+    [[nodiscard]] std::vector<LegendEntry> Legend() const;
+    [[nodiscard]] QRectF AxisTitleBox() const;
 
 private:
+    [[nodiscard]] double TickStep() const;
+    void FitScale();
+
     PlotData data_;
+    QFont font_;
+    double lineHeight_ = 0.0;
+    QRectF area_;
+    double labelWidth_ = 0.0;
     QRectF plot_;
+    int shownRows_ = 0;
     double low_ = 0.0;
     double high_ = 1.0;
     double pitch_ = 0.0;
 };
 
-// Paints the plot; selectedRow is highlighted (none when negative). Numbers in the scale
-// use the decimal separator given.
-void DrawPlot(QPainter& painter, const PlotGeometry& geometry, int selectedRow, QChar decimalSeparator);
+// Paints the plot; selectedRow is highlighted (none when negative).
+void DrawPlot(QPainter& painter, const PlotGeometry& geometry, int selectedRow);
 
 }  // namespace zarvell

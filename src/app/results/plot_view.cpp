@@ -1,17 +1,58 @@
 #include "app/results/plot_view.h"
 
 #include <algorithm>
+#include <string>
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 #include "app/results/results_model.h"
 
 namespace zarvell {
+namespace {
 
-PlotView::PlotView(const ResultsModel& model, QChar decimalSeparator, QWidget* parent)
-    : QWidget(parent), model_(model), decimalSeparator_(decimalSeparator)
+QString AxisTitle(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::Value:
+        return QStringLiteral("Resistance (Ω)");
+    case RecordKind::Psu:
+        return QStringLiteral("Output voltage (V)");
+    default:
+        return QStringLiteral("Ratio (output / input)");
+    }
+}
+
+// A resistance as short as it reads exactly: "4,700", "4.7", "0.22".
+QString ValueText(double ohms, const NumberSeparators& separators)
+{
+    QString text = QString::fromStdString(FormatLine("%1.3n", {ohms}, separators));
+    const QString decimal = QString::fromStdString(separators.Decimal);
+    if (decimal.isEmpty() || !text.contains(decimal))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(decimal))
+        text.chop(decimal.size());
+    return text;
+}
+
+// The row's resistors in slot order, as the table's R1, R2 and R3 name them.
+QString PartsLabel(const ResultRecord& record, const NumberSeparators& separators)
+{
+    QStringList values;
+    for (int slot = 0; slot < record.PartCount; ++slot)
+        values << ValueText(record.Parts[static_cast<std::size_t>(slot)].Value, separators);
+    return values.join(QStringLiteral(" / "));
+}
+
+}  // namespace
+
+PlotView::PlotView(const ResultsModel& model, const NumberSeparators& separators, QWidget* parent)
+    : QWidget(parent), model_(model), separators_(separators)
 {
     setObjectName(QStringLiteral("PlotView"));
     setMouseTracking(true);
@@ -28,10 +69,12 @@ void PlotView::SetSelectedRow(int row)
 PlotData PlotView::Data() const
 {
     PlotData data;
+    data.Separators = separators_;
+    data.AxisTitle = AxisTitle(model_.Kind());
     const int rows = std::min(MaxRows, model_.rowCount());
     for (int row = 0; row < rows; ++row) {
         const ResultRecord& record = model_.RecordAt(row);
-        data.Rows.push_back({record.WorstLow, record.WorstHigh, record.Nominal});
+        data.Rows.push_back({record.WorstLow, record.WorstHigh, record.Nominal, PartsLabel(record, separators_)});
         data.Target = record.Target;
         data.WindowLow = record.WindowLow;
         data.WindowHigh = record.WindowHigh;
@@ -39,12 +82,18 @@ PlotData PlotView::Data() const
     return data;
 }
 
-PlotGeometry PlotView::Geometry() const { return PlotGeometry(Data(), QRectF(rect())); }
+// The widget's font in pixels, so that a saved image has the labels the screen has.
+PlotGeometry PlotView::Geometry(const QRectF& area) const
+{
+    QFont font = this->font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    return PlotGeometry(Data(), area, font);
+}
 
 void PlotView::Render(QPainter& painter, const QRectF& area) const
 {
     painter.fillRect(area, palette().color(QPalette::Window));
-    DrawPlot(painter, PlotGeometry(Data(), area), selectedRow_, decimalSeparator_);
+    DrawPlot(painter, Geometry(area), -1);
 }
 
 void PlotView::paintEvent(QPaintEvent*)
@@ -54,12 +103,13 @@ void PlotView::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No results to plot"));
         return;
     }
-    Render(painter, QRectF(rect()));
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    DrawPlot(painter, Geometry(QRectF(rect())), selectedRow_);
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
-    const auto row = Geometry().RowAt(event->position());
+    const auto row = Geometry(QRectF(rect())).RowAt(event->position());
     if (!row || !describe_) {
         QToolTip::hideText();
         return;
@@ -69,7 +119,7 @@ void PlotView::mouseMoveEvent(QMouseEvent* event)
 
 void PlotView::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto row = Geometry().RowAt(event->position()))
+    if (const auto row = Geometry(QRectF(rect())).RowAt(event->position()))
         Q_EMIT RowClicked(*row);
 }
 

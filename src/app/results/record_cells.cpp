@@ -100,9 +100,70 @@ QString ColumnHeading(RecordColumn column, RecordKind kind)
     case MinCurrent: return QStringLiteral("Current min (µA)");
     case MaxCurrent: return QStringLiteral("Current max (µA)");
     case DistinctValues: return QStringLiteral("Distinct values");
-    case SearchOrder: return QStringLiteral("Found as");
+    case SearchOrder: return QStringLiteral("Found #");
     }
     return {};
+}
+
+namespace {
+
+// What a column holds, after its heading in full.
+QString ColumnMeaning(RecordColumn column)
+{
+    switch (column) {
+    case Arrangement: return QStringLiteral("how the resistors are connected");
+    case R1:
+    case R2:
+    case R3: return QStringLiteral("the part's resistance");
+    case R1Tol:
+    case R2Tol:
+    case R3Tol: return QStringLiteral("the part's tolerance");
+    case Target: return QStringLiteral("the figure asked for");
+    case Nominal: return QStringLiteral("the figure with every part at its value");
+    case WorstLow: return QStringLiteral("the lowest figure the tolerances allow");
+    case WorstHigh: return QStringLiteral("the highest figure the tolerances allow");
+    case NominalDeviation: return QStringLiteral("the nominal figure's error, in % of the target");
+    case LowDeviation: return QStringLiteral("the worst low's error, in % of the target");
+    case HighDeviation: return QStringLiteral("the worst high's error, in % of the target");
+    case WorstError: return QStringLiteral("the larger of the low and high deviations, in % of the target");
+    case MinInputImpedance:
+    case MaxInputImpedance: return QStringLiteral("the divider's resistance seen from its input");
+    case MinOutputImpedance:
+    case MaxOutputImpedance: return QStringLiteral("the divider's resistance seen from its output");
+    case MinCurrent:
+    case MaxCurrent: return QStringLiteral("the current through the divider");
+    case DistinctValues: return QStringLiteral("how many different resistor values the parts use");
+    case SearchOrder: return QStringLiteral("the n-th combination the search found");
+    }
+    return {};
+}
+
+// The heading without abbreviations.
+QString FullHeading(RecordColumn column, RecordKind kind)
+{
+    switch (column) {
+    case R1Tol: return QStringLiteral("R1 tolerance (%)");
+    case R2Tol: return QStringLiteral("R2 tolerance (%)");
+    case R3Tol: return QStringLiteral("R3 tolerance (%)");
+    case NominalDeviation: return QStringLiteral("Nominal deviation (%)");
+    case LowDeviation: return QStringLiteral("Low deviation (%)");
+    case HighDeviation: return QStringLiteral("High deviation (%)");
+    case MinInputImpedance: return QStringLiteral("Input impedance, minimum (Ω)");
+    case MaxInputImpedance: return QStringLiteral("Input impedance, maximum (Ω)");
+    case MinOutputImpedance: return QStringLiteral("Output impedance, minimum (Ω)");
+    case MaxOutputImpedance: return QStringLiteral("Output impedance, maximum (Ω)");
+    case MinCurrent: return QStringLiteral("Current, minimum (µA)");
+    case MaxCurrent: return QStringLiteral("Current, maximum (µA)");
+    case SearchOrder: return QStringLiteral("Place in search order");
+    default: return ColumnHeading(column, kind);
+    }
+}
+
+}  // namespace
+
+QString ColumnToolTip(RecordColumn column, RecordKind kind)
+{
+    return FullHeading(column, kind) + QStringLiteral(": ") + ColumnMeaning(column);
 }
 
 QString DisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)

@@ -12,7 +12,10 @@
 // separators, and how close a deviation comes to the limit the search allowed.
 namespace zarvell {
 
+// The table's heading, short enough for a narrow column, and the full name with its unit
+// for the heading's tooltip.
 [[nodiscard]] QString ColumnHeading(RecordColumn column, RecordKind kind);
+[[nodiscard]] QString ColumnToolTip(RecordColumn column, RecordKind kind);
 
 // The cell as the table shows it: the number with the column's decimals and the
 // thousands separator; empty where the record has no figure.

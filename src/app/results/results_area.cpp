@@ -46,6 +46,10 @@ constexpr std::array<std::string_view, 3> ViewNames{"Text", "Table", "Plot"};
 // screens and in print.
 constexpr qreal PlotExportScale = 2.0;
 
+// The rows whose figures set a column's width: enough to see the widest figures of a
+// search, few enough that a batch of results is shown at once.
+constexpr int ColumnFitRows = 200;
+
 QString Counted(double count, const NumberSeparators& separators)
 {
     return QString::fromStdString(FormatLine("%1.0n", {count}, separators));
@@ -78,6 +82,7 @@ ResultsArea::ResultsArea(PlatformServices& platform, const NumberSeparators& sep
     addTab(BuildTablePage(), QStringLiteral("Table"));
     addTab(BuildPlotPage(), QStringLiteral("Plot"));
     connect(model_, &QAbstractItemModel::modelReset, this, &ResultsArea::ShowSortIndicator);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ResultsArea::FitColumns);
 }
 
 QWidget* ResultsArea::BuildTablePage()
@@ -102,6 +107,7 @@ QWidget* ResultsArea::BuildTablePage()
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSortIndicatorShown(true);
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->horizontalHeader()->setResizeContentsPrecision(ColumnFitRows);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setWordWrap(false);
@@ -125,8 +131,7 @@ QWidget* ResultsArea::BuildPlotPage()
     buttons->addStretch(1);
     buttons->addWidget(save);
     layout->addLayout(buttons);
-    const QString decimal = QString::fromStdString(separators_.Decimal);
-    plot_ = new PlotView(*model_, decimal.isEmpty() ? QLatin1Char('.') : decimal.front(), page);
+    plot_ = new PlotView(*model_, separators_, page);
     plot_->SetRowDescriber([this](int row) { return DescribeRow(row); });
     layout->addWidget(plot_, 1);
     connect(save, &QPushButton::clicked, this, &ResultsArea::SavePlotAs);
@@ -185,6 +190,19 @@ void ResultsArea::SelectRow(int row)
 {
     table_->selectRow(row);
     table_->scrollTo(model_->index(row, 0));
+}
+
+// Widens each column to its heading and its figures, so that neither is cut; a column the
+// user made wider stays so.
+void ResultsArea::FitColumns()
+{
+    QHeaderView& header = *table_->horizontalHeader();
+    const QAbstractItemView& view = *table_;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const int needed = std::max(header.sectionSizeHint(column), view.sizeHintForColumn(column));
+        if (header.sectionSize(column) < needed)
+            header.resizeSection(column, needed);
+    }
 }
 
 void ResultsArea::ShowSortIndicator()

@@ -60,6 +60,7 @@ private:
     QWidget* BuildPlotPage();
     [[nodiscard]] QString DescribeRow(int row) const;
     void SelectRow(int row);
+    void FitColumns();
     void ShowSortIndicator();
     void WriteChosenFile(const QString& caption, const QString& filters, const QString& offered,
                          const std::function<std::string(const QString& path)>& bytes);

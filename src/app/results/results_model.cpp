@@ -158,11 +158,16 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
 
 QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
-        return {};
     if (orientation == Qt::Vertical)
-        return section + 1;
-    return ColumnHeading(ColumnAt(section), kind_);
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return ColumnHeading(ColumnAt(section), kind_);
+    case Qt::ToolTipRole:
+        return ColumnToolTip(ColumnAt(section), kind_);
+    default:
+        return {};
+    }
 }
 
 void ResultsModel::ArrangeRows()

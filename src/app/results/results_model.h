@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 
+#include "app/results/table_columns.h"
 #include "records/record_columns.h"
 #include "library/number_format.h"
 
@@ -62,7 +63,7 @@ private:
     // Works out the rows shown from the records kept; callers reset the model around it.
     void ArrangeRows();
     [[nodiscard]] std::vector<std::uint32_t> ShownRecords() const;
-    [[nodiscard]] std::span<const RecordColumn> Columns() const { return ColumnsFor(kind_); }
+    [[nodiscard]] std::span<const RecordColumn> Columns() const { return TableColumnsFor(kind_); }
 
     NumberSeparators separators_;
     std::size_t capacity_;

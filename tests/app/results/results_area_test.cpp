@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -80,6 +82,58 @@ TEST_F(ResultsAreaTest, CtrlCCopiesTheSelectedRowsWithAHeading)
     EXPECT_EQ(lines[2], Area().Model().RowsAsTsv({2}).split(QLatin1Char('\n'))[1]);
 }
 
+// The table puts first what a choice is made on; the rest follows in the files' order.
+TEST_F(ResultsAreaTest, TheDecidingColumnsComeFirstAndFitALaptopScreen)
+{
+    Form->resize(1366, 740);
+    SearchDivider();
+    Area().setCurrentIndex(1);
+    ASSERT_TRUE(Eventually([&] { return Table().isVisible(); }));
+    using enum RecordColumn;
+    const std::vector<RecordColumn> deciding{Arrangement, R1,         R1Tol,           R2,           R2Tol,        R3,
+                                             R3Tol,       WorstError, NominalDeviation, LowDeviation, HighDeviation};
+    const ResultsModel& model = Area().Model();
+    ASSERT_EQ(model.columnCount(), static_cast<int>(ColumnsFor(RecordKind::Divider).size()));
+    std::vector<RecordColumn> shown;
+    for (int column = 0; column < model.columnCount(); ++column)
+        shown.push_back(model.ColumnAt(column));
+    EXPECT_TRUE(std::equal(deciding.begin(), deciding.end(), shown.begin()));
+    std::vector<RecordColumn> rest(shown.begin() + static_cast<std::ptrdiff_t>(deciding.size()), shown.end());
+    std::vector<RecordColumn> filesRest;
+    for (const RecordColumn column : ColumnsFor(RecordKind::Divider))
+        if (std::ranges::find(deciding, column) == deciding.end())
+            filesRest.push_back(column);
+    EXPECT_EQ(rest, filesRest);
+    const QHeaderView& header = *Table().horizontalHeader();
+    const int lastDeciding = static_cast<int>(deciding.size()) - 1;
+    EXPECT_LE(header.sectionViewportPosition(lastDeciding) + header.sectionSize(lastDeciding),
+              Table().viewport()->width());
+}
+
+// Each heading has room for its text, and says in its tooltip what the column holds.
+TEST_F(ResultsAreaTest, HeadingsAreNeverCutAndExplainThemselves)
+{
+    SearchDivider();
+    Area().setCurrentIndex(1);
+    const QHeaderView& header = *Table().horizontalHeader();
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const ResultsModel& model = Area().Model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QString heading = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString tip = model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        EXPECT_GE(header.sectionSize(column), header.fontMetrics().horizontalAdvance(heading) + margins)
+            << heading.toStdString();
+        EXPECT_GT(tip.size(), heading.size()) << heading.toStdString();
+    }
+    const int found = model.ColumnOf(RecordColumn::SearchOrder);
+    EXPECT_EQ(model.headerData(found, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Found #"));
+    EXPECT_TRUE(model.headerData(found, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(
+        QStringLiteral("Place in search order")));
+    EXPECT_TRUE(model.headerData(model.ColumnOf(RecordColumn::MinInputImpedance), Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Input impedance, minimum (Ω)")));
+}
+
 TEST_F(ResultsAreaTest, ExportWritesTheTableInItsOrderAsCsv)
 {
     SearchDivider();
@@ -90,6 +144,8 @@ TEST_F(ResultsAreaTest, ExportWritesTheTableInItsOrderAsCsv)
     const QList<QByteArray> rows = Bytes(path).split('\n');
     ASSERT_EQ(rows.size(), Area().Model().rowCount() + 2);
     EXPECT_TRUE(rows[0].startsWith("arrangement,r1_ohm,r1_tol_pct,"));
+    // The files keep their own column order, whatever the table's.
+    EXPECT_TRUE(rows[0].contains(",r3_tol_pct,target,nominal,worst_low,worst_high,nominal_dev_pct,"));
     EXPECT_TRUE(rows[1].startsWith("2R,2700,2,"));
     EXPECT_EQ(rows.back(), QByteArray());
     EXPECT_EQ(Platform.SaveCaptions, std::vector<QString>{QStringLiteral("Export Results")});
@@ -120,12 +176,47 @@ TEST_F(ResultsAreaTest, PlotIsSavedAsPngOrSvg)
     EXPECT_TRUE(Platform.Errors.empty());
 }
 
+// A saved plot is the same whatever row the table has selected, and names its rows by
+// their resistors.
+TEST_F(ResultsAreaTest, ASavedPlotHasNoSelectionAndNamesItsRowsByTheirResistors)
+{
+    SearchDivider();
+    Area().setCurrentIndex(2);
+    Platform.SaveAnswers = {TempPath(QStringLiteral("plain.svg")), TempPath(QStringLiteral("selected.svg")),
+                            TempPath(QStringLiteral("plain.png")), TempPath(QStringLiteral("selected.png"))};
+    Find<QAbstractButton>("btnSavePlot")->click();
+    Table().selectRow(0);
+    Find<QAbstractButton>("btnSavePlot")->click();
+    Table().clearSelection();
+    Table().setCurrentIndex({});
+    Find<QAbstractButton>("btnSavePlot")->click();
+    Table().selectRow(0);
+    Find<QAbstractButton>("btnSavePlot")->click();
+    const QByteArray plain = Bytes(TempPath(QStringLiteral("plain.svg")));
+    ASSERT_TRUE(plain.contains("<svg"));
+    EXPECT_EQ(plain, Bytes(TempPath(QStringLiteral("selected.svg"))));
+    EXPECT_EQ(QImage(TempPath(QStringLiteral("plain.png"))), QImage(TempPath(QStringLiteral("selected.png"))));
+    const PlotData data = Area().Plot().Data();
+    for (std::size_t row = 0; row < 3; ++row) {
+        const QString label = data.Rows[row].Label;
+        EXPECT_TRUE(plain.contains(label.toUtf8())) << label.toStdString();
+        const QStringList values = label.split(QStringLiteral(" / "));
+        const ResultRecord& record = Area().Model().RecordAt(static_cast<int>(row));
+        ASSERT_EQ(values.size(), record.PartCount) << label.toStdString();
+        for (int slot = 0; slot < record.PartCount; ++slot)
+            EXPECT_EQ(QString(values[slot]).remove(QLatin1Char(',')).toDouble(),
+                      record.Parts[static_cast<std::size_t>(slot)].Value)
+                << label.toStdString();
+    }
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
 TEST_F(ResultsAreaTest, AClickOnThePlotSelectsTheRowInTheTable)
 {
     SearchDivider();
     Area().setCurrentIndex(2);
     PlotView& plot = Area().Plot();
-    const PlotGeometry geometry(plot.Data(), QRectF(plot.rect()));
+    const PlotGeometry geometry = plot.Geometry(QRectF(plot.rect()));
     QTest::mouseClick(&plot, Qt::LeftButton, {}, geometry.BandOf(3).center().toPoint());
     const QModelIndexList selected = Table().selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);

@@ -95,7 +95,10 @@ TEST(ResultsModel, CopiedRowsAreTabSeparatedWithAHeadingLine)
     const QStringList lines = model.RowsAsTsv({1, 0}).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Arrangement\tR1 (Ω)\tR1 tol (%)\tR2 (Ω)\t")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2R S\t1200.00\t1.00\t1000.00\t1.00\t\t\t2200.000\t2200.000\t")))
+    // In the table's order: the parts, then the worst error and the nominal, low and high
+    // deviations, then the figures.
+    EXPECT_TRUE(lines[1].startsWith(
+        QStringLiteral("2R S\t1200.00\t1.00\t1000.00\t1.00\t\t\t1.000\t0.000\t-1.000\t1.000\t2200.000\t2200.000\t")))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2R S\t1000.00\t1.00\t1200.00\t1.00\t"))) << lines[2].toStdString();
     EXPECT_EQ(lines[3], QString());

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+
+#include "records/record_columns.h"
+
+namespace zarvell {
+
+// The columns of a calculator's records in the order the table shows them: the ones a
+// choice is made on first (the arrangement and its parts, then how far off it is), the
+// rest after them in the files' order. The files keep their own order.
+[[nodiscard]] std::span<const RecordColumn> TableColumnsFor(RecordKind kind);
+
+}  // namespace zarvell
