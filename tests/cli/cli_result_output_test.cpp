@@ -103,6 +103,23 @@ TEST_F(CliResultOutput, BestNKeepsTheFirstNOfTheRanking)
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 4), three);
 }
 
+// 1200 and 800 at 0.99995 % make 2000 within 0.99995 %, 0.00005 % nearer than 1000 and
+// 1000 at 1 %; the table shows both as 1.000 %, so the pair of one value goes first.
+TEST(CliBestFirst, ErrorsTheTableShowsAlikeGoToFewerDistinctValues)
+{
+    const std::string list = (std::filesystem::path(::testing::TempDir()) / "near_tie.reslist").string();
+    std::ofstream(list, std::ios::binary) << "begin\n800,0.99995\n1000,1\n1200,0.99995\nend\n";
+    const std::vector<std::string_view> args{"value", "--list", list, "--value", "2000", "--tol", "2",
+                                             "--arrangement", "2RS", "--best", "3", "--format", "csv"};
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli(ParseCliOptions(args), {".", ","}, out, err), ExitRan) << err.str();
+    const std::vector<std::string> rows = SplitLines(out.str(), "\r\n");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[1].starts_with("2R S,1000,1,1000,1,")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("2R S,800,0.99995,1200,0.99995,")) << rows[2];
+    EXPECT_TRUE(rows[3].starts_with("2R S,1200,0.99995,800,0.99995,")) << rows[3];
+}
+
 TEST_F(CliResultOutput, UniqueKeepsTheFirstOrderingOfEachPair)
 {
     const std::vector<std::string> all = SplitLines(Run({"--format", "csv"}).Out, "\r\n");

@@ -44,6 +44,51 @@ qsizetype SkipDigits(const QString& text, qsizetype pos)
     return pos;
 }
 
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsMultiplier(QChar c)
+{
+    return c.unicode() < 0x80 && IsResistanceMultiplier(c.toLatin1());
+}
+
+// An "e" right after a digit, as in "1e6".
+bool IsExponentAt(const QString& text, qsizetype pos)
+{
+    return (text[pos] == u'e' || text[pos] == u'E') && pos > 0 && IsAsciiDigit(text[pos - 1]);
+}
+
+bool HasExponent(const QString& text)
+{
+    for (qsizetype pos = 0; pos < text.size(); ++pos)
+        if (IsExponentAt(text, pos))
+            return true;
+    return false;
+}
+
+// Where the range starts at 0 and goes up, no number typed may be negative.
+bool SignAllowed(const FieldSpec& spec)
+{
+    return !(spec.MinValue == 0.0 && spec.MaxValue > 0.0);
+}
+
+// What the character at pos, where a number cannot go on, breaks.
+TypingFault FaultAt(const QString& text, qsizetype pos, const FieldSpec& spec, const QString& decimalSeparator)
+{
+    const QChar c = text[pos];
+    if (c == u'-')
+        return SignAllowed(spec) ? TypingFault::MinusNotFirst : TypingFault::NegativeNumber;
+    if (QStringView(text).sliced(pos).startsWith(decimalSeparator))
+        return TypingFault::SecondDecimalSeparator;
+    if (c == u'.' || c == u',')
+        return TypingFault::OtherSeparator;
+    if (IsExponentAt(text, pos))
+        return TypingFault::Exponent;
+    return TypingFault::NotANumberCharacter;
+}
+
 QString Localised(const std::string& digits, const NumberSeparators& separators, bool grouped)
 {
     const bool negative = !digits.empty() && digits.front() == '-';
@@ -73,31 +118,38 @@ QString EditText(double value, int decimals, const NumberSeparators& separators)
     return Localised(TrimmedDigits(value, decimals), separators, false);
 }
 
-bool IsTypableText(const QString& text, const FieldSpec& spec, const QString& decimalSeparator)
+TypingFault TypingFaultOf(const QString& text, const FieldSpec& spec, const QString& decimalSeparator)
 {
-    const bool signAllowed = !(spec.MinValue == 0.0 && spec.MaxValue > 0.0);
     qsizetype pos = 0;
     if (text.startsWith(QLatin1Char('-'))) {
-        if (!signAllowed)
-            return false;
+        if (!SignAllowed(spec))
+            return TypingFault::NegativeNumber;
         ++pos;
     }
     pos = SkipDigits(text, pos);
     if (pos == text.size())
-        return true;
-    if (spec.Decimals == 0 || !QStringView(text).sliced(pos).startsWith(decimalSeparator))
-        return false;
+        return TypingFault::None;
+    if (!QStringView(text).sliced(pos).startsWith(decimalSeparator))
+        return FaultAt(text, pos, spec, decimalSeparator);
+    if (spec.Decimals == 0)
+        return TypingFault::DecimalSeparatorInWholeNumber;
     const qsizetype fractionStart = pos + decimalSeparator.size();
     const qsizetype fractionEnd = SkipDigits(text, fractionStart);
-    return fractionEnd == text.size() && fractionEnd - fractionStart <= spec.Decimals;
+    if (fractionEnd != text.size())
+        return FaultAt(text, fractionEnd, spec, decimalSeparator);
+    return fractionEnd - fractionStart <= spec.Decimals ? TypingFault::None : TypingFault::TooManyDecimals;
+}
+
+bool IsTypableText(const QString& text, const FieldSpec& spec, const QString& decimalSeparator)
+{
+    return TypingFaultOf(text, spec, decimalSeparator) == TypingFault::None;
 }
 
 bool IsTypableResistanceText(const QString& text, const FieldSpec& spec, const QString& decimalSeparator)
 {
     if (IsTypableText(text, spec, decimalSeparator))
         return true;
-    const auto letter = std::find_if(text.begin(), text.end(),
-                                     [](QChar c) { return c.unicode() < 0x80 && IsResistanceMultiplier(c.toLatin1()); });
+    const auto letter = std::find_if(text.begin(), text.end(), IsMultiplier);
     if (letter == text.end())
         return false;
     const qsizetype at = letter - text.begin();
@@ -109,6 +161,22 @@ bool IsTypableResistanceText(const QString& text, const FieldSpec& spec, const Q
         return SkipDigits(before, 0) == before.size();
     return !before.startsWith(QLatin1Char('-')) && std::any_of(before.begin(), before.end(), IsAsciiDigit) &&
            IsTypableText(before, spec, decimalSeparator);
+}
+
+TypingFault ResistanceTypingFaultOf(const QString& text, const FieldSpec& spec, const QString& decimalSeparator)
+{
+    if (IsTypableResistanceText(text, spec, decimalSeparator))
+        return TypingFault::None;
+    if (HasExponent(text))
+        return TypingFault::Exponent;
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return IsAsciiLetter(c) && !IsMultiplier(c); }))
+        return TypingFault::NotAMultiplier;
+    const auto multipliers = std::count_if(text.begin(), text.end(), IsMultiplier);
+    if (multipliers == 0)
+        return TypingFaultOf(text, spec, decimalSeparator);
+    if (multipliers > 1)
+        return TypingFault::SecondMultiplier;
+    return text.contains(QLatin1Char('-')) ? TypingFault::MinusWithMultiplier : TypingFault::NotAResistance;
 }
 
 const NumericFieldKind& EditKindOf(NumericRule rule)

@@ -43,9 +43,29 @@ inline constexpr int FieldMaxLength = 8;
 // and no grouping; zero shows as empty text.
 [[nodiscard]] QString EditText(double value, int decimals, const NumberSeparators& separators);
 
+// Why text may not stand in a field: the first of its rules the text breaks.
+enum class TypingFault {
+    None,
+    TooLong,
+    NegativeNumber,
+    MinusNotFirst,
+    DecimalSeparatorInWholeNumber,
+    SecondDecimalSeparator,
+    OtherSeparator,
+    TooManyDecimals,
+    Exponent,
+    NotANumberCharacter,
+    NotAMultiplier,
+    SecondMultiplier,
+    MinusWithMultiplier,
+    NotAResistance,
+};
+
 // Whether text may stand in a field while being typed: an optional minus sign (refused
 // where the field's range starts at 0), digits and at most one decimal separator followed
 // by no more digits than the field's decimals. Incomplete numbers ("", "-", "3.") pass.
+// The length is the field's own rule, never a fault found here.
+[[nodiscard]] TypingFault TypingFaultOf(const QString& text, const FieldSpec& spec, const QString& decimalSeparator);
 [[nodiscard]] bool IsTypableText(const QString& text, const FieldSpec& spec, const QString& decimalSeparator);
 
 // The same for a resistance field, which also takes shorthand in the making: one
@@ -54,5 +74,9 @@ inline constexpr int FieldMaxLength = 8;
 // unsigned ("4.7k", "470R"). Other letters, "m" among them, never pass.
 [[nodiscard]] bool IsTypableResistanceText(const QString& text, const FieldSpec& spec,
                                            const QString& decimalSeparator);
+
+// Why text may not stand in a resistance field; None exactly when it is typable there.
+[[nodiscard]] TypingFault ResistanceTypingFaultOf(const QString& text, const FieldSpec& spec,
+                                                  const QString& decimalSeparator);
 
 }  // namespace zarvell

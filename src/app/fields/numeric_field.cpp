@@ -8,16 +8,26 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
-#include <QToolTip>
 
 #include "app/fields/numeric_field_validator.h"
 #include "app/fields/pocket_calculator.h"
+#include "app/fields/refusal_hint.h"
 
 namespace zarvell {
+namespace {
+
+// Shift, Ctrl and the like only change the next key, so a note about the last one stays.
+bool IsModifierKey(int key)
+{
+    return key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock;
+}
+
+}  // namespace
 
 NumericField::NumericField(const QString& name, const NumericFieldKind& kind, double initial, const NumberSeparators& separators,
                    QWidget* parent)
-    : QLineEdit(parent), kind_(kind), separators_(separators), dropDownButton_(new QToolButton(this))
+    : QLineEdit(parent), kind_(kind), separators_(separators), dropDownButton_(new QToolButton(this)),
+      refusalHint_(new RefusalHint(this))
 {
     setObjectName(name);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -66,6 +76,11 @@ void NumericField::ShowPocketCalculator()
     calculator_->PopUpBelow(this);
 }
 
+QString NumericField::ShownRefusal() const
+{
+    return refusalHint_->isVisible() ? refusalHint_->text() : QString();
+}
+
 QSize NumericField::sizeHint() const
 {
     QStyleOptionFrame option;
@@ -84,6 +99,8 @@ QSize NumericField::minimumSizeHint() const
 
 void NumericField::keyPressEvent(QKeyEvent* event)
 {
+    if (!IsModifierKey(event->key()))
+        refusalHint_->hide();
     if (event->key() == Qt::Key_Escape && editing_) {
         ShowText(EditText(value_, kind_.Field.Decimals, separators_));
         event->accept();
@@ -111,7 +128,8 @@ void NumericField::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (TypesThousandsSeparator(event->text())) {
-        RefuseKey(tr("The decimal separator is \"%1\"").arg(QString::fromStdString(separators_.Decimal)));
+        RefuseKey(RefusalHint::TextFor(TypingFault::OtherSeparator, kind_.Field,
+                                       QString::fromStdString(separators_.Decimal)));
         event->accept();
         return;
     }
@@ -128,6 +146,7 @@ void NumericField::focusInEvent(QFocusEvent* event)
 // the edit goes on underneath it.
 void NumericField::focusOutEvent(QFocusEvent* event)
 {
+    refusalHint_->hide();
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         EndEdit();
@@ -182,12 +201,13 @@ bool NumericField::AcceptsText(const QString& text)
     if (!editing_)
         return true;
     const QString decimal = QString::fromStdString(separators_.Decimal);
-    const bool accepted = text.size() <= lengthAllowance_ &&
-                          (kind_.Resistance ? IsTypableResistanceText(text, kind_.Field, decimal)
-                                            : IsTypableText(text, kind_.Field, decimal));
-    if (!accepted)
-        RefuseKey();
-    return accepted;
+    TypingFault fault = kind_.Resistance ? ResistanceTypingFaultOf(text, kind_.Field, decimal)
+                                         : TypingFaultOf(text, kind_.Field, decimal);
+    if (fault == TypingFault::None && text.size() > lengthAllowance_)
+        fault = TypingFault::TooLong;
+    if (fault != TypingFault::None)
+        RefuseKey(RefusalHint::TextFor(fault, kind_.Field, decimal));
+    return fault == TypingFault::None;
 }
 
 // Either key types the locale's decimal separator, except the one that is the locale's
@@ -206,12 +226,11 @@ bool NumericField::TypesThousandsSeparator(const QString& keyText) const
     return pointOrComma && keyText.toStdString() == separators_.Thousands;
 }
 
-void NumericField::RefuseKey(const QString& hint)
+void NumericField::RefuseKey(const QString& why)
 {
     QApplication::beep();
     Q_EMIT keystrokeRefused();
-    if (!hint.isEmpty())
-        QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), hint, this);
+    refusalHint_->ShowAt(mapToGlobal(cursorRect().bottomLeft()), why);
 }
 
 int NumericField::DropDownWidth() const

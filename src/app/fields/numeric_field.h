@@ -10,12 +10,14 @@ class QToolButton;
 namespace zarvell {
 
 class PocketCalculator;
+class RefusalHint;
 
 // A numeric field: it holds one number, shows it with thousands separators while it does
 // not have the focus and as the plain number while it is edited. Typing is held to the
 // field's decimals, to eight characters and, in a 0..100 field, to positive numbers;
-// "." and "," type the decimal separator (where one of them groups thousands it is refused,
-// with a tooltip naming the decimal separator) and Escape puts back the last value. A small
+// "." and "," type the decimal separator (where one of them groups thousands it is refused)
+// and Escape puts back the last value. Every refused key says why in a note at the cursor,
+// which stays until the next key or until the focus moves. A small
 // button at its right end drops down a pocket calculator whose result goes into the field.
 // A resistance field also takes shorthand ("4k7", "2M2", "0R1", but no "m"), turned into
 // the plain number when the edit ends. Enter takes what was typed as the field's number
@@ -39,6 +41,9 @@ public:
 
     void ShowPocketCalculator();
 
+    // Why the last key was refused, while the note saying so shows; empty otherwise.
+    [[nodiscard]] QString ShownRefusal() const;
+
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
@@ -59,8 +64,8 @@ private:
     [[nodiscard]] bool AcceptsText(const QString& text);
     [[nodiscard]] bool TypesDecimalSeparator(const QString& keyText) const;
     [[nodiscard]] bool TypesThousandsSeparator(const QString& keyText) const;
-    // Beeps, tells keystrokeRefused and shows the hint, if any, at the cursor.
-    void RefuseKey(const QString& hint = {});
+    // Beeps, tells keystrokeRefused and shows why at the cursor.
+    void RefuseKey(const QString& why);
     [[nodiscard]] int DropDownWidth() const;
 
     NumericFieldKind kind_;
@@ -72,6 +77,7 @@ private:
     qsizetype lengthAllowance_ = FieldMaxLength;
     QToolButton* dropDownButton_;
     QPointer<PocketCalculator> calculator_;
+    RefusalHint* refusalHint_;
 };
 
 }  // namespace zarvell

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/fields/numeric_field.h"
@@ -179,38 +178,104 @@ TEST(NumericField, EnterTurnsShorthandIntoThePlainNumberAndKeepsEditing)
     EXPECT_EQ(host.Field().text(), "2200");
 }
 
-struct KeyHintCase {
+struct RefusedKeyCase {
     const char* Name;
     NumericFieldKind Kind;
     NumberSeparators Separators;
+    const char* Text;  // typed into the empty field first
     const char* Key;
-    const char* Hint;
+    const char* Why;
 };
 
-class KeyHint : public ::testing::TestWithParam<KeyHintCase> {};
+class RefusedKey : public ::testing::TestWithParam<RefusedKeyCase> {};
 
-TEST_P(KeyHint, SaysWhyTheKeyIsRefused)
+// The note is read after the key's release, where a tooltip would already be gone.
+TEST_P(RefusedKey, SaysWhyAtTheFieldAndLeavesItsText)
 {
-    const KeyHintCase& row = GetParam();
+    const RefusedKeyCase& row = GetParam();
     FieldHost host(row.Kind, 0, row.Separators);
     host.FocusField();
-    QTest::keyClicks(&host.Field(), QStringLiteral("1") + QString::fromUtf8(row.Key));
-    EXPECT_EQ(host.Field().text(), "1");
+    QTest::keyClicks(&host.Field(), QString::fromUtf8(row.Text));
+    EXPECT_EQ(host.Field().ShownRefusal(), "");
+    QTest::keyClicks(&host.Field(), QString::fromUtf8(row.Key));
+    EXPECT_EQ(host.Field().text(), QString::fromUtf8(row.Text));
     EXPECT_EQ(host.Refused(), 1);
-    EXPECT_TRUE(Eventually([] { return QToolTip::isVisible(); }));
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.Hint));
-    QToolTip::hideText();
+    EXPECT_EQ(host.Field().ShownRefusal(), QString::fromUtf8(row.Why));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, KeyHint,
-    ::testing::Values(KeyHintCase{"a comma where the comma groups thousands", PlainEdit, Point, ",",
-                                  "The decimal separator is \".\""},
-                      KeyHintCase{"a point where the point groups thousands", PlainEdit, Comma, ".",
-                                  "The decimal separator is \",\""},
-                      KeyHintCase{"m in a resistance field", Resistance, Point, "m",
-                                  "m is not a resistance multiplier: use k, M or R"}),
+    Table, RefusedKey,
+    ::testing::Values(
+        RefusedKeyCase{"a ninth character", PlainEdit, Point, "12345678", "9", "At most 8 characters"},
+        RefusedKeyCase{"a ninth character after a decimal separator", RatioEdit, Point, "12.12345", "6",
+                       "At most 8 characters"},
+        RefusedKeyCase{"a ninth character of shorthand", Resistance, Point, "1234567k", "1", "At most 8 characters"},
+        RefusedKeyCase{"the e of an exponent", PlainEdit, Point, "1", "e",
+                       "No exponents: type the number in full (1000000)"},
+        RefusedKeyCase{"a capital E after decimals", RatioEdit, Point, "0.5", "E",
+                       "No exponents: type the number in full (1000000)"},
+        RefusedKeyCase{"an exponent in a resistance field", Resistance, Point, "1", "e",
+                       "No exponents: type the number in full (1000000)"},
+        RefusedKeyCase{"m in a resistance field", Resistance, Point, "1", "m",
+                       "m is not a resistance multiplier: use k, M or R"},
+        RefusedKeyCase{"a comma where the comma groups thousands", PlainEdit, Point, "1", ",",
+                       "The decimal separator is \".\""},
+        RefusedKeyCase{"a point where the point groups thousands", PlainEdit, Comma, "1", ".",
+                       "The decimal separator is \",\""},
+        RefusedKeyCase{"a letter in a plain field", PlainEdit, Point, "1", "k", "Not a number character"},
+        RefusedKeyCase{"a blank", PlainEdit, Point, "1", " ", "Not a number character"},
+        RefusedKeyCase{"a letter before any digit", VoltageEdit, Point, "", "x", "Not a number character"},
+        RefusedKeyCase{"a second decimal separator", PlainEdit, Point, "1.2", ".", "Only one decimal separator"},
+        RefusedKeyCase{"a second decimal separator where it is the comma", PlainEdit, Comma, "1,2", ",",
+                       "Only one decimal separator"},
+        RefusedKeyCase{"a third decimal", PlainEdit, Point, "1.23", "4", "At most 2 decimals"},
+        RefusedKeyCase{"a fifth decimal of a voltage", VoltageEdit, Point, "5.1234", "5", "At most 4 decimals"},
+        RefusedKeyCase{"a minus in a tolerance field", FixedTolEdit, Point, "", "-",
+                       "This field takes no negative numbers"},
+        RefusedKeyCase{"a minus after digits", PlainEdit, Point, "5", "-", "A minus sign goes only at the start"},
+        RefusedKeyCase{"a minus after digits in a tolerance field", FixedTolEdit, Point, "5", "-",
+                       "This field takes no negative numbers"},
+        RefusedKeyCase{"another letter in a resistance field", Resistance, Point, "4", "x",
+                       "Not a resistance multiplier: use k, M or R"},
+        RefusedKeyCase{"a second multiplier", Resistance, Point, "4k7", "k", "Only one multiplier: k, M or R"},
+        RefusedKeyCase{"a multiplier after a minus", Resistance, Point, "-4", "k", "No minus sign with k, M or R"},
+        RefusedKeyCase{"a multiplier before any digit", Resistance, Point, "", "k",
+                       "Type a resistance such as 4700, 4k7 or 4.7k"},
+        RefusedKeyCase{"a third decimal of a resistance", Resistance, Point, "4.75", "1", "At most 2 decimals"}),
     ByRowName());
+
+TEST(NumericField, TheReasonForARefusedKeyGoesAtTheNextKey)
+{
+    FieldHost host(PlainEdit, 0, Point);
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), "1e");
+    QTest::keyClick(&host.Field(), Qt::Key_Shift);
+    EXPECT_NE(host.Field().ShownRefusal(), "");
+    QTest::keyClicks(&host.Field(), "6");
+    EXPECT_EQ(host.Field().text(), "16");
+    EXPECT_EQ(host.Field().ShownRefusal(), "");
+}
+
+TEST(NumericField, TheReasonForARefusedKeyGoesWhenTheFocusMoves)
+{
+    FieldHost host(PlainEdit, 0, Point);
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), "1x");
+    EXPECT_NE(host.Field().ShownRefusal(), "");
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().ShownRefusal(), "");
+}
+
+TEST(NumericField, PastedTextWithTheOtherSeparatorSaysWhichIsTheDecimalOne)
+{
+    FieldHost host(PlainEdit, 1000, Comma);
+    host.FocusField();
+    QApplication::clipboard()->setText(QStringLiteral("1.5"));
+    host.Field().selectAll();
+    host.Field().paste();
+    EXPECT_EQ(host.Field().text(), "1000");
+    EXPECT_EQ(host.Field().ShownRefusal(), "The decimal separator is \",\"");
+}
 
 TEST(NumericField, ShowsThePlainNumberWhileEditedAndTheGroupedOneOtherwise)
 {
