@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
 
     [[nodiscard]] std::uint64_t Offered() const { return offered_; }
     [[nodiscard]] std::size_t Size() const { return heap_.size(); }
+    // The items kept, in no particular order.
+    [[nodiscard]] std::span<const Item> Items() const { return heap_; }
 
     // The items kept, best first; the selection is empty afterwards.
     [[nodiscard]] std::vector<Item> TakeBestFirst()

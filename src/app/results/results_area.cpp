@@ -70,7 +70,7 @@ std::optional<RecordColumn> ColumnNamed(const std::string& name)
 
 ResultsArea::ResultsArea(PlatformServices& platform, const NumberSeparators& separators, QWidget* parent)
     : QTabWidget(parent), platform_(platform), separators_(separators),
-      model_(new ResultsModel(separators, MaxTableRecords, this)), text_(MakeMemo(QStringLiteral("mResults"), false, this))
+      model_(new ResultsModel(separators, this)), text_(MakeMemo(QStringLiteral("mResults"), false, this))
 {
     setObjectName(QStringLiteral("ResultsArea"));
     setDocumentMode(true);
@@ -155,7 +155,7 @@ void ResultsArea::TakeResults(const QueuedResults& batch)
 {
     if (batch.Cleared)
         model_->Clear();
-    model_->AddRecords(batch.Records, batch.Found);
+    model_->ShowBest(batch.Best, batch.Found);
     textFull_ = batch.TextFull;
     AppendResults(*text_, batch);
 }

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numeric>
 
 #include <QBrush>
 #include <QStringList>
 
-#include "app/results/rank_order.h"
 #include "app/results/record_cells.h"
 #include "records/equivalence.h"
 
@@ -25,34 +23,31 @@ bool NumberBefore(double a, double b, Qt::SortOrder order)
 
 }  // namespace
 
-ResultsModel::ResultsModel(const NumberSeparators& separators, std::size_t capacity, QObject* parent)
-    : QAbstractTableModel(parent), separators_(separators), capacity_(capacity)
+ResultsModel::ResultsModel(const NumberSeparators& separators, QObject* parent)
+    : QAbstractTableModel(parent), separators_(separators), kept_(RankedSnapshot({}))
 {
 }
 
 void ResultsModel::Clear()
 {
     beginResetModel();
-    kept_.clear();
+    kept_ = RankedSnapshot({});
     rows_.clear();
     found_ = 0;
     endResetModel();
 }
 
-void ResultsModel::AddRecords(std::vector<ResultRecord> records, std::uint64_t found)
+// The snapshot comes ranked from the searching thread: taking it costs no copy, and only
+// arranging the rows shown is left to do here.
+void ResultsModel::ShowBest(const BestRecords& best, std::uint64_t found)
 {
     found_ = found;
-    if (records.empty())
+    if (!best)
         return;
     beginResetModel();
-    kind_ = records.front().Kind;
-    std::ranges::sort(records, RankOrder{});
-    std::vector<ResultRecord> merged;
-    merged.reserve(std::min(capacity_, kept_.size() + records.size()));
-    std::ranges::merge(kept_, records, std::back_inserter(merged), RankOrder{});
-    if (merged.size() > capacity_)
-        merged.resize(capacity_);
-    kept_ = std::move(merged);
+    kept_ = best;
+    if (!kept_->empty())
+        kind_ = kept_->front().Kind;
     ArrangeRows();
     endResetModel();
 }
@@ -92,14 +87,14 @@ int ResultsModel::ColumnOf(RecordColumn column) const
     return found == columns.end() ? BestFirst : static_cast<int>(found - columns.begin());
 }
 
-const ResultRecord& ResultsModel::RecordAt(int row) const { return kept_[rows_[static_cast<std::size_t>(row)]]; }
+const ResultRecord& ResultsModel::RecordAt(int row) const { return (*kept_)[rows_[static_cast<std::size_t>(row)]]; }
 
 std::vector<ResultRecord> ResultsModel::RowsInOrder() const
 {
     std::vector<ResultRecord> rows;
     rows.reserve(rows_.size());
     for (const std::uint32_t index : rows_)
-        rows.push_back(kept_[index]);
+        rows.push_back((*kept_)[index]);
     return rows;
 }
 
@@ -177,7 +172,7 @@ void ResultsModel::ArrangeRows()
         return;
     const RecordColumn column = *sortField_;
     std::ranges::stable_sort(rows_, [&](std::uint32_t a, std::uint32_t b) {
-        return NumberBefore(ColumnNumber(kept_[a], column), ColumnNumber(kept_[b], column), sortOrder_);
+        return NumberBefore(ColumnNumber((*kept_)[a], column), ColumnNumber((*kept_)[b], column), sortOrder_);
     });
 }
 
@@ -185,13 +180,13 @@ void ResultsModel::ArrangeRows()
 // choice the search found among them.
 std::vector<std::uint32_t> ResultsModel::ShownRecords() const
 {
-    std::vector<std::uint32_t> shown(kept_.size());
+    std::vector<std::uint32_t> shown(kept_->size());
     std::iota(shown.begin(), shown.end(), 0u);
     if (!hideEquivalents_)
         return shown;
-    std::ranges::stable_sort(shown, {}, [this](std::uint32_t index) { return kept_[index].SearchOrder; });
+    std::ranges::stable_sort(shown, {}, [this](std::uint32_t index) { return (*kept_)[index].SearchOrder; });
     UniqueFilter firstFound;
-    std::erase_if(shown, [&](std::uint32_t index) { return !firstFound.Passes(kept_[index]); });
+    std::erase_if(shown, [&](std::uint32_t index) { return !firstFound.Passes((*kept_)[index]); });
     std::ranges::sort(shown);
     return shown;
 }

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 
 #include "app/results/table_columns.h"
+#include "app/results/best_records.h"
 #include "records/record_columns.h"
 #include "library/number_format.h"
 
@@ -15,8 +16,8 @@ namespace zarvell {
 
 // The table of the records a search kept: the best MaxTableRecords of all it found, best
 // first unless a column is chosen to sort by, optionally without equivalent orderings
-// (of the same parts in interchangeable slots only the first found is shown). Records
-// arrive in batches while the search runs.
+// (of the same parts in interchangeable slots only the first found is shown). While the
+// search runs, each snapshot of its best records replaces the last.
 class ResultsModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -24,18 +25,18 @@ public:
     // The sort column that stands for the ranking, best first.
     static constexpr int BestFirst = -1;
 
-    ResultsModel(const NumberSeparators& separators, std::size_t capacity, QObject* parent = nullptr);
+    explicit ResultsModel(const NumberSeparators& separators, QObject* parent = nullptr);
 
     // A new search: no records, none found.
     void Clear();
-    // Records that entered the best kept since the last batch, and how many the search has
-    // found so far.
-    void AddRecords(std::vector<ResultRecord> records, std::uint64_t found);
+    // How many the search has found so far, and the best of them, best first, when they
+    // changed (null when not).
+    void ShowBest(const BestRecords& best, std::uint64_t found);
 
     void SetHideEquivalents(bool hide);
     [[nodiscard]] bool HidesEquivalents() const { return hideEquivalents_; }
     [[nodiscard]] std::uint64_t Found() const { return found_; }
-    [[nodiscard]] std::size_t Kept() const { return kept_.size(); }
+    [[nodiscard]] std::size_t Kept() const { return kept_->size(); }
     [[nodiscard]] RecordKind Kind() const { return kind_; }
     // The column the rows are sorted by, BestFirst for the ranking; a field the records of
     // the next search have no column for sorts them best first.
@@ -66,9 +67,8 @@ private:
     [[nodiscard]] std::span<const RecordColumn> Columns() const { return TableColumnsFor(kind_); }
 
     NumberSeparators separators_;
-    std::size_t capacity_;
     // The records kept, best first.
-    std::vector<ResultRecord> kept_;
+    BestRecords kept_;
     // Indexes into kept_ of the rows shown, in the order shown.
     std::vector<std::uint32_t> rows_;
     std::uint64_t found_ = 0;

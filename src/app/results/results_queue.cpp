@@ -28,7 +28,10 @@ std::size_t LeadingLinesLength(std::string_view lines, int count)
 
 }  // namespace
 
-ResultsQueue::ResultsQueue(const NumberSeparators& separators) : separators_(separators) {}
+ResultsQueue::ResultsQueue(const NumberSeparators& separators, std::size_t tableCapacity)
+    : separators_(separators), best_(tableCapacity, {})
+{
+}
 
 void ResultsQueue::ClearResults()
 {
@@ -38,6 +41,8 @@ void ResultsQueue::ClearResults()
     lines_ = 0;
     full_ = false;
     best_.Clear();
+    bestChanged_ = false;
+    counted_ = 0;
     found_ = 0;
     textFull_ = false;
 }
@@ -73,22 +78,39 @@ void ResultsQueue::AddEndNotice(EndNotice notice)
     pending_.Lines += line;
 }
 
+// Most records of a long search are neither kept nor shown as text: they cost one
+// comparison and no lock.
 void ResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
 {
-    ++found_;
-    const bool kept = best_.Offer(record);
+    found_.store(++counted_, std::memory_order_relaxed);
+    if (best_.Offer(record))
+        bestChanged_ = true;
+    SnapshotIfWanted();
     if (lines_ >= MaxResultLines) {
         AddEndNotice(EndNotice::AreaFull);
-        if (!kept)
-            return;
+        return;
     }
     const std::lock_guard lock(mutex_);
-    if (lines_ < MaxResultLines) {
-        pending_.Lines.append(line).push_back('\n');
-        ++lines_;
-    }
-    if (kept)
-        pending_.Records.push_back(record);
+    pending_.Lines.append(line).push_back('\n');
+    ++lines_;
+}
+
+void ResultsQueue::SnapshotIfWanted()
+{
+    if (bestChanged_ && snapshotWanted_.load(std::memory_order_relaxed))
+        SnapshotBest();
+}
+
+// A snapshot not taken yet is replaced: the queue holds at most one beside the selection.
+void ResultsQueue::SnapshotBest()
+{
+    if (!bestChanged_)
+        return;
+    snapshotWanted_ = false;
+    bestChanged_ = false;
+    BestRecords snapshot = RankedSnapshot(best_.Items());
+    const std::lock_guard lock(mutex_);
+    pending_.Best = std::move(snapshot);
 }
 
 QueuedResults ResultsQueue::Take()

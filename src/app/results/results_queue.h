@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/results/best_records.h"
 #include "app/results/rank_order.h"
 #include "records/best_selection.h"
 #include "engine/result_sink.h"
@@ -35,13 +36,13 @@ public:
 enum class EndNotice { Cancelled, AreaFull };
 
 // What the search handed in since the last look: whether it cleared the results first,
-// then whole lines, each followed by '\n'; the records that entered the best
-// MaxTableRecords since, in search order; and how many records the search has found, and
-// whether the text stopped at its limit, so far.
+// then whole lines, each followed by '\n'; the best records found so far, when the window
+// asked for them and they changed since the last time (null otherwise); and how many
+// records the search has found, and whether the text stopped at its limit, so far.
 struct QueuedResults {
     bool Cleared = false;
     std::string Lines;
-    std::vector<ResultRecord> Records;
+    BestRecords Best;
     std::uint64_t Found = 0;
     bool TextFull = false;
 };
@@ -49,13 +50,14 @@ struct QueuedResults {
 // Carries a search's results from the searching thread to the window. The search writes
 // lines (one by one or in blocks) and records, and, when it ends early, the line that says
 // why; the window takes whatever has gathered a few times a second and appends it in one
-// go, never one widget update per line. Of the records only those that are among the best
-// MaxTableRecords found so far are passed on, so a search that finds millions hands over a
-// few hundred thousand. Once the text is full, a line ends the search, but a record does
-// not: its line is dropped and the search goes on, so that the table gets the best of all.
+// go, never one widget update per line. The records are ranked on the searching thread:
+// it keeps the best tableCapacity of them, however many it finds, and, when the window asks
+// (a few times a second) and they changed, hands over a snapshot of them, best first, that
+// the table shows as it is. Once the text is full, a line ends the search, but a record
+// does not: its line is dropped and the search goes on, so that the table gets the best of all.
 class ResultsQueue final : public ResultSink {
 public:
-    explicit ResultsQueue(const NumberSeparators& separators);
+    explicit ResultsQueue(const NumberSeparators& separators, std::size_t tableCapacity = MaxTableRecords);
 
     void ClearResults() override;
     void AddResult(std::string line) override;
@@ -65,6 +67,14 @@ public:
     // Queues the line that says why the search ended early; it does not count as a result.
     // The area-full line is queued once, however often it is asked for.
     void AddEndNotice(EndNotice notice);
+
+    // Any thread: asks for a snapshot of the best records, which the search makes at its
+    // next record or progress report if they changed since the last one.
+    void WantSnapshot() { snapshotWanted_ = true; }
+    // The searching thread: makes the snapshot asked for, if the best changed since the last.
+    void SnapshotIfWanted();
+    // The searching thread: makes a snapshot now if the best changed, as when the search ends.
+    void SnapshotBest();
 
     // Any thread: hands over and forgets what has gathered.
     [[nodiscard]] QueuedResults Take();
@@ -78,8 +88,12 @@ private:
     // Lines since the last clear; written by the searching thread only.
     int lines_ = 0;
     bool full_ = false;
-    // The best records since the last clear; the searching thread's own.
-    BestSelection<ResultRecord, RankOrder> best_{MaxTableRecords, {}};
+    // The best records since the last clear, whether they changed since the last snapshot,
+    // and how many were found; the searching thread's own.
+    BestSelection<ResultRecord, RankOrder> best_;
+    bool bestChanged_ = false;
+    std::uint64_t counted_ = 0;
+    std::atomic<bool> snapshotWanted_ = false;
     std::atomic<std::uint64_t> found_ = 0;
     std::atomic<bool> textFull_ = false;
 };

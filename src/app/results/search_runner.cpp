@@ -6,8 +6,10 @@
 namespace zarvell {
 namespace {
 
-// How often the window looks for new results and progress while a search runs.
+// How often the window looks for new lines and progress while a search runs.
 constexpr int ShowIntervalMs = 50;
+// How often it asks for the best records: each snapshot costs the search a sort of them.
+constexpr int SnapshotIntervalMs = 250;
 
 }  // namespace
 
@@ -16,6 +18,8 @@ SearchRunner::SearchRunner(const NumberSeparators& separators, QObject* parent)
 {
     showTimer_.setInterval(ShowIntervalMs);
     connect(&showTimer_, &QTimer::timeout, this, &SearchRunner::HandOnNewResults);
+    snapshotTimer_.setInterval(SnapshotIntervalMs);
+    connect(&snapshotTimer_, &QTimer::timeout, this, [this] { queue_.WantSnapshot(); });
 }
 
 SearchRunner::~SearchRunner()
@@ -36,6 +40,7 @@ void SearchRunner::Start(SearchJob job)
     failed_ = false;
     stopped_ = false;
     showTimer_.start();
+    snapshotTimer_.start();
     worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { Search(job, std::move(stop)); });
 }
 
@@ -46,12 +51,17 @@ void SearchRunner::Cancel()
 }
 
 // On the worker thread. Whatever ends the search, the window hears of it once; a line
-// saying why it ended early goes through the queue behind the last results.
+// saying why it ended early goes through the queue behind the last results, and the best
+// records found go with them. Progress reports are also where a search that finds nothing
+// for a while makes the snapshot the window asked for.
 void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
 {
     SearchOptions options;
     options.Stop = stop;
-    options.Progress = [this](double fraction) { progress_ = fraction; };
+    options.Progress = [this](double fraction) {
+        progress_ = fraction;
+        queue_.SnapshotIfWanted();
+    };
     try {
         job(queue_, options);
         stopped_ = stop.stop_requested();
@@ -62,6 +72,7 @@ void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
         failed_ = true;
         error_ = error.what();
     }
+    queue_.SnapshotBest();
     QMetaObject::invokeMethod(this, &SearchRunner::Complete, Qt::QueuedConnection);
 }
 
@@ -75,6 +86,7 @@ void SearchRunner::Complete()
 {
     worker_.join();
     showTimer_.stop();
+    snapshotTimer_.stop();
     HandOnNewResults();
     running_ = false;
     if (failed_) {

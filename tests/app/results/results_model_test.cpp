@@ -6,6 +6,7 @@
 #include <QBrush>
 
 #include "app/results/results_model.h"
+#include "app/results/results_queue.h"
 #include "calc/resistor_value.h"
 #include "support/record_collecting_sink.h"
 
@@ -40,13 +41,25 @@ QString Cell(const ResultsModel& model, int row, RecordColumn column)
     return model.data(model.index(row, model.ColumnOf(column)), Qt::DisplayRole).toString();
 }
 
-TEST(ResultsModel, KeepsTheBestRecordsOfAllBatchesBestFirst)
+// The search's queue keeps the best records and the table shows its snapshots as they come.
+TEST(ResultsModel, ShowsTheBestRecordsOfTheWholeSearchBestFirst)
 {
     const std::vector<ResultRecord> records = SeriesRecords();
     ASSERT_EQ(records.size(), 16u);
-    ResultsModel model(Point, 5);
-    model.AddRecords({records.begin(), records.begin() + 9}, 9);
-    model.AddRecords({records.begin() + 9, records.end()}, 16);
+    ResultsQueue queue(Point, 5);
+    ResultsModel model(Point);
+    queue.ClearResults();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i == 9) {
+            queue.SnapshotBest();
+            const QueuedResults taken = queue.Take();
+            model.ShowBest(taken.Best, taken.Found);
+        }
+        queue.AddRecord(records[i], "line");
+    }
+    queue.SnapshotBest();
+    const QueuedResults taken = queue.Take();
+    model.ShowBest(taken.Best, taken.Found);
     EXPECT_EQ(model.rowCount(), 5);
     EXPECT_EQ(model.Found(), 16u);
     // Found as 4 R1 + R2 by list position: 1200 and 1000 at 1 %, in either order, miss 2200
@@ -60,8 +73,8 @@ TEST(ResultsModel, KeepsTheBestRecordsOfAllBatchesBestFirst)
 
 TEST(ResultsModel, HeaderSortOrdersByTheColumnAndTiesStayBestFirst)
 {
-    ResultsModel model(Point, 100);
-    model.AddRecords(SeriesRecords(), 16);
+    ResultsModel model(Point);
+    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
     model.sort(model.ColumnOf(RecordColumn::Nominal), Qt::DescendingOrder);
     EXPECT_EQ(model.SortColumn(), model.ColumnOf(RecordColumn::Nominal));
     EXPECT_EQ(Cell(model, 0, RecordColumn::Nominal), QStringLiteral("3,000.000"));
@@ -74,8 +87,8 @@ TEST(ResultsModel, HeaderSortOrdersByTheColumnAndTiesStayBestFirst)
 
 TEST(ResultsModel, HidingEquivalentOrderingsKeepsTheFirstFoundOfEachChoice)
 {
-    ResultsModel model(Point, 100);
-    model.AddRecords(SeriesRecords(), 16);
+    ResultsModel model(Point);
+    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
     model.SetHideEquivalents(true);
     // Four parts: four pairs of a part with itself and six pairs of two parts.
     ASSERT_EQ(model.rowCount(), 10);
@@ -90,8 +103,8 @@ TEST(ResultsModel, HidingEquivalentOrderingsKeepsTheFirstFoundOfEachChoice)
 
 TEST(ResultsModel, CopiedRowsAreTabSeparatedWithAHeadingLine)
 {
-    ResultsModel model(Point, 100);
-    model.AddRecords(SeriesRecords(), 16);
+    ResultsModel model(Point);
+    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
     const QStringList lines = model.RowsAsTsv({1, 0}).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Arrangement\tR1 (Ω)\tR1 tol (%)\tR2 (Ω)\t")));
@@ -107,8 +120,8 @@ TEST(ResultsModel, CopiedRowsAreTabSeparatedWithAHeadingLine)
 
 TEST(ResultsModel, DeviationCellsAreTintedByHowCloseTheyComeToTheLimit)
 {
-    ResultsModel model(Point, 100);
-    model.AddRecords(SeriesRecords(), 16);
+    ResultsModel model(Point);
+    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
     const int worst = model.ColumnOf(RecordColumn::WorstError);
     const auto tint = [&](int row) {
         return model.data(model.index(row, worst), Qt::BackgroundRole).value<QBrush>().color();
@@ -120,8 +133,8 @@ TEST(ResultsModel, DeviationCellsAreTintedByHowCloseTheyComeToTheLimit)
 
 TEST(ResultsModel, ClearEmptiesTheTableForTheNextSearch)
 {
-    ResultsModel model(Point, 100);
-    model.AddRecords(SeriesRecords(), 16);
+    ResultsModel model(Point);
+    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.Found(), 0u);

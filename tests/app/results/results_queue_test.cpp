@@ -127,11 +127,12 @@ TEST(ResultsQueue, ANewSearchStartsCountingAgain)
     EXPECT_NO_THROW(queue.AddResults(std::string(MaxResultLines, '\n')));
 }
 
-ResultRecord RecordFound(double deviation)
+ResultRecord RecordFound(double deviation, std::uint64_t order = 0)
 {
     ResultRecord record;
     record.LowDeviation = -deviation;
     record.HighDeviation = deviation;
+    record.SearchOrder = order;
     return record;
 }
 
@@ -143,20 +144,22 @@ TEST(ResultsQueue, RecordsBeyondTheTextLimitGoOnToTheTable)
     ResultsQueue queue(Point);
     queue.ClearResults();
     const int found = MaxResultLines + 500;
-    std::size_t records = 0;
+    const auto better = static_cast<std::uint64_t>(MaxResultLines + 100);
     for (int i = 0; i < found; ++i) {
-        EXPECT_NO_THROW(queue.AddRecord(RecordFound(i == MaxResultLines + 100 ? 0.0 : 1.0), "line"));
-        if (i % 1000 == 0 || i == found - 1) {
-            QueuedResults taken = queue.Take();
-            records += taken.Records.size();
-            AppendResults(memo, std::move(taken));
-        }
+        const auto order = static_cast<std::uint64_t>(i);
+        EXPECT_NO_THROW(queue.AddRecord(RecordFound(order == better ? 0.0 : 1.0, order), "line"));
+        if (i % 1000 == 0 || i == found - 1)
+            AppendResults(memo, queue.Take());
     }
+    queue.SnapshotBest();
     const QueuedResults last = queue.Take();
     EXPECT_EQ(last.Found, static_cast<std::uint64_t>(found));
     EXPECT_TRUE(last.TextFull);
-    // The best kept were the first MaxTableRecords ties, then the one better record came.
-    EXPECT_EQ(records, MaxTableRecords + 1);
+    // The best kept are the one better record, then the first ties.
+    ASSERT_TRUE(last.Best);
+    ASSERT_EQ(last.Best->size(), MaxTableRecords);
+    EXPECT_EQ(last.Best->front().SearchOrder, better);
+    EXPECT_EQ(last.Best->back().SearchOrder, MaxTableRecords - 2);
     const std::vector<std::string> lines = MemoLines(memo);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(MaxResultLines) + 1);
     EXPECT_EQ(lines[MaxResultLines - 1], "line");
@@ -172,8 +175,69 @@ TEST(ResultsQueue, AClearStartsTheCountsAgain)
     const QueuedResults taken = queue.Take();
     EXPECT_TRUE(taken.Cleared);
     EXPECT_EQ(taken.Found, 0u);
-    EXPECT_TRUE(taken.Records.empty());
+    EXPECT_FALSE(taken.Best);
     EXPECT_TRUE(taken.Lines.empty());
+}
+
+std::vector<std::uint64_t> Orders(const BestRecords& best)
+{
+    std::vector<std::uint64_t> orders;
+    for (const ResultRecord& record : *best)
+        orders.push_back(record.SearchOrder);
+    return orders;
+}
+
+// However many records enter the best as the search goes (here every one, each better
+// than the last), a snapshot holds only the best few, ranked best first.
+TEST(ResultsQueue, ASnapshotHoldsTheBestRecordsBestFirst)
+{
+    ResultsQueue queue(Point, 3);
+    queue.ClearResults();
+    int snapshots = 0;
+    for (std::uint64_t order = 0; order < 1000; ++order) {
+        if (order % 100 == 0)
+            queue.WantSnapshot();
+        queue.AddRecord(RecordFound(1000.0 - static_cast<double>(order), order), "line");
+        const QueuedResults taken = queue.Take();
+        if (taken.Best) {
+            ++snapshots;
+            EXPECT_LE(taken.Best->size(), 3u) << "after " << order;
+        }
+    }
+    EXPECT_EQ(snapshots, 10);
+    queue.SnapshotBest();
+    const QueuedResults last = queue.Take();
+    ASSERT_TRUE(last.Best);
+    EXPECT_EQ(Orders(last.Best), (std::vector<std::uint64_t>{999, 998, 997}));
+}
+
+// A snapshot is made when the window asks and the best changed since the last one; a
+// record that does not enter the best, or no record at all, makes none.
+TEST(ResultsQueue, ASnapshotIsMadeOnlyWhenAskedAndTheBestChanged)
+{
+    ResultsQueue queue(Point, 2);
+    queue.ClearResults();
+    queue.AddRecord(RecordFound(2.0, 0), "line");
+    queue.AddRecord(RecordFound(1.0, 1), "line");
+    EXPECT_FALSE(queue.Take().Best) << "not asked for";
+    queue.WantSnapshot();
+    queue.SnapshotIfWanted();
+    QueuedResults taken = queue.Take();
+    ASSERT_TRUE(taken.Best);
+    EXPECT_EQ(Orders(taken.Best), (std::vector<std::uint64_t>{1, 0}));
+
+    queue.WantSnapshot();
+    queue.AddRecord(RecordFound(3.0, 2), "line");
+    queue.SnapshotIfWanted();
+    EXPECT_FALSE(queue.Take().Best) << "a worse record changes nothing";
+    queue.SnapshotBest();
+    EXPECT_FALSE(queue.Take().Best) << "nothing changed at the end either";
+
+    queue.AddRecord(RecordFound(0.5, 3), "line");
+    taken = queue.Take();
+    ASSERT_TRUE(taken.Best) << "asked for before, made at the next record that changed the best";
+    EXPECT_EQ(Orders(taken.Best), (std::vector<std::uint64_t>{3, 1}));
+    EXPECT_EQ(taken.Found, 4u);
 }
 
 }  // namespace

@@ -88,6 +88,43 @@ TEST_F(SearchRunnerTest, LinesAndProgressShowWhileTheSearchRuns)
     EXPECT_EQ(MemoLines(Memo), (std::vector<std::string>{"first", "last"}));
 }
 
+ResultRecord RecordFound(double deviation, std::uint64_t order)
+{
+    ResultRecord record;
+    record.LowDeviation = -deviation;
+    record.HighDeviation = deviation;
+    record.SearchOrder = order;
+    return record;
+}
+
+// A search that finds nothing for a while still shows what it found before, ranked.
+TEST_F(SearchRunnerTest, TheBestRecordsArriveWhileTheSearchRunsAndRankedAtItsEnd)
+{
+    BestRecords shown;
+    QObject::connect(&Runner, &SearchRunner::ResultsTaken, &Memo, [&shown](const QueuedResults& batch) {
+        if (batch.Best)
+            shown = batch.Best;
+    });
+    std::atomic<bool> release = false;
+    Runner.Start([&](ResultSink& sink, const SearchOptions& options) {
+        sink.ClearResults();
+        sink.AddRecord(RecordFound(2.0, 0), "worse");
+        while (!release) {
+            options.Progress(0.5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        sink.AddRecord(RecordFound(1.0, 1), "better");
+    });
+    EXPECT_TRUE(Eventually([&] { return shown && shown->size() == 1; }));
+    EXPECT_TRUE(Runner.IsRunning());
+    release = true;
+    EXPECT_EQ(Outcome().first, SearchEnd::Completed);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->size(), 2u);
+    EXPECT_EQ(shown->front().SearchOrder, 1u);
+    EXPECT_EQ(MemoLines(Memo), (std::vector<std::string>{"worse", "better"}));
+}
+
 TEST_F(SearchRunnerTest, CancelKeepsTheLinesFoundAndSaysSo)
 {
     Runner.Start(CountUntilStopped);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/result_record.h"
+
+namespace zarvell {
+
+// The best records of a search at one moment, best first. The searching thread makes it
+// and the table shows it as it is; it is never changed after, so handing it from one
+// thread to the other copies nothing.
+using BestRecords = std::shared_ptr<const std::vector<ResultRecord>>;
+
+// The records given, ranked best first.
+[[nodiscard]] BestRecords RankedSnapshot(std::span<const ResultRecord> records);
+
+}  // namespace zarvell
