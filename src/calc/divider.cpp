@@ -73,10 +73,10 @@ struct DividerFigures {
 DividerFigures FiguresOf(const DivWork& work, const Arms& arms)
 {
     using namespace fp;
-    const double T = arms.Top.Value, tT = arms.Top.Tol, B = arms.Bottom.Value, tB = arms.Bottom.Tol;
+    const double t = arms.Top.Value, tT = arms.Top.Tol, b = arms.Bottom.Value, tB = arms.Bottom.Tol;
     DividerFigures f;
-    f.Low = Div(Mul(B, Sub(1.0, tB)), Add(Mul(T, Add(1.0, tT)), Mul(B, Sub(1.0, tB))));
-    f.High = Div(Mul(B, Add(1.0, tB)), Add(Mul(T, Sub(1.0, tT)), Mul(B, Add(1.0, tB))));
+    f.Low = Div(Mul(b, Sub(1.0, tB)), Add(Mul(t, Add(1.0, tT)), Mul(b, Sub(1.0, tB))));
+    f.High = Div(Mul(b, Add(1.0, tB)), Add(Mul(t, Sub(1.0, tT)), Mul(b, Add(1.0, tB))));
     f.LowPct = DeviationPercent(f.Low, work.DivTarget);
     f.HighPct = DeviationPercent(f.High, work.DivTarget);
     return f;
@@ -86,13 +86,13 @@ void AppendDivResultLine(std::string& out, const DivWork& work, const DividerFig
                          bool three, const NumberSeparators& separators)
 {
     const double target = work.DivTarget;
-    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
+    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
     if (!three)
-        TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+        TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
                                separators);
     else
         ThreeResistorLine.Append(
-            out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value, R3.Tol * 100},
+            out, {target, f.LowPct, f.HighPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100, r3.Value, r3.Tol * 100},
             separators);
 }
 
@@ -176,17 +176,16 @@ public:
 
 }  // namespace
 
-RatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom)
+RatioBounds CalcRatioBounds(TResistor top, TResistor bottom)
 {
     constexpr double NearZero = 1e-10;
-    if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
+    if (std::abs(top.Value) < NearZero || std::abs(bottom.Value) < NearZero || !top.Valid || !bottom.Valid)
         return {};
     using namespace fp;
-    const double T = Top.Value, tT = Top.Tol, B = Bottom.Value, tB = Bottom.Tol;
+    const double t = top.Value, tT = top.Tol, b = bottom.Value, tB = bottom.Tol;
     try {
-        return {Div(Mul(B, Sub(1.0, tB)), Mul(T, Add(1.0, tT))), Div(Mul(B, Add(1.0, tB)), Mul(T, Sub(1.0, tT))),
-                Add(Mul(T, Sub(1.0, tT)), Mul(B, Sub(1.0, tB))), Add(Mul(T, Add(1.0, tT)), Mul(B, Add(1.0, tB))),
-                true};
+        return {Div(Mul(b, Sub(1.0, tB)), Mul(t, Add(1.0, tT))), Div(Mul(b, Add(1.0, tB)), Mul(t, Sub(1.0, tT))),
+                Add(Mul(t, Sub(1.0, tT)), Mul(b, Sub(1.0, tB))), Add(Mul(t, Add(1.0, tT)), Mul(b, Add(1.0, tB))), true};
     } catch (const FloatError&) {
         return {};
     }

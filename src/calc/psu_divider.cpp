@@ -77,9 +77,9 @@ void DeriveTopBounds(PsuWork& w)
 {
     using namespace fp;
     w.MaxR1 = Div(Sub(w.VoutMin, w.Reference.VrefMax), NonZero(w.Reference.IrefMax));
-    const double A = Div(w.VoutSpan, NonZero(w.IrefSpan));
-    if (A < w.MaxR1)
-        w.MaxR1 = A;
+    const double spanLimit = Div(w.VoutSpan, NonZero(w.IrefSpan));
+    if (spanLimit < w.MaxR1)
+        w.MaxR1 = spanLimit;
     w.MinR1 = Div(Sub(w.VoutMax, w.Reference.VrefMin), w.IdivMax);
 }
 
@@ -117,15 +117,15 @@ const LineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1
 void AppendPsuResultLine(std::string& out, const PsuRange& r, const SearchSlots& slots, bool three,
                          const NumberSeparators& separators)
 {
-    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
+    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(
-            out, {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+            out, {r.MinVout, r.MaxVout, r.Current * 1000000, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
             separators);
     else
         ThreeResistorLine.Append(out,
-                                 {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value,
-                                  R2.Tol * 100, R3.Value, R3.Tol * 100},
+                                 {r.MinVout, r.MaxVout, r.Current * 1000000, r1.Value, r1.Tol * 100, r2.Value,
+                                  r2.Tol * 100, r3.Value, r3.Tol * 100},
                                  separators);
 }
 
@@ -223,21 +223,21 @@ double NonZero(double x)
     return x >= -Epsilon ? -Epsilon : x;
 }
 
-PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor Top, TResistor Bottom)
+PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResistor bottom)
 {
     constexpr double NearZero = 1e-10;
-    if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
+    if (std::abs(top.Value) < NearZero || std::abs(bottom.Value) < NearZero || !top.Valid || !bottom.Valid)
         return {};
     using namespace fp;
     try {
-        const double TopLow = Mul(Top.Value, Sub(1.0, Top.Tol));
-        const double TopHigh = Mul(Top.Value, Add(1.0, Top.Tol));
-        const double BotLow = Mul(Bottom.Value, Sub(1.0, Bottom.Tol));
-        const double BotHigh = Mul(Bottom.Value, Add(1.0, Bottom.Tol));
+        const double topLow = Mul(top.Value, Sub(1.0, top.Tol));
+        const double topHigh = Mul(top.Value, Add(1.0, top.Tol));
+        const double bottomLow = Mul(bottom.Value, Sub(1.0, bottom.Tol));
+        const double bottomHigh = Mul(bottom.Value, Add(1.0, bottom.Tol));
         PsuRange r;
-        r.MinVout = Add(reference.VrefMin, Mul(Add(Div(reference.VrefMin, BotHigh), reference.IrefMin), TopLow));
-        r.Current = Add(Div(reference.VrefMax, BotLow), reference.IrefMax);
-        r.MaxVout = Add(reference.VrefMax, Mul(r.Current, TopHigh));
+        r.MinVout = Add(reference.VrefMin, Mul(Add(Div(reference.VrefMin, bottomHigh), reference.IrefMin), topLow));
+        r.Current = Add(Div(reference.VrefMax, bottomLow), reference.IrefMax);
+        r.MaxVout = Add(reference.VrefMax, Mul(r.Current, topHigh));
         r.Valid = true;
         return r;
     } catch (const FloatError&) {

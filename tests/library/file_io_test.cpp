@@ -46,17 +46,17 @@ TEST_F(FileIo, WriteReplacesContentAndLeavesNoTemporaryFile)
 
 TEST_F(FileIo, FailedWriteNamesTheFileAndKeepsTheOldOne)
 {
-    const std::string missing_dir = (dir_ / "none" / "a.ini").string();
+    const std::string missingDir = (dir_ / "none" / "a.ini").string();
     try {
-        WriteFileAtomically(missing_dir, "x");
+        WriteFileAtomically(missingDir, "x");
         FAIL() << "no error";
     } catch (const ZarvellError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + missing_dir);
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + missingDir);
     }
-    const fs::path target_dir = dir_ / "target";
-    fs::create_directories(target_dir / "inside");
-    EXPECT_THROW(WriteFileAtomically(target_dir.string(), "x"), ZarvellError);
-    EXPECT_TRUE(fs::is_directory(target_dir / "inside"));
+    const fs::path targetDir = dir_ / "target";
+    fs::create_directories(targetDir / "inside");
+    EXPECT_THROW(WriteFileAtomically(targetDir.string(), "x"), ZarvellError);
+    EXPECT_TRUE(fs::is_directory(targetDir / "inside"));
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
@@ -198,8 +198,8 @@ class BlockedWrite : public FileIo, public ::testing::WithParamInterface<WriteBl
 TEST_P(BlockedWrite, ReportsTheFileAndKeepsTheOldSettingsWhole)
 {
     const std::string path = (dir_ / "KTL_Zarvell.ini").string();
-    const std::string old_text = SettingsText("0.5", "begin\n1000,1\nend\n");
-    WriteFileAtomically(path, old_text);
+    const std::string oldText = SettingsText("0.5", "begin\n1000,1\nend\n");
+    WriteFileAtomically(path, oldText);
     const std::string reason = GetParam().Set(dir_);
     std::string error;
     if (reason.empty()) {
@@ -213,7 +213,7 @@ TEST_P(BlockedWrite, ReportsTheFileAndKeepsTheOldSettingsWhole)
     if (!reason.empty())
         GTEST_SKIP() << reason;
     EXPECT_EQ(error, "Unable to write to " + path);
-    EXPECT_EQ(ReadWholeFile(path), old_text);
+    EXPECT_EQ(ReadWholeFile(path), oldText);
     EXPECT_EQ(FilesInDir(), 1u);
 }
 

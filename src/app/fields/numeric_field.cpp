@@ -62,7 +62,7 @@ void NumericField::ShowPocketCalculator()
     if (calculator_)
         return;
     calculator_ = new PocketCalculator(Value(), separators_, this);
-    connect(calculator_, &PocketCalculator::resultChosen, this, &NumericField::SetValue);
+    connect(calculator_, &PocketCalculator::ResultChosen, this, &NumericField::SetValue);
     calculator_->PopUpBelow(this);
 }
 
@@ -209,7 +209,7 @@ bool NumericField::TypesThousandsSeparator(const QString& keyText) const
 void NumericField::RefuseKey(const QString& hint)
 {
     QApplication::beep();
-    Q_EMIT keystrokeRefused();
+    Q_EMIT KeystrokeRefused();
     if (!hint.isEmpty())
         QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), hint, this);
 }

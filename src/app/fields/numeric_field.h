@@ -43,7 +43,7 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
-    void keystrokeRefused();
+    void KeystrokeRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,7 +59,7 @@ private:
     [[nodiscard]] bool AcceptsText(const QString& text);
     [[nodiscard]] bool TypesDecimalSeparator(const QString& keyText) const;
     [[nodiscard]] bool TypesThousandsSeparator(const QString& keyText) const;
-    // Beeps, tells keystrokeRefused and shows the hint, if any, at the cursor.
+    // Beeps, tells KeystrokeRefused and shows the hint, if any, at the cursor.
     void RefuseKey(const QString& hint = {});
     [[nodiscard]] int DropDownWidth() const;
 

@@ -99,7 +99,7 @@ const ShapeCase ShapeCases[] = {
     {"ParallelPartnerFree", ArrangementKind::R3SP, false, false, false},
     {"ParallelPartnerFixed", ArrangementKind::R3PS, false, true, true},
     {"SeriesPartnerFree", ArrangementKind::R3S2S, false, false, false},
-    {"SeriesPartnerFixed", ArrangementKind::R3_2SS, true, false, true},
+    {"SeriesPartnerFixed", ArrangementKind::R32SS, true, false, true},
     {"ThreeParallelLast", ArrangementKind::R3P, false, false, false},
     {"ThreeParallelFirst", ArrangementKind::R3P, false, true, true},
     {"ThreeParallelSecond", ArrangementKind::R3P, true, false, true},
