@@ -8,9 +8,9 @@
 #include <QBrush>
 #include <QStringList>
 
-#include "app/results/rank_order.h"
 #include "app/results/record_cells.h"
 #include "records/equivalence.h"
+#include "records/ranking.h"
 
 namespace zarvell {
 namespace {

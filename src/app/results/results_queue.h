@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/results/rank_order.h"
 #include "records/best_selection.h"
+#include "records/ranking.h"
 #include "engine/result_sink.h"
 #include "library/number_format.h"
 
