@@ -135,18 +135,18 @@ public:
 
     bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-        const Arms arms = DividerArms(arrangement_, slots);
+        const Arms arms = DividerArms(Arrangement(), slots);
         const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
-        if (!PassesRatioAndInputImpedance(work_, bounds))
+        if (!PassesRatioAndInputImpedance(Work, bounds))
             return false;
         const TResistor output = CombineParallel(arms.Top, arms.Bottom);
-        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
+        if (output.Value < Work.DivMinOR || output.Value > Work.DivMaxOR)
             return false;
-        const DividerFigures figures = FiguresOf(work_, arms);
-        AppendDivResultLine(out, work_, figures, slots, UsesThreeResistors(arrangement_), separators_);
+        const DividerFigures figures = FiguresOf(Work, arms);
+        AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators);
         if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillDivRecord(*record, work_, arms, figures, bounds);
+            SetRecordParts(*record, Arrangement(), slots);
+            FillDivRecord(*record, Work, arms, figures, bounds);
         }
         return true;
     }
@@ -161,15 +161,15 @@ public:
         const RatioBounds b = CalcRatioBounds(top, bottom);
         FailedTestBits failed = 0;
         if (b.Valid) {
-            failed |= b.MinRatio < work_.DivMinRatio ? MinRatioTest : 0u;
-            failed |= b.MaxRatio > work_.DivMaxRatio ? MaxRatioTest : 0u;
-            failed |= b.MinTotal < work_.DivMinIR ? MinTotalTest : 0u;
-            failed |= b.MaxTotal > work_.DivMaxIR ? MaxTotalTest : 0u;
+            failed |= b.MinRatio < Work.DivMinRatio ? MinRatioTest : 0u;
+            failed |= b.MaxRatio > Work.DivMaxRatio ? MaxRatioTest : 0u;
+            failed |= b.MinTotal < Work.DivMinIR ? MinTotalTest : 0u;
+            failed |= b.MaxTotal > Work.DivMaxIR ? MaxTotalTest : 0u;
         }
         // The value CombineParallel gives the evaluator, for arms outside the near-zero band.
         const double output = ParallelValue(top.Value, bottom.Value);
-        failed |= output < work_.DivMinOR ? MinOutputTest : 0u;
-        failed |= output > work_.DivMaxOR ? MaxOutputTest : 0u;
+        failed |= output < Work.DivMinOR ? MinOutputTest : 0u;
+        failed |= output > Work.DivMaxOR ? MaxOutputTest : 0u;
         return failed;
     }
 };

@@ -168,18 +168,18 @@ public:
 
     bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-        const Arms arms = DividerArms(arrangement_, slots);
-        if (arms.Top.Value < work_.MinR1 || arms.Top.Value > work_.MaxR1)
+        const Arms arms = DividerArms(Arrangement(), slots);
+        if (arms.Top.Value < Work.MinR1 || arms.Top.Value > Work.MaxR1)
             return false;
-        if (arms.Bottom.Value < work_.MinR2 || arms.Bottom.Value > work_.MaxR2)
+        if (arms.Bottom.Value < Work.MinR2 || arms.Bottom.Value > Work.MaxR2)
             return false;
-        const PsuRange r = CalcPsuRange(work_.Reference, arms.Top, arms.Bottom);
-        if (!r.Valid || r.MinVout < work_.VoutMin || r.MaxVout > work_.VoutMax || r.Current > work_.IdivMax)
+        const PsuRange r = CalcPsuRange(Work.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < Work.VoutMin || r.MaxVout > Work.VoutMax || r.Current > Work.IdivMax)
             return false;
-        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
+        AppendPsuResultLine(out, r, slots, UsesThreeResistors(Arrangement()), Separators);
         if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillPsuRecord(*record, work_, arms, r);
+            SetRecordParts(*record, Arrangement(), slots);
+            FillPsuRecord(*record, Work, arms, r);
         }
         return true;
     }
@@ -192,22 +192,22 @@ public:
         const TResistor& top = side == ArmSide::Top ? arm : other;
         const TResistor& bottom = side == ArmSide::Top ? other : arm;
         FailedTestBits failed = 0;
-        failed |= top.Value < work_.MinR1 ? MinTopTest : 0u;
-        failed |= top.Value > work_.MaxR1 ? MaxTopTest : 0u;
-        failed |= bottom.Value < work_.MinR2 ? MinBottomTest : 0u;
-        failed |= bottom.Value > work_.MaxR2 ? MaxBottomTest : 0u;
-        const PsuRange r = CalcPsuRange(work_.Reference, top, bottom);
+        failed |= top.Value < Work.MinR1 ? MinTopTest : 0u;
+        failed |= top.Value > Work.MaxR1 ? MaxTopTest : 0u;
+        failed |= bottom.Value < Work.MinR2 ? MinBottomTest : 0u;
+        failed |= bottom.Value > Work.MaxR2 ? MaxBottomTest : 0u;
+        const PsuRange r = CalcPsuRange(Work.Reference, top, bottom);
         if (r.Valid) {
-            failed |= r.MinVout < work_.VoutMin ? MinVoutTest : 0u;
-            failed |= r.MaxVout > work_.VoutMax ? MaxVoutTest : 0u;
-            failed |= r.Current > work_.IdivMax ? CurrentTest : 0u;
+            failed |= r.MinVout < Work.VoutMin ? MinVoutTest : 0u;
+            failed |= r.MaxVout > Work.VoutMax ? MaxVoutTest : 0u;
+            failed |= r.Current > Work.IdivMax ? CurrentTest : 0u;
         }
         return failed;
     }
 
     bool AllowsPruning() const override
     {
-        const ReferenceWindows& ref = work_.Reference;
+        const ReferenceWindows& ref = Work.Reference;
         return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
                std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }

@@ -89,17 +89,17 @@ public:
 
     bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-        const TResistor combined = CombinedResistor(arrangement_, slots);
+        const TResistor combined = CombinedResistor(Arrangement(), slots);
         if (!combined.Valid)
             return false;
         const RVRange range = WorstCase(combined);
         if (Failed(range) != 0)
             return false;
-        AppendRVResultLine(out, work_, combined, range.Lo, range.Hi, slots, UsesThreeResistors(arrangement_),
-                           separators_);
+        AppendRVResultLine(out, Work, combined, range.Lo, range.Hi, slots, UsesThreeResistors(Arrangement()),
+                           Separators);
         if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillRVRecord(*record, work_, combined, range);
+            SetRecordParts(*record, Arrangement(), slots);
+            FillRVRecord(*record, Work, combined, range);
         }
         return true;
     }
@@ -115,10 +115,10 @@ private:
     FailedTestBits Failed(const RVRange& range) const
     {
         FailedTestBits failed = 0;
-        failed |= range.Lo < work_.RVMin ? LoAboveMinTest : 0u;
-        failed |= range.Lo > work_.RVMax ? LoBelowMaxTest : 0u;
-        failed |= range.Hi < work_.RVMin ? HiAboveMinTest : 0u;
-        failed |= range.Hi > work_.RVMax ? HiBelowMaxTest : 0u;
+        failed |= range.Lo < Work.RVMin ? LoAboveMinTest : 0u;
+        failed |= range.Lo > Work.RVMax ? LoBelowMaxTest : 0u;
+        failed |= range.Hi < Work.RVMin ? HiAboveMinTest : 0u;
+        failed |= range.Hi > Work.RVMax ? HiBelowMaxTest : 0u;
         return failed;
     }
 };

@@ -23,7 +23,7 @@ constexpr double TopRow = 14.0;
 constexpr double InputColumn = 6.0;
 constexpr double OutputColumn = 122.0;
 constexpr double Lead = 14.0;  // a wire between two parts
-constexpr double Leg = 10.0;   // a side-by-side member's wire to its bar
+constexpr double Leg = 10.0;  // a side-by-side member's wire to its bar
 constexpr double BodyHeight = DiagramResistorSize.height();
 
 QPolygonF Wire(std::initializer_list<QPointF> points)
