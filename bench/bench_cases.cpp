@@ -26,18 +26,18 @@ std::string WrittenOnce(const char* name, const std::string& list)
 
 const std::string& AllRangesListFile()
 {
-    static const std::string path = WrittenOnce("zarvell-bench-all-ranges.reslist", AllRangesList());
-    return path;
+    static const std::string Path = WrittenOnce("zarvell-bench-all-ranges.reslist", AllRangesList());
+    return Path;
 }
 
 const std::string& JumperListFile()
 {
-    static const std::string path = [] {
+    static const std::string Path = [] {
         std::string list = AllRangesList();
         const std::size_t firstRange = list.find('\n', list.find("\nbegin") + 1) + 1;
         return WrittenOnce("zarvell-bench-all-ranges-jumper.reslist", list.insert(firstRange, "0,1\n"));
     }();
-    return path;
+    return Path;
 }
 
 std::vector<BenchCase> AllRangesCases()

@@ -45,7 +45,7 @@ std::string OutputOf(const BenchCase& c)
     return out.str();
 }
 
-void BM_Search(benchmark::State& state, const BenchCase& c, std::string_view path)
+void BenchmarkSearch(benchmark::State& state, const BenchCase& c, std::string_view path)
 {
     const std::string output = OutputOf(c);
     std::ofstream null("/dev/null", std::ios::binary);
@@ -56,7 +56,7 @@ void BM_Search(benchmark::State& state, const BenchCase& c, std::string_view pat
 
 // The same lines, formatted one after the other by the calculators' line formatter and
 // written in blocks of a megabyte, as the fast search writes them.
-void BM_FormatAndWrite(benchmark::State& state, const BenchCase& c)
+void BenchmarkFormatAndWrite(benchmark::State& state, const BenchCase& c)
 {
     const ResultLines lines = ReadResultLines(OutputOf(c));
     const LineFormat format(lines.Format);
@@ -134,9 +134,9 @@ void RegisterCases()
 {
     const std::vector<BenchCase> cases = AllCases();
     for (const BenchCase& c : cases) {
-        Configure(benchmark::RegisterBenchmark(("Search/" + c.Name + "/fast").c_str(), BM_Search, c, "fast"));
+        Configure(benchmark::RegisterBenchmark(("Search/" + c.Name + "/fast").c_str(), BenchmarkSearch, c, "fast"));
         if (std::ranges::count(OutputOf(c), '\n') > ManyLines)
-            Configure(benchmark::RegisterBenchmark(("FormatAndWrite/" + c.Name).c_str(), BM_FormatAndWrite, c));
+            Configure(benchmark::RegisterBenchmark(("FormatAndWrite/" + c.Name).c_str(), BenchmarkFormatAndWrite, c));
     }
 }
 

@@ -82,7 +82,7 @@ FixedValues ReadFixed(ByteReader& in)
 }
 
 constexpr ArrangementKind DividerArrangements[] = {ArrangementKind::R2, ArrangementKind::R3SP, ArrangementKind::R3PS,
-                                                ArrangementKind::R3_2SS, ArrangementKind::R3S2S};
+                                                   ArrangementKind::R32SS, ArrangementKind::R3S2S};
 constexpr ArrangementKind ValueArrangements[] = {ArrangementKind::R2P, ArrangementKind::R2S, ArrangementKind::R3P};
 
 using Calculate = std::function<void(ResultSink&, const SearchOptions&)>;

@@ -7,20 +7,22 @@ namespace zarvell {
 
 // What the three calculators' search problems share: their working values, the
 // arrangement and the separators of their lines.
-template <class Work>
+template <class WorkValues>
 class CalculatorProblem : public SearchProblem {
 public:
-    CalculatorProblem(const Work& work, ArrangementKind arrangement, const NumberSeparators& separators)
-        : work_(work), arrangement_(arrangement), separators_(separators)
+    CalculatorProblem(const WorkValues& work, ArrangementKind arrangement, const NumberSeparators& separators)
+        : Work(work), Separators(separators), arrangement_(arrangement)
     {
     }
 
     ArrangementKind Arrangement() const final { return arrangement_; }
 
 protected:
-    const Work& work_;
+    const WorkValues& Work;
+    const NumberSeparators& Separators;
+
+private:
     ArrangementKind arrangement_;
-    const NumberSeparators& separators_;
 };
 
 }  // namespace zarvell

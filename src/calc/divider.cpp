@@ -73,10 +73,10 @@ struct DividerFigures {
 DividerFigures FiguresOf(const DivWork& work, const Arms& arms)
 {
     using namespace fp;
-    const double T = arms.Top.Value, tT = arms.Top.Tol, B = arms.Bottom.Value, tB = arms.Bottom.Tol;
+    const double t = arms.Top.Value, tT = arms.Top.Tol, b = arms.Bottom.Value, tB = arms.Bottom.Tol;
     DividerFigures f;
-    f.Low = Div(Mul(B, Sub(1.0, tB)), Add(Mul(T, Add(1.0, tT)), Mul(B, Sub(1.0, tB))));
-    f.High = Div(Mul(B, Add(1.0, tB)), Add(Mul(T, Sub(1.0, tT)), Mul(B, Add(1.0, tB))));
+    f.Low = Div(Mul(b, Sub(1.0, tB)), Add(Mul(t, Add(1.0, tT)), Mul(b, Sub(1.0, tB))));
+    f.High = Div(Mul(b, Add(1.0, tB)), Add(Mul(t, Sub(1.0, tT)), Mul(b, Add(1.0, tB))));
     f.LowPct = DeviationPercent(f.Low, work.DivTarget);
     f.HighPct = DeviationPercent(f.High, work.DivTarget);
     return f;
@@ -86,13 +86,13 @@ void AppendDivResultLine(std::string& out, const DivWork& work, const DividerFig
                          bool three, const NumberSeparators& separators)
 {
     const double target = work.DivTarget;
-    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
+    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
     if (!three)
-        TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+        TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
                                separators);
     else
         ThreeResistorLine.Append(
-            out, {target, f.LowPct, f.HighPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value, R3.Tol * 100},
+            out, {target, f.LowPct, f.HighPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100, r3.Value, r3.Tol * 100},
             separators);
 }
 
@@ -135,18 +135,18 @@ public:
 
     bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-        const Arms arms = DividerArms(arrangement_, slots);
+        const Arms arms = DividerArms(Arrangement(), slots);
         const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
-        if (!PassesRatioAndInputImpedance(work_, bounds))
+        if (!PassesRatioAndInputImpedance(Work, bounds))
             return false;
         const TResistor output = CombineParallel(arms.Top, arms.Bottom);
-        if (output.Value < work_.DivMinOR || output.Value > work_.DivMaxOR)
+        if (output.Value < Work.DivMinOR || output.Value > Work.DivMaxOR)
             return false;
-        const DividerFigures figures = FiguresOf(work_, arms);
-        AppendDivResultLine(out, work_, figures, slots, UsesThreeResistors(arrangement_), separators_);
+        const DividerFigures figures = FiguresOf(Work, arms);
+        AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators);
         if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillDivRecord(*record, work_, arms, figures, bounds);
+            SetRecordParts(*record, Arrangement(), slots);
+            FillDivRecord(*record, Work, arms, figures, bounds);
         }
         return true;
     }
@@ -161,32 +161,31 @@ public:
         const RatioBounds b = CalcRatioBounds(top, bottom);
         FailedTestBits failed = 0;
         if (b.Valid) {
-            failed |= b.MinRatio < work_.DivMinRatio ? MinRatioTest : 0u;
-            failed |= b.MaxRatio > work_.DivMaxRatio ? MaxRatioTest : 0u;
-            failed |= b.MinTotal < work_.DivMinIR ? MinTotalTest : 0u;
-            failed |= b.MaxTotal > work_.DivMaxIR ? MaxTotalTest : 0u;
+            failed |= b.MinRatio < Work.DivMinRatio ? MinRatioTest : 0u;
+            failed |= b.MaxRatio > Work.DivMaxRatio ? MaxRatioTest : 0u;
+            failed |= b.MinTotal < Work.DivMinIR ? MinTotalTest : 0u;
+            failed |= b.MaxTotal > Work.DivMaxIR ? MaxTotalTest : 0u;
         }
         // The value CombineParallel gives the evaluator, for arms outside the near-zero band.
         const double output = ParallelValue(top.Value, bottom.Value);
-        failed |= output < work_.DivMinOR ? MinOutputTest : 0u;
-        failed |= output > work_.DivMaxOR ? MaxOutputTest : 0u;
+        failed |= output < Work.DivMinOR ? MinOutputTest : 0u;
+        failed |= output > Work.DivMaxOR ? MaxOutputTest : 0u;
         return failed;
     }
 };
 
 }  // namespace
 
-RatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom)
+RatioBounds CalcRatioBounds(TResistor top, TResistor bottom)
 {
     constexpr double NearZero = 1e-10;
-    if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
+    if (std::abs(top.Value) < NearZero || std::abs(bottom.Value) < NearZero || !top.Valid || !bottom.Valid)
         return {};
     using namespace fp;
-    const double T = Top.Value, tT = Top.Tol, B = Bottom.Value, tB = Bottom.Tol;
+    const double t = top.Value, tT = top.Tol, b = bottom.Value, tB = bottom.Tol;
     try {
-        return {Div(Mul(B, Sub(1.0, tB)), Mul(T, Add(1.0, tT))), Div(Mul(B, Add(1.0, tB)), Mul(T, Sub(1.0, tT))),
-                Add(Mul(T, Sub(1.0, tT)), Mul(B, Sub(1.0, tB))), Add(Mul(T, Add(1.0, tT)), Mul(B, Add(1.0, tB))),
-                true};
+        return {Div(Mul(b, Sub(1.0, tB)), Mul(t, Add(1.0, tT))), Div(Mul(b, Add(1.0, tB)), Mul(t, Sub(1.0, tT))),
+                Add(Mul(t, Sub(1.0, tT)), Mul(b, Sub(1.0, tB))), Add(Mul(t, Add(1.0, tT)), Mul(b, Add(1.0, tB))), true};
     } catch (const FloatError&) {
         return {};
     }

@@ -42,7 +42,7 @@ struct RatioBounds {
 
 // Invalid for an arm within 1e-10 ohm of zero, an invalid arm, or a failing computation
 // (a top arm at 100 % tolerance divides by zero).
-[[nodiscard]] RatioBounds CalcRatioBounds(TResistor Top, TResistor Bottom);
+[[nodiscard]] RatioBounds CalcRatioBounds(TResistor top, TResistor bottom);
 
 // Runs the divider search over the table and writes the results text to sink, on the
 // calling thread (see RunSearch for the options). Throws FloatError when the ratio window

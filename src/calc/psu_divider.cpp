@@ -77,9 +77,9 @@ void DeriveTopBounds(PsuWork& w)
 {
     using namespace fp;
     w.MaxR1 = Div(Sub(w.VoutMin, w.Reference.VrefMax), NonZero(w.Reference.IrefMax));
-    const double A = Div(w.VoutSpan, NonZero(w.IrefSpan));
-    if (A < w.MaxR1)
-        w.MaxR1 = A;
+    const double spanLimit = Div(w.VoutSpan, NonZero(w.IrefSpan));
+    if (spanLimit < w.MaxR1)
+        w.MaxR1 = spanLimit;
     w.MinR1 = Div(Sub(w.VoutMax, w.Reference.VrefMin), w.IdivMax);
 }
 
@@ -117,15 +117,15 @@ const LineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1
 void AppendPsuResultLine(std::string& out, const PsuRange& r, const SearchSlots& slots, bool three,
                          const NumberSeparators& separators)
 {
-    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
+    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
     if (!three)
         TwoResistorLine.Append(
-            out, {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+            out, {r.MinVout, r.MaxVout, r.Current * 1000000, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
             separators);
     else
         ThreeResistorLine.Append(out,
-                                 {r.MinVout, r.MaxVout, r.Current * 1000000, R1.Value, R1.Tol * 100, R2.Value,
-                                  R2.Tol * 100, R3.Value, R3.Tol * 100},
+                                 {r.MinVout, r.MaxVout, r.Current * 1000000, r1.Value, r1.Tol * 100, r2.Value,
+                                  r2.Tol * 100, r3.Value, r3.Tol * 100},
                                  separators);
 }
 
@@ -168,18 +168,18 @@ public:
 
     bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-        const Arms arms = DividerArms(arrangement_, slots);
-        if (arms.Top.Value < work_.MinR1 || arms.Top.Value > work_.MaxR1)
+        const Arms arms = DividerArms(Arrangement(), slots);
+        if (arms.Top.Value < Work.MinR1 || arms.Top.Value > Work.MaxR1)
             return false;
-        if (arms.Bottom.Value < work_.MinR2 || arms.Bottom.Value > work_.MaxR2)
+        if (arms.Bottom.Value < Work.MinR2 || arms.Bottom.Value > Work.MaxR2)
             return false;
-        const PsuRange r = CalcPsuRange(work_.Reference, arms.Top, arms.Bottom);
-        if (!r.Valid || r.MinVout < work_.VoutMin || r.MaxVout > work_.VoutMax || r.Current > work_.IdivMax)
+        const PsuRange r = CalcPsuRange(Work.Reference, arms.Top, arms.Bottom);
+        if (!r.Valid || r.MinVout < Work.VoutMin || r.MaxVout > Work.VoutMax || r.Current > Work.IdivMax)
             return false;
-        AppendPsuResultLine(out, r, slots, UsesThreeResistors(arrangement_), separators_);
+        AppendPsuResultLine(out, r, slots, UsesThreeResistors(Arrangement()), Separators);
         if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillPsuRecord(*record, work_, arms, r);
+            SetRecordParts(*record, Arrangement(), slots);
+            FillPsuRecord(*record, Work, arms, r);
         }
         return true;
     }
@@ -192,22 +192,22 @@ public:
         const TResistor& top = side == ArmSide::Top ? arm : other;
         const TResistor& bottom = side == ArmSide::Top ? other : arm;
         FailedTestBits failed = 0;
-        failed |= top.Value < work_.MinR1 ? MinTopTest : 0u;
-        failed |= top.Value > work_.MaxR1 ? MaxTopTest : 0u;
-        failed |= bottom.Value < work_.MinR2 ? MinBottomTest : 0u;
-        failed |= bottom.Value > work_.MaxR2 ? MaxBottomTest : 0u;
-        const PsuRange r = CalcPsuRange(work_.Reference, top, bottom);
+        failed |= top.Value < Work.MinR1 ? MinTopTest : 0u;
+        failed |= top.Value > Work.MaxR1 ? MaxTopTest : 0u;
+        failed |= bottom.Value < Work.MinR2 ? MinBottomTest : 0u;
+        failed |= bottom.Value > Work.MaxR2 ? MaxBottomTest : 0u;
+        const PsuRange r = CalcPsuRange(Work.Reference, top, bottom);
         if (r.Valid) {
-            failed |= r.MinVout < work_.VoutMin ? MinVoutTest : 0u;
-            failed |= r.MaxVout > work_.VoutMax ? MaxVoutTest : 0u;
-            failed |= r.Current > work_.IdivMax ? CurrentTest : 0u;
+            failed |= r.MinVout < Work.VoutMin ? MinVoutTest : 0u;
+            failed |= r.MaxVout > Work.VoutMax ? MaxVoutTest : 0u;
+            failed |= r.Current > Work.IdivMax ? CurrentTest : 0u;
         }
         return failed;
     }
 
     bool AllowsPruning() const override
     {
-        const ReferenceWindows& ref = work_.Reference;
+        const ReferenceWindows& ref = Work.Reference;
         return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
                std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }
@@ -223,21 +223,21 @@ double NonZero(double x)
     return x >= -Epsilon ? -Epsilon : x;
 }
 
-PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor Top, TResistor Bottom)
+PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResistor bottom)
 {
     constexpr double NearZero = 1e-10;
-    if (std::abs(Top.Value) < NearZero || std::abs(Bottom.Value) < NearZero || !Top.Valid || !Bottom.Valid)
+    if (std::abs(top.Value) < NearZero || std::abs(bottom.Value) < NearZero || !top.Valid || !bottom.Valid)
         return {};
     using namespace fp;
     try {
-        const double TopLow = Mul(Top.Value, Sub(1.0, Top.Tol));
-        const double TopHigh = Mul(Top.Value, Add(1.0, Top.Tol));
-        const double BotLow = Mul(Bottom.Value, Sub(1.0, Bottom.Tol));
-        const double BotHigh = Mul(Bottom.Value, Add(1.0, Bottom.Tol));
+        const double topLow = Mul(top.Value, Sub(1.0, top.Tol));
+        const double topHigh = Mul(top.Value, Add(1.0, top.Tol));
+        const double bottomLow = Mul(bottom.Value, Sub(1.0, bottom.Tol));
+        const double bottomHigh = Mul(bottom.Value, Add(1.0, bottom.Tol));
         PsuRange r;
-        r.MinVout = Add(reference.VrefMin, Mul(Add(Div(reference.VrefMin, BotHigh), reference.IrefMin), TopLow));
-        r.Current = Add(Div(reference.VrefMax, BotLow), reference.IrefMax);
-        r.MaxVout = Add(reference.VrefMax, Mul(r.Current, TopHigh));
+        r.MinVout = Add(reference.VrefMin, Mul(Add(Div(reference.VrefMin, bottomHigh), reference.IrefMin), topLow));
+        r.Current = Add(Div(reference.VrefMax, bottomLow), reference.IrefMax);
+        r.MaxVout = Add(reference.VrefMax, Mul(r.Current, topHigh));
         r.Valid = true;
         return r;
     } catch (const FloatError&) {

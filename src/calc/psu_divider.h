@@ -48,7 +48,7 @@ struct PsuRange {
 // The output-voltage range and the highest top-part current of a divider over all
 // tolerances and reference windows. Invalid for a part within 1e-10 ohm of zero, an
 // invalid part, or a failing computation.
-[[nodiscard]] PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor Top, TResistor Bottom);
+[[nodiscard]] PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResistor bottom);
 
 // Why CalculatePsuDivider would stop before searching (an input check fails, or no top
 // resistor can meet the bounds), worded as its first results line after "Error - ";

@@ -37,18 +37,18 @@ const LineFormat TwoResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%)   R1 = %12.2n
 const LineFormat ThreeResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%) R1 = %12.2n (%1.1f%%) R2 = %12.2n (%1.1f%%)"
                                     " R3 = %12.2n (%1.1f%%)");
 
-void AppendRVResultLine(std::string& out, const RVWork& work, const TResistor& C, double lo, double hi,
+void AppendRVResultLine(std::string& out, const RVWork& work, const TResistor& combined, double lo, double hi,
                         const SearchSlots& slots, bool three, const NumberSeparators& separators)
 {
     const double loPct = DeviationPercent(lo, work.RVTarget);
     const double hiPct = DeviationPercent(hi, work.RVTarget);
-    const TResistor &R1 = slots[0].Candidate, &R2 = slots[1].Candidate, &R3 = slots[2].Candidate;
+    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
     if (!three)
-        TwoResistorLine.Append(out, {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100},
+        TwoResistorLine.Append(out, {combined.Value, loPct, hiPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
                                separators);
     else
         ThreeResistorLine.Append(
-            out, {C.Value, loPct, hiPct, R1.Value, R1.Tol * 100, R2.Value, R2.Tol * 100, R3.Value, R3.Tol * 100},
+            out, {combined.Value, loPct, hiPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100, r3.Value, r3.Tol * 100},
             separators);
 }
 
@@ -58,21 +58,21 @@ struct RVRange {
     double Hi;
 };
 
-RVRange WorstCase(const TResistor& C)
+RVRange WorstCase(const TResistor& combined)
 {
-    return {fp::Mul(fp::Sub(1.0, C.Tol), C.Value), fp::Mul(fp::Add(1.0, C.Tol), C.Value)};
+    return {fp::Mul(fp::Sub(1.0, combined.Tol), combined.Value), fp::Mul(fp::Add(1.0, combined.Tol), combined.Value)};
 }
 
-void FillRVRecord(ResultRecord& record, const RVWork& work, const TResistor& C, const RVRange& range)
+void FillRVRecord(ResultRecord& record, const RVWork& work, const TResistor& combined, const RVRange& range)
 {
     record.Kind = RecordKind::Value;
     record.Target = work.RVTarget;
     record.WindowLow = work.RVMin;
     record.WindowHigh = work.RVMax;
-    record.Nominal = C.Value;
+    record.Nominal = combined.Value;
     record.WorstLow = range.Lo;
     record.WorstHigh = range.Hi;
-    record.NominalDeviation = DeviationPercent(C.Value, work.RVTarget);
+    record.NominalDeviation = DeviationPercent(combined.Value, work.RVTarget);
     record.LowDeviation = DeviationPercent(range.Lo, work.RVTarget);
     record.HighDeviation = DeviationPercent(range.Hi, work.RVTarget);
 }
@@ -89,16 +89,17 @@ public:
 
     bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
-        const TResistor C = CombinedResistor(arrangement_, slots);
-        if (!C.Valid)
+        const TResistor combined = CombinedResistor(Arrangement(), slots);
+        if (!combined.Valid)
             return false;
-        const RVRange range = WorstCase(C);
+        const RVRange range = WorstCase(combined);
         if (Failed(range) != 0)
             return false;
-        AppendRVResultLine(out, work_, C, range.Lo, range.Hi, slots, UsesThreeResistors(arrangement_), separators_);
+        AppendRVResultLine(out, Work, combined, range.Lo, range.Hi, slots, UsesThreeResistors(Arrangement()),
+                           Separators);
         if (record != nullptr) {
-            SetRecordParts(*record, arrangement_, slots);
-            FillRVRecord(*record, work_, C, range);
+            SetRecordParts(*record, Arrangement(), slots);
+            FillRVRecord(*record, Work, combined, range);
         }
         return true;
     }
@@ -114,10 +115,10 @@ private:
     FailedTestBits Failed(const RVRange& range) const
     {
         FailedTestBits failed = 0;
-        failed |= range.Lo < work_.RVMin ? LoAboveMinTest : 0u;
-        failed |= range.Lo > work_.RVMax ? LoBelowMaxTest : 0u;
-        failed |= range.Hi < work_.RVMin ? HiAboveMinTest : 0u;
-        failed |= range.Hi > work_.RVMax ? HiBelowMaxTest : 0u;
+        failed |= range.Lo < Work.RVMin ? LoAboveMinTest : 0u;
+        failed |= range.Lo > Work.RVMax ? LoBelowMaxTest : 0u;
+        failed |= range.Hi < Work.RVMin ? HiAboveMinTest : 0u;
+        failed |= range.Hi > Work.RVMax ? HiBelowMaxTest : 0u;
         return failed;
     }
 };

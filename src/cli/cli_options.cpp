@@ -120,10 +120,10 @@ int ReadDevice(std::string_view text)
 {
     for (std::size_t i = 0; i < KnownDevices.size(); ++i) {
         const std::string_view name = KnownDevices[i].Name;
-        const bool same_name = std::ranges::equal(name, text, [](char a, char b) {
+        const bool sameName = std::ranges::equal(name, text, [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         });
-        if (same_name || text == std::to_string(i))
+        if (sameName || text == std::to_string(i))
             return static_cast<int>(i);
     }
     throw UsageError("unknown device '" + std::string(text) + "'");
@@ -192,9 +192,9 @@ std::vector<OptionDef> CommonOptions()
         {"--settings", true, [](ParseState& s, std::string_view v) { s.Command.SettingsFile = std::string(v); }},
         {"--arrangement", true,
          [](ParseState& s, std::string_view v) {
-             const bool value_tab = s.Command.Action == CliAction::Value;
-             const ArrangementKind arrangement = ReadArrangement(v, !value_tab);
-             if (value_tab)
+             const bool valueTab = s.Command.Action == CliAction::Value;
+             const ArrangementKind arrangement = ReadArrangement(v, !valueTab);
+             if (valueTab)
                  s.Command.Value.Arrangement = arrangement;
              else if (s.Command.Action == CliAction::Psu)
                  s.Command.Psu.Arrangement = arrangement;

@@ -88,11 +88,11 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         out << BuiltinResistorList();
         return;
     }
-    const std::string list_text = ReadListText(command);
+    const std::string listText = ReadListText(command);
     CandidateTable table;
     std::vector<std::string> report;
     try {
-        ListValuesConsidered(list_text, table, separators, report);
+        ListValuesConsidered(listText, table, separators, report);
     } catch (const ZarvellError&) {
         if (command.Action == CliAction::Considered)
             PrintLines(report, out);

@@ -13,7 +13,7 @@ namespace zarvell {
 
 // The eight arrangements, in the order of their diagrams. The first five build a divider
 // (R1 always in the top arm); the last three one combined resistor.
-enum class ArrangementKind { R2, R3SP, R3PS, R3_2SS, R3S2S, R2P, R2S, R3P };
+enum class ArrangementKind { R2, R3SP, R3PS, R32SS, R3S2S, R2P, R2S, R3P };
 
 inline constexpr std::size_t ArrangementCount = 8;
 
@@ -98,7 +98,7 @@ inline constexpr std::array<ArrangementFacts, ArrangementCount> Arrangements = [
         Divider(K::R2, "2R", "2R", 2, Arm(Top, Single, {0}), Arm(Bottom, Single, {1}), {0, 1, 2}),
         Divider(K::R3SP, "3R S P", "3RSP", 3, Arm(Top, Single, {0}), Arm(Bottom, Parallel, {1, 2}), {0, 1, 1}),
         Divider(K::R3PS, "3R P S", "3RPS", 3, Arm(Top, Parallel, {0, 2}), Arm(Bottom, Single, {1}), {0, 1, 0}),
-        Divider(K::R3_2SS, "3R 2S S", "3R2SS", 3, Arm(Top, Series, {0, 1}), Arm(Bottom, Single, {2}), {0, 0, 2}),
+        Divider(K::R32SS, "3R 2S S", "3R2SS", 3, Arm(Top, Series, {0, 1}), Arm(Bottom, Single, {2}), {0, 0, 2}),
         Divider(K::R3S2S, "3R S 2S", "3RS2S", 3, Arm(Top, Single, {0}), Arm(Bottom, Series, {1, 2}), {0, 1, 1}),
         Combined(K::R2P, "2R P", "2RP", 2, Arm(Whole, Parallel, {0, 1}), {0, 0, 2}),
         Combined(K::R2S, "2R S", "2RS", 2, Arm(Whole, Series, {0, 1}), {0, 0, 2}),

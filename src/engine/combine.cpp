@@ -12,25 +12,25 @@ bool IsNearZero(double value) { return value > -NearZero && value < NearZero; }
 
 }  // namespace
 
-TResistor CombineSeries(const TResistor& A, const TResistor& B)
+TResistor CombineSeries(const TResistor& a, const TResistor& b)
 {
-    if (!A.Valid || !B.Valid)
+    if (!a.Valid || !b.Valid)
         return InvalidCombination;
-    TResistor result{SeriesValue(A.Value, B.Value), A.Tol, true};
-    if (A.Tol != B.Tol)
-        result.Tol = fp::Div(fp::Add(fp::Mul(A.Tol, A.Value), fp::Mul(B.Tol, B.Value)), result.Value);
+    TResistor result{SeriesValue(a.Value, b.Value), a.Tol, true};
+    if (a.Tol != b.Tol)
+        result.Tol = fp::Div(fp::Add(fp::Mul(a.Tol, a.Value), fp::Mul(b.Tol, b.Value)), result.Value);
     return result;
 }
 
-TResistor CombineParallel(const TResistor& A, const TResistor& B)
+TResistor CombineParallel(const TResistor& a, const TResistor& b)
 {
-    if (!A.Valid || !B.Valid)
+    if (!a.Valid || !b.Valid)
         return InvalidCombination;
-    if (IsNearZero(A.Value) || IsNearZero(B.Value))
+    if (IsNearZero(a.Value) || IsNearZero(b.Value))
         return {0.0, 0.0, true};
-    TResistor result{ParallelValue(A.Value, B.Value), A.Tol, true};
-    if (A.Tol != B.Tol)
-        result.Tol = fp::Div(fp::Add(fp::Div(A.Tol, A.Value), fp::Div(B.Tol, B.Value)), fp::Div(1.0, result.Value));
+    TResistor result{ParallelValue(a.Value, b.Value), a.Tol, true};
+    if (a.Tol != b.Tol)
+        result.Tol = fp::Div(fp::Add(fp::Div(a.Tol, a.Value), fp::Div(b.Tol, b.Value)), fp::Div(1.0, result.Value));
     return result;
 }
 

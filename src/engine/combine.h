@@ -12,14 +12,14 @@
 // search: run_search.h, fast/fast_search.h).
 namespace zarvell {
 
-// A + B. The absolute tolerances add up. An invalid input gives 1 ohm at 50 %, not valid.
+// a + b. The absolute tolerances add up. An invalid input gives 1 ohm at 50 %, not valid.
 // Throws FloatError when the values sum to zero while the tolerances differ.
-[[nodiscard]] TResistor CombineSeries(const TResistor& A, const TResistor& B);
+[[nodiscard]] TResistor CombineSeries(const TResistor& a, const TResistor& b);
 
-// A parallel to B. The tolerances are weighted by conductance; a member within 1e-10 ohm
+// a parallel to b. The tolerances are weighted by conductance; a member within 1e-10 ohm
 // of zero shorts the pair. An invalid input gives 1 ohm at 50 %, not valid.
 // Throws FloatError when the conductances cancel (a value and its negative).
-[[nodiscard]] TResistor CombineParallel(const TResistor& A, const TResistor& B);
+[[nodiscard]] TResistor CombineParallel(const TResistor& a, const TResistor& b);
 
 // The values of the two combinations alone, computed exactly as the rules above compute
 // them, so a search can place a combination without its tolerance. ParallelValue is for

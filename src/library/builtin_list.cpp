@@ -6,7 +6,7 @@ namespace zarvell {
 // removing the ";" in front of its "begin" line.
 std::string_view BuiltinResistorList()
 {
-    static constexpr std::string_view text = R"LIST(; All lines that start with a ';' are ignored.
+    static constexpr std::string_view Text = R"LIST(; All lines that start with a ';' are ignored.
 
 ; So, to eliminate a value just put a ';' on the start of the line.
 
@@ -1314,7 +1314,7 @@ end
 1000000,0.1
 end
 )LIST";
-    return text;
+    return Text;
 }
 
 }  // namespace zarvell

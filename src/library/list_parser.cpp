@@ -69,17 +69,17 @@ ListLineError::ListLineError(const std::string& message, std::size_t lineNumber)
 void LoadResistorList(std::string_view listText, CandidateTable& table, std::string_view decimalSeparator)
 {
     table.ClearResistorTable();
-    bool in_range = false;
+    bool inRange = false;
     std::size_t lineNumber = 0;
     for (const std::string_view line : SplitLines(listText)) {
         ++lineNumber;
         if (line.empty() || line.front() == ';')
             continue;
         if (line.starts_with("begin"))
-            in_range = true;
+            inRange = true;
         else if (line.starts_with("end"))
-            in_range = false;
-        else if (in_range)
+            inRange = false;
+        else if (inRange)
             table.AddResistor(ReadValueLine(line, decimalSeparator, lineNumber));
     }
 }

@@ -34,9 +34,9 @@ std::string RoundedDigits(std::string text, int decimals)
     const std::size_t keep = text.find('.') + 1 + static_cast<std::size_t>(decimals);
     if (text.size() <= keep)
         text.append(keep + 1 - text.size(), '0');
-    const char first_dropped = text[keep];
+    const char firstDropped = text[keep];
     text.resize(decimals > 0 ? keep : keep - 1);
-    if (first_dropped >= '5')
+    if (firstDropped >= '5')
         IncrementDigits(text);
     const bool zero = text.find_first_not_of("0.") == std::string::npos;
     return negative && !zero ? "-" + text : text;
@@ -53,9 +53,9 @@ std::size_t CodePoints(std::string_view text)
 std::string Grouped(const std::string& plain, const NumberSeparators& separators, bool thousands)
 {
     const bool negative = plain.front() == '-';
-    const std::string_view unsigned_part = std::string_view(plain).substr(negative ? 1 : 0);
-    const std::size_t point = unsigned_part.find('.');
-    const std::string_view integer = unsigned_part.substr(0, point);
+    const std::string_view unsignedPart = std::string_view(plain).substr(negative ? 1 : 0);
+    const std::size_t point = unsignedPart.find('.');
+    const std::string_view integer = unsignedPart.substr(0, point);
 
     std::string out = negative ? "-" : "";
     for (std::size_t i = 0; i < integer.size(); ++i) {
@@ -65,7 +65,7 @@ std::string Grouped(const std::string& plain, const NumberSeparators& separators
     }
     if (point != std::string_view::npos) {
         out += separators.Decimal;
-        out += unsigned_part.substr(point + 1);
+        out += unsignedPart.substr(point + 1);
     }
     return out;
 }

@@ -28,30 +28,30 @@ std::optional<std::string> Canonical(std::string_view word, std::string_view dec
             out += '-';
         ++pos;
     }
-    const std::size_t integer_end = SkipDigits(word, pos);
-    out.append(word.substr(pos, integer_end - pos));
-    std::size_t digit_count = integer_end - pos;
-    pos = integer_end;
+    const std::size_t integerEnd = SkipDigits(word, pos);
+    out.append(word.substr(pos, integerEnd - pos));
+    std::size_t digitCount = integerEnd - pos;
+    pos = integerEnd;
     if (!decimalSeparator.empty() && word.substr(pos).starts_with(decimalSeparator)) {
         pos += decimalSeparator.size();
-        const std::size_t fraction_end = SkipDigits(word, pos);
+        const std::size_t fractionEnd = SkipDigits(word, pos);
         out += '.';
-        out.append(word.substr(pos, fraction_end - pos));
-        digit_count += fraction_end - pos;
-        pos = fraction_end;
+        out.append(word.substr(pos, fractionEnd - pos));
+        digitCount += fractionEnd - pos;
+        pos = fractionEnd;
     }
-    if (digit_count == 0)
+    if (digitCount == 0)
         return std::nullopt;
     if (pos < word.size() && (word[pos] == 'e' || word[pos] == 'E')) {
         out += 'e';
         ++pos;
         if (pos < word.size() && (word[pos] == '+' || word[pos] == '-'))
             out += word[pos++];
-        const std::size_t exponent_end = SkipDigits(word, pos);
-        if (exponent_end == pos)
+        const std::size_t exponentEnd = SkipDigits(word, pos);
+        if (exponentEnd == pos)
             return std::nullopt;
-        out.append(word.substr(pos, exponent_end - pos));
-        pos = exponent_end;
+        out.append(word.substr(pos, exponentEnd - pos));
+        pos = exponentEnd;
     }
     if (pos != word.size())
         return std::nullopt;

@@ -9,33 +9,33 @@ namespace zarvell {
 
 void CandidateTable::ClearResistorTable()
 {
-    ResistorTable.clear();
+    entries_.clear();
     seen_.clear();
 }
 
-void CandidateTable::AddResistor(const TResistor& R)
+void CandidateTable::AddResistor(const TResistor& resistor)
 {
-    const ResistorKey key = KeyOf(R);
+    const ResistorKey key = KeyOf(resistor);
     if (seen_.contains(key))
         return;
     if (ResistorCount() >= MaxResistors)
         throw ZarvellError("The resistor list holds more than " + std::to_string(MaxResistors) +
                            " different values");
     seen_.insert(key);
-    ResistorTable.push_back(R);
+    entries_.push_back(resistor);
 }
 
 // Equality of the doubles, not of their bits: 0 and -0 are the same value.
-CandidateTable::ResistorKey CandidateTable::KeyOf(const TResistor& R)
+CandidateTable::ResistorKey CandidateTable::KeyOf(const TResistor& resistor)
 {
-    const double value = R.Value == 0.0 ? 0.0 : R.Value;
-    const double tol = R.Tol == 0.0 ? 0.0 : R.Tol;
+    const double value = resistor.Value == 0.0 ? 0.0 : resistor.Value;
+    const double tol = resistor.Tol == 0.0 ? 0.0 : resistor.Tol;
     return {std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(tol)};
 }
 
 std::size_t CandidateTable::KeyHash::operator()(const ResistorKey& key) const
 {
-    return std::hash<std::uint64_t>{}(key.value * 0x9E3779B97F4A7C15ull ^ key.tol);
+    return std::hash<std::uint64_t>{}(key.Value * 0x9E3779B97F4A7C15ull ^ key.Tol);
 }
 
 }  // namespace zarvell

@@ -17,27 +17,27 @@ class CandidateTable {
 public:
     void ClearResistorTable();
 
-    // Appends R unless an entry with the same Value and Tol is already there.
+    // Appends the resistor unless an entry with the same Value and Tol is already there.
     // Throws when the table already holds MaxResistors entries.
-    void AddResistor(const TResistor& R);
+    void AddResistor(const TResistor& resistor);
 
-    [[nodiscard]] int ResistorCount() const { return static_cast<int>(ResistorTable.size()); }
-    [[nodiscard]] const TResistor& operator[](int index) const { return ResistorTable[static_cast<std::size_t>(index)]; }
-    [[nodiscard]] std::span<const TResistor> Entries() const { return ResistorTable; }
+    [[nodiscard]] int ResistorCount() const { return static_cast<int>(entries_.size()); }
+    [[nodiscard]] const TResistor& operator[](int index) const { return entries_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] std::span<const TResistor> Entries() const { return entries_; }
 
 private:
     struct ResistorKey {
-        std::uint64_t value;
-        std::uint64_t tol;
+        std::uint64_t Value;
+        std::uint64_t Tol;
         bool operator==(const ResistorKey&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const ResistorKey& key) const;
     };
 
-    static ResistorKey KeyOf(const TResistor& R);
+    static ResistorKey KeyOf(const TResistor& resistor);
 
-    std::vector<TResistor> ResistorTable;
+    std::vector<TResistor> entries_;
     std::unordered_set<ResistorKey, KeyHash> seen_;
 };
 

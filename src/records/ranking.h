@@ -23,4 +23,9 @@ struct RankKey {
 [[nodiscard]] bool RanksBefore(const RankKey& a, const RankKey& b);
 [[nodiscard]] bool RanksBefore(const ResultRecord& a, const ResultRecord& b);
 
+// The ranking, best first, as the ordering object records are selected, sorted and merged by.
+struct RankOrder {
+    [[nodiscard]] bool operator()(const ResultRecord& a, const ResultRecord& b) const { return RanksBefore(a, b); }
+};
+
 }  // namespace zarvell

@@ -98,14 +98,14 @@ RestoredPlacement ReadPlacement(const IniFile& ini, const ScreenInfo& screen, co
 {
     RestoredPlacement restored;
     restored.State = StateOf(ReadInteger(ini, "ShowCmd").value_or(0));
-    const bool positions_found = ReadSized(ini, "MinMaxPos", screen).has_value();
-    const auto normal_text = ReadSized(ini, "NormPos", screen);
-    if (!positions_found && !normal_text)
+    const bool positionsFound = ReadSized(ini, "MinMaxPos", screen).has_value();
+    const auto normalText = ReadSized(ini, "NormPos", screen);
+    if (!positionsFound && !normalText)
         return restored;
     const auto [left, top, right, bottom] =
-        FourNumbers(normal_text.value_or(""), {current.Left, current.Top, current.Right, current.Bottom});
-    const bool same_density = ReadInteger(ini, "PixelsPerInch").value_or(screen.PixelsPerInch) == screen.PixelsPerInch;
-    if (same_density && right > left)
+        FourNumbers(normalText.value_or(""), {current.Left, current.Top, current.Right, current.Bottom});
+    const bool sameDensity = ReadInteger(ini, "PixelsPerInch").value_or(screen.PixelsPerInch) == screen.PixelsPerInch;
+    if (sameDensity && right > left)
         restored.Normal = Rect{left, top, right, bottom};
     return restored;
 }

@@ -128,12 +128,12 @@ protected:
 // it: opened before the first row, closed after the last. A row must not change it.
 class SharedWindowTest : public ::testing::Test, protected WindowControls {
 protected:
-    static void SetUpTestSuite() { opened_ = std::make_unique<OpenedWindow>(); }
-    static void TearDownTestSuite() { opened_.reset(); }
+    static void SetUpTestSuite() { opened = std::make_unique<OpenedWindow>(); }
+    static void TearDownTestSuite() { opened.reset(); }
 
-    void SetUp() override { ASSERT_TRUE(opened_->Exposed); }
+    void SetUp() override { ASSERT_TRUE(opened->Exposed); }
 
-    [[nodiscard]] TForm1& Window() const override { return opened_->Form; }
+    [[nodiscard]] TForm1& Window() const override { return opened->Form; }
 
 private:
     struct OpenedWindow {
@@ -148,7 +148,7 @@ private:
         TForm1 Form{Platform, NumberSeparators{".", ","}, SettingsDir.filePath(QStringLiteral("KTL_Zarvell.ini"))};
         bool Exposed = false;
     };
-    static inline std::unique_ptr<OpenedWindow> opened_;
+    static inline std::unique_ptr<OpenedWindow> opened;
 };
 
 }  // namespace zarvell::testing

@@ -148,7 +148,7 @@ const ArmCase ArmCases[] = {
     {"TwoResistors", ArrangementKind::R2, 2000.0 / 3000.0},
     {"BottomParallel", ArrangementKind::R3SP, 1200.0 / 2200.0},
     {"TopParallel", ArrangementKind::R3PS, 2000.0 / 2750.0},
-    {"TopSeries", ArrangementKind::R3_2SS, 3000.0 / 6000.0},
+    {"TopSeries", ArrangementKind::R32SS, 3000.0 / 6000.0},
     {"BottomSeries", ArrangementKind::R3S2S, 5000.0 / 6000.0},
 };
 

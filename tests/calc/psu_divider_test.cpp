@@ -179,7 +179,7 @@ TEST_P(PsuDivider, NoArrangementSearchesNothing)
 TEST_P(PsuDivider, ThreeResistorLinesListBothOrdersOfTheCompoundPart)
 {
     PsuInputs inputs;
-    inputs.Arrangement = ArrangementKind::R3_2SS;
+    inputs.Arrangement = ArrangementKind::R32SS;
     inputs.Fixed[2] = {true, 2700, 1};
     const Lines lines = RunPsu(inputs, "1000,1\n1700,1");
     EXPECT_EQ(lines, (Lines{Header, "",

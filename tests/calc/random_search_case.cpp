@@ -146,9 +146,9 @@ RVInputs RandomSearchCase::Value(ArrangementKind arrangement, const CandidateTab
     inputs.TolPercent = Pick(Tolerances);
     inputs.Value = Chance(0.1) ? Pick({0.0, -1000.0, 1e10}) : ResistorValue(OddChance);
     try {
-        const TResistor C = CombinedResistor(arrangement, AnchorSlots(table, inputs.Fixed));
+        const TResistor combined = CombinedResistor(arrangement, AnchorSlots(table, inputs.Fixed));
         if (Chance(0.8))
-            inputs.Value = C.Value;
+            inputs.Value = combined.Value;
     } catch (const FloatError&) {
         // As for the divider.
     }

@@ -192,7 +192,7 @@ TEST_P(RecordPaths, RecordsComeWithTheSameLinesOnBothSearches)
 INSTANTIATE_TEST_SUITE_P(Arrangements, RecordPaths,
                          ::testing::Values(PathRow{"Divider2R", Calculator::Divider, ArrangementKind::R2},
                                            PathRow{"Divider3RSP", Calculator::Divider, ArrangementKind::R3SP},
-                                           PathRow{"Divider3R2SS", Calculator::Divider, ArrangementKind::R3_2SS},
+                                           PathRow{"Divider3R2SS", Calculator::Divider, ArrangementKind::R32SS},
                                            PathRow{"Psu3RPS", Calculator::Psu, ArrangementKind::R3PS},
                                            PathRow{"Psu3RS2S", Calculator::Psu, ArrangementKind::R3S2S},
                                            PathRow{"Value2RP", Calculator::Value, ArrangementKind::R2P},

@@ -56,7 +56,7 @@ class Scratch {
 public:
     Scratch()
         : dir_(std::filesystem::path(::testing::TempDir()) /
-               ("cli_bad_input_" + std::to_string(::getpid()) + "_" + std::to_string(next_++)))
+               ("cli_bad_input_" + std::to_string(::getpid()) + "_" + std::to_string(nextNumber++)))
     {
         std::filesystem::create_directories(dir_);
     }
@@ -83,7 +83,7 @@ public:
     CliOutcome Run(const std::string& args) const { return RunCliBinary(args, (dir_ / "run").string()); }
 
 private:
-    static inline int next_ = 0;
+    static inline int nextNumber = 0;
     std::filesystem::path dir_;
 };
 
@@ -114,15 +114,15 @@ struct ListRow {
 
 std::vector<ListRow> ListRows()
 {
-    const std::string million_x(1'000'000, 'x');
-    const std::string million_digits = "1" + std::string(999'999, '0');
-    const std::string million_digit_fraction = "0." + std::string(999'997, '0') + "1";
-    const std::string beyond_double = "1" + std::string(400, '0') + "e-10";
-    std::string every_byte;
+    const std::string millionX(1'000'000, 'x');
+    const std::string millionDigits = "1" + std::string(999'999, '0');
+    const std::string millionDigitFraction = "0." + std::string(999'997, '0') + "1";
+    const std::string beyondDouble = "1" + std::string(400, '0') + "e-10";
+    std::string everyByte;
     for (int byte = 0; byte < 256; ++byte)
-        every_byte += static_cast<char>(byte);
+        everyByte += static_cast<char>(byte);
     return {
-        {"BinaryWithoutRangeGivesNothing", Kept("\x89PNG\r\n\x1A\n" + every_byte + every_byte), {}, ""},
+        {"BinaryWithoutRangeGivesNothing", Kept("\x89PNG\r\n\x1A\n" + everyByte + everyByte), {}, ""},
         {"BinaryValueLineStopsWithItsWordShown", Raw("begin\n\xFF\xD8\xFF\xE0\0\x10JFIF,1\n"), {},
          "'\u00FF\u00D8\u00FF\u00E0\u2400\x10JFIF' is not a valid floating point value", 2},
         {"NulInNotesIsIgnored", Raw("begin\n100,1 part\0no\n"), {"Imp =       100.00 (1.00%)"}, ""},
@@ -134,14 +134,14 @@ std::vector<ListRow> ListRows()
          {"Imp =         0.00 (1.00%)", "Imp =         0.00 (2.00%)", "Imp =         0.00 (3.00%)"},
          ""},
         {"BeyondADoubleStopsTheParse", "begin\n100,1\n1e309,1\n", {}, "'1e309' is not a valid floating point value", 3},
-        {"MillionCharacterCommentAndNotes", Kept(";" + million_x + "\nbegin\n1000,1 " + million_x + "\nend\n"),
+        {"MillionCharacterCommentAndNotes", Kept(";" + millionX + "\nbegin\n1000,1 " + millionX + "\nend\n"),
          {"Imp =     1,000.00 (1.00%)"}, ""},
-        {"MillionDigitWordIsBeyondADouble", Kept("begin\n" + million_digits + ",1\n"), {},
-         Kept("'" + million_digits + "' is not a valid floating point value"), 2},
-        {"MillionDigitFractionIsBelowADouble", Kept("begin\n" + million_digit_fraction + ",1\n"),
+        {"MillionDigitWordIsBeyondADouble", Kept("begin\n" + millionDigits + ",1\n"), {},
+         Kept("'" + millionDigits + "' is not a valid floating point value"), 2},
+        {"MillionDigitFractionIsBelowADouble", Kept("begin\n" + millionDigitFraction + ",1\n"),
          {"Imp =         0.00 (1.00%)"}, ""},
-        {"NegativeExponentDoesNotBringDigitsIntoRange", Kept("begin\n" + beyond_double + ",1\n"), {},
-         Kept("'" + beyond_double + "' is not a valid floating point value"), 2},
+        {"NegativeExponentDoesNotBringDigitsIntoRange", Kept("begin\n" + beyondDouble + ",1\n"), {},
+         Kept("'" + beyondDouble + "' is not a valid floating point value"), 2},
     };
 }
 
@@ -343,7 +343,7 @@ struct UsageRow {
 
 std::vector<UsageRow> UsageRows()
 {
-    const std::string beyond_double = "1" + std::string(400, '0') + "e-10";
+    const std::string beyondDouble = "1" + std::string(400, '0') + "e-10";
     return {
         {"NotANumber", "divider --ratio nan", "'nan' is not a number for --ratio"},
         {"Infinity", "value --tol inf", "'inf' is not a number for --tol"},
@@ -353,8 +353,8 @@ std::vector<UsageRow> UsageRows()
         {"FixToleranceBeyondADouble", "value --fix R2=100:1e309", "'1e309' is not a number for --fix"},
         {"HexadecimalNumber", "psu --vout-max 0x10", "'0x10' is not a number for --vout-max"},
         {"LeadingBlank", "psu --idiv-max ' 5'", "' 5' is not a number for --idiv-max"},
-        {"DigitsBeyondADoubleDespiteTheExponent", "value --value " + beyond_double,
-         "'" + beyond_double + "' is not a number for --value"},
+        {"DigitsBeyondADoubleDespiteTheExponent", "value --value " + beyondDouble,
+         "'" + beyondDouble + "' is not a number for --value"},
         {"DeviceBelowTheFirst", "psu --device -1", "unknown device '-1'"},
         {"FixSlotZero", "divider --fix R0=1:1", "--fix names R1, R2 or R3, not 'R0'"},
         {"EmptyArrangement", "divider --arrangement ''", "unknown arrangement ''"},
@@ -388,38 +388,38 @@ struct SettingsRow {
 
 std::vector<SettingsRow> SettingsRows()
 {
-    const auto list_section = [](const char* entries) {
+    const auto listSection = [](const char* entries) {
         return Kept(std::string("[Misc]\nFormVersion=1\n[Misc.mResistors_Lines]\n") + entries);
     };
-    const std::string long_text(100'000, 'x');
+    const std::string longText(100'000, 'x');
     std::string binary;
     for (int i = 0; i < 4096; ++i)
         binary += static_cast<char>(i % 256);
-    const Lines only_1000 = ReportHeader + Lines{"Imp =     1,000.00 (1.00%)"};
+    const Lines only1000 = ReportHeader + Lines{"Imp =     1,000.00 (1.00%)"};
     return {
         {"EmptyFileRestoresNothing", "", "considered", std::nullopt, ""},
         {"BinaryFileRestoresNothing", Kept(binary), "considered", std::nullopt, ""},
-        {"CutInsideAKeyKeepsTheWholeItems", list_section("Count=4\nItem0=begin\nItem1=1000,1\nIt"), "considered",
-         only_1000, ""},
-        {"CutInsideAnItemStopsTheParse", list_section("Count=4\nItem0=begin\nItem1=1000,1\nItem2=22"), "considered",
+        {"CutInsideAKeyKeepsTheWholeItems", listSection("Count=4\nItem0=begin\nItem1=1000,1\nIt"), "considered",
+         only1000, ""},
+        {"CutInsideAnItemStopsTheParse", listSection("Count=4\nItem0=begin\nItem1=1000,1\nItem2=22"), "considered",
          ReportHeader, "'' is not a valid floating point value (line 3 of the list)."},
         {"CutInsideTheListSectionNameRestoresNoList", "[Misc]\nFormVersion=1\n[Misc.mResis", "considered",
          std::nullopt, ""},
-        {"HugeCountTakesTheItemsPresent", list_section("Count=2000000000\nItem0=begin\nItem1=1000,1\n"),
-         "considered", only_1000, ""},
+        {"HugeCountTakesTheItemsPresent", listSection("Count=2000000000\nItem0=begin\nItem1=1000,1\n"),
+         "considered", only1000, ""},
         {"ItemFarBeyondTheOthersRestoresNoList",
-         list_section("Count=2000000000\nItem0=begin\nItem1999999999=1000,1\n"), "considered", std::nullopt, ""},
+         listSection("Count=2000000000\nItem0=begin\nItem1999999999=1000,1\n"), "considered", std::nullopt, ""},
         {"FirstOfDuplicateSectionsAndKeysWins",
-         list_section("Count=2\nItem0=begin\nItem1=1000,1\nItem1=2000,1\n"
+         listSection("Count=2\nItem0=begin\nItem1=1000,1\nItem1=2000,1\n"
                       "[Misc.mResistors_Lines]\nCount=2\nItem0=begin\nItem1=3000,1\n[Misc]\nFormVersion=0\n"),
-         "considered", only_1000, ""},
+         "considered", only1000, ""},
         {"FirstDuplicateFormVersionWins",
          "[Misc]\nFormVersion=0\nFormVersion=1\n[Misc.mResistors_Lines]\nCount=2\nItem0=begin\nItem1=1000,1\n",
          "considered", std::nullopt, ""},
         {"HundredThousandCharacterValues",
          Kept("[Misc]\nFormVersion=1\nrceDiv_Ratio_Value=0.25" + std::string(100'000, '0') +
-              "\nrceDiv_Tol_Value=2\n" + long_text + "=1\n[Misc.mResistors_Lines]\nCount=4\nItem0=begin\n" +
-              "Item1=1000,1 " + long_text + "\nItem2=3000,1\nItem3=;" + long_text + "\n"),
+              "\nrceDiv_Tol_Value=2\n" + longText + "=1\n[Misc.mResistors_Lines]\nCount=4\nItem0=begin\n" +
+              "Item1=1000,1 " + longText + "\nItem2=3000,1\nItem3=;" + longText + "\n"),
          "divider",
          ResultsHeader +
              Lines{"Ratio = 0.2500 ( -1.49%,   1.51%)   R1 =     3,000.00 (1.0%)  R2 =     1,000.00 (1.0%)"},

@@ -65,7 +65,7 @@ TEST(CliOptions, ResistancesReadInShorthandAndOtherNumbersDoNot)
 TEST(CliOptions, ArrangementIgnoresBlanksAndCase)
 {
     EXPECT_EQ(Parse({"divider", "--arrangement", "3R S P"}).Divider.Arrangement, ArrangementKind::R3SP);
-    EXPECT_EQ(Parse({"psu", "--arrangement", "3r2ss"}).Psu.Arrangement, ArrangementKind::R3_2SS);
+    EXPECT_EQ(Parse({"psu", "--arrangement", "3r2ss"}).Psu.Arrangement, ArrangementKind::R32SS);
     EXPECT_EQ(Parse({"value", "--arrangement=3RP"}).Value.Arrangement, ArrangementKind::R3P);
 }
 

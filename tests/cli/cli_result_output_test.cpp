@@ -36,13 +36,13 @@ class CliResultOutput : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        list_ = (std::filesystem::path(::testing::TempDir()) / "ranked.reslist").string();
-        std::ofstream(list_, std::ios::binary) << "begin\n1000,5\n1200,1\n2200,1\n3300,2\n4700,1\nend\n";
+        ListPath = (std::filesystem::path(::testing::TempDir()) / "ranked.reslist").string();
+        std::ofstream(ListPath, std::ios::binary) << "begin\n1000,5\n1200,1\n2200,1\n3300,2\n4700,1\nend\n";
     }
 
     CliOutcome Run(std::vector<std::string_view> extra) const
     {
-        std::vector<std::string_view> args{"value", "--list", list_, "--value", "2000", "--tol", "30",
+        std::vector<std::string_view> args{"value", "--list", ListPath, "--value", "2000", "--tol", "30",
                                            "--arrangement", "2RS"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::ostringstream out, err;
@@ -50,7 +50,7 @@ protected:
         return {status, out.str(), err.str()};
     }
 
-    std::string list_;
+    std::string ListPath;
 };
 
 TEST_F(CliResultOutput, CsvHasAHeaderAndOneRowPerTextLine)
@@ -142,7 +142,7 @@ TEST_F(CliResultOutput, DefaultOutputIsTheTextLinesByteForByte)
 TEST_F(CliResultOutput, CsvOfAFailedPsuCheckHasOnlyTheHeaderAndTheMessageGoesToStderr)
 {
     std::ostringstream out, err;
-    const std::vector<std::string_view> args{"psu", "--list", list_, "--vout-min", "6", "--format", "csv"};
+    const std::vector<std::string_view> args{"psu", "--list", ListPath, "--vout-min", "6", "--format", "csv"};
     EXPECT_EQ(RunCli(ParseCliOptions(args), {".", ","}, out, err), ExitRan);
     EXPECT_EQ(SplitLines(out.str(), "\r\n").size(), 1u);
     EXPECT_EQ(err.str(), "Error - Min output voltage is higher than max\n");

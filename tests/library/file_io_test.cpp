@@ -22,22 +22,22 @@ class FileIo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::path(::testing::TempDir()) / ("file_io_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        Dir = fs::path(::testing::TempDir()) / ("file_io_" + std::to_string(::getpid()));
+        fs::create_directories(Dir);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { fs::remove_all(Dir); }
 
     [[nodiscard]] std::size_t FilesInDir() const
     {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()));
     }
 
-    fs::path dir_;
+    fs::path Dir;
 };
 
 TEST_F(FileIo, WriteReplacesContentAndLeavesNoTemporaryFile)
 {
-    const std::string path = (dir_ / "a.ini").string();
+    const std::string path = (Dir / "a.ini").string();
     WriteFileAtomically(path, "old");
     WriteFileAtomically(path, "new\ncontent");
     EXPECT_EQ(ReadWholeFile(path), "new\ncontent");
@@ -46,17 +46,17 @@ TEST_F(FileIo, WriteReplacesContentAndLeavesNoTemporaryFile)
 
 TEST_F(FileIo, FailedWriteNamesTheFileAndKeepsTheOldOne)
 {
-    const std::string missing_dir = (dir_ / "none" / "a.ini").string();
+    const std::string missingDir = (Dir / "none" / "a.ini").string();
     try {
-        WriteFileAtomically(missing_dir, "x");
+        WriteFileAtomically(missingDir, "x");
         FAIL() << "no error";
     } catch (const ZarvellError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + missing_dir);
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + missingDir);
     }
-    const fs::path target_dir = dir_ / "target";
-    fs::create_directories(target_dir / "inside");
-    EXPECT_THROW(WriteFileAtomically(target_dir.string(), "x"), ZarvellError);
-    EXPECT_TRUE(fs::is_directory(target_dir / "inside"));
+    const fs::path targetDir = Dir / "target";
+    fs::create_directories(targetDir / "inside");
+    EXPECT_THROW(WriteFileAtomically(targetDir.string(), "x"), ZarvellError);
+    EXPECT_TRUE(fs::is_directory(targetDir / "inside"));
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
@@ -65,7 +65,7 @@ TEST_F(FileIo, NeverReplacesADeviceAndFollowsLinks)
     EXPECT_THROW(WriteFileAtomically("/dev/full", "x"), ZarvellError);
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 
-    const fs::path real = dir_ / "real.ini", link = dir_ / "link.ini";
+    const fs::path real = Dir / "real.ini", link = Dir / "link.ini";
     WriteFileAtomically(real.string(), "old");
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink(real, link);
@@ -100,7 +100,7 @@ class WrittenMode : public FileIo, public ::testing::WithParamInterface<ModeCase
 TEST_P(WrittenMode, FollowsTheUmaskOrTheReplacedFile)
 {
     const ModeCase& row = GetParam();
-    const std::string path = (dir_ / "results.csv").string();
+    const std::string path = (Dir / "results.csv").string();
     if (row.Existing) {
         WriteFileAtomically(path, "old");
         ASSERT_EQ(::chmod(path.c_str(), *row.Existing), 0);
@@ -118,16 +118,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrittenMode, ::testing::ValuesIn(ModeCases), tes
 
 TEST_F(FileIo, ReadsEmptyFilesAndRefusesMissingOnesAndFolders)
 {
-    const std::string empty = (dir_ / "empty").string();
+    const std::string empty = (Dir / "empty").string();
     WriteFileAtomically(empty, "");
     EXPECT_EQ(ReadWholeFile(empty), "");
-    EXPECT_EQ(ReadWholeFile((dir_ / "missing").string()), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(dir_.string()), std::nullopt);
+    EXPECT_EQ(ReadWholeFile((Dir / "missing").string()), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Dir.string()), std::nullopt);
 }
 
 TEST_F(FileIo, ReadingWithALimitStopsSoonAfterIt)
 {
-    const std::string small = (dir_ / "small").string();
+    const std::string small = (Dir / "small").string();
     WriteFileAtomically(small, "0123456789");
     EXPECT_EQ(ReadWholeFile(small, 10), "0123456789");
     EXPECT_GT(ReadWholeFile(small, 9).value().size(), 9u);
@@ -197,10 +197,10 @@ class BlockedWrite : public FileIo, public ::testing::WithParamInterface<WriteBl
 
 TEST_P(BlockedWrite, ReportsTheFileAndKeepsTheOldSettingsWhole)
 {
-    const std::string path = (dir_ / "KTL_Zarvell.ini").string();
-    const std::string old_text = SettingsText("0.5", "begin\n1000,1\nend\n");
-    WriteFileAtomically(path, old_text);
-    const std::string reason = GetParam().Set(dir_);
+    const std::string path = (Dir / "KTL_Zarvell.ini").string();
+    const std::string oldText = SettingsText("0.5", "begin\n1000,1\nend\n");
+    WriteFileAtomically(path, oldText);
+    const std::string reason = GetParam().Set(Dir);
     std::string error;
     if (reason.empty()) {
         try {
@@ -209,11 +209,11 @@ TEST_P(BlockedWrite, ReportsTheFileAndKeepsTheOldSettingsWhole)
             error = e.what();
         }
     }
-    GetParam().Lift(dir_);
+    GetParam().Lift(Dir);
     if (!reason.empty())
         GTEST_SKIP() << reason;
     EXPECT_EQ(error, "Unable to write to " + path);
-    EXPECT_EQ(ReadWholeFile(path), old_text);
+    EXPECT_EQ(ReadWholeFile(path), oldText);
     EXPECT_EQ(FilesInDir(), 1u);
 }
 

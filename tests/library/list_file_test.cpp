@@ -19,12 +19,12 @@ class ListFileText : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::path(::testing::TempDir()) / ("list_file_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        Dir = fs::path(::testing::TempDir()) / ("list_file_" + std::to_string(::getpid()));
+        fs::create_directories(Dir);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { fs::remove_all(Dir); }
 
-    [[nodiscard]] std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+    [[nodiscard]] std::string PathOf(const char* name) const { return (Dir / name).string(); }
     static void WriteBytes(const std::string& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -35,7 +35,7 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    fs::path dir_;
+    fs::path Dir;
 };
 
 TEST_F(ListFileText, ReadsEveryLineEndAsLfAndWindows1252AsUtf8)
@@ -50,7 +50,7 @@ TEST_F(ListFileText, ReadsEveryLineEndAsLfAndWindows1252AsUtf8)
 TEST_F(ListFileText, AMissingFileOrAFolderCannotBeOpened)
 {
     EXPECT_EQ(ReadListFileText(PathOf("missing.reslist")).Status, ListFileStatus::CannotOpen);
-    EXPECT_EQ(ReadListFileText(dir_.string()).Status, ListFileStatus::CannotOpen);
+    EXPECT_EQ(ReadListFileText(Dir.string()).Status, ListFileStatus::CannotOpen);
 }
 
 TEST_F(ListFileText, IsWrittenWithCrLfAndReadBackAsWritten)
@@ -76,7 +76,7 @@ TEST_F(ListFileText, AFailedWriteThrowsAndLeavesTheOldFile)
 {
     const std::string path = PathOf("kept.reslist");
     WriteBytes(path, "old\r\n");
-    EXPECT_THROW(WriteListFileText((dir_ / "kept.reslist" / "inside").string(), "new"), ZarvellError);
+    EXPECT_THROW(WriteListFileText((Dir / "kept.reslist" / "inside").string(), "new"), ZarvellError);
     EXPECT_EQ(ReadBytes(path), "old\r\n");
 }
 

@@ -10,10 +10,6 @@
 namespace zarvell {
 namespace {
 
-struct RecordBefore {
-    bool operator()(const ResultRecord& a, const ResultRecord& b) const { return RanksBefore(a, b); }
-};
-
 // Records whose figures come from a few values each, so that many tie on everything but
 // their search order, and some have no figure at all.
 std::vector<ResultRecord> RandomRecords(std::mt19937_64& rng, std::size_t count)
@@ -46,11 +42,11 @@ TEST(BestSelection, KeepsWhatSortingEverythingAndTakingTheFirstKKeeps)
     for (const std::size_t count : {0u, 1u, 5u, 200u, 3000u}) {
         for (const std::size_t capacity : {0u, 1u, 2u, 7u, 150u, 5000u}) {
             const std::vector<ResultRecord> records = RandomRecords(rng, count);
-            BestSelection<ResultRecord, RecordBefore> selection(capacity, {});
+            BestSelection<ResultRecord, RankOrder> selection(capacity, {});
             for (const ResultRecord& record : records)
                 selection.Offer(record);
             std::vector<ResultRecord> sorted = records;
-            std::ranges::sort(sorted, RecordBefore{});
+            std::ranges::sort(sorted, RankOrder{});
             sorted.resize(std::min(capacity, count));
             EXPECT_EQ(selection.Offered(), count);
             EXPECT_EQ(Orders(selection.TakeBestFirst()), Orders(sorted)) << count << " records, keeping " << capacity;
@@ -61,7 +57,7 @@ TEST(BestSelection, KeepsWhatSortingEverythingAndTakingTheFirstKKeeps)
 TEST(BestSelection, NeverHoldsMoreThanItsCapacity)
 {
     std::mt19937_64 rng(5);
-    BestSelection<ResultRecord, RecordBefore> selection(10, {});
+    BestSelection<ResultRecord, RankOrder> selection(10, {});
     for (const ResultRecord& record : RandomRecords(rng, 1000)) {
         selection.Offer(record);
         ASSERT_LE(selection.Size(), 10u);

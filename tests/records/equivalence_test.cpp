@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EquivalenceRow{"R1OverR2_NoneTrade", ArrangementKind::R2, {0, 1, 2}},
                       EquivalenceRow{"R1OverR2ParallelR3_OnlyR2AndR3Trade", ArrangementKind::R3SP, {0, 1, 1}},
                       EquivalenceRow{"R1ParallelR3OverR2_OnlyR1AndR3Trade", ArrangementKind::R3PS, {0, 1, 0}},
-                      EquivalenceRow{"R1SeriesR2OverR3_OnlyR1AndR2Trade", ArrangementKind::R3_2SS, {0, 0, 2}},
+                      EquivalenceRow{"R1SeriesR2OverR3_OnlyR1AndR2Trade", ArrangementKind::R32SS, {0, 0, 2}},
                       EquivalenceRow{"R1OverR2SeriesR3_OnlyR2AndR3Trade", ArrangementKind::R3S2S, {0, 1, 1}},
                       EquivalenceRow{"TwoInParallel_BothTrade", ArrangementKind::R2P, {0, 0, 2}},
                       EquivalenceRow{"TwoInSeries_BothTrade", ArrangementKind::R2S, {0, 0, 2}},

@@ -41,8 +41,8 @@ TEST(WindowPlacement, BadNumbersFallBackToTheCurrentRectangle)
 
 TEST(WindowPlacement, IsNotAppliedOnOtherDensityOrEmptyRectangle)
 {
-    const IniFile other_density = IniFile::Parse("[Misc]\nShowCmd=3\nPixelsPerInch=144\nNormPos=1,2,300,400\n");
-    const RestoredPlacement restored = ReadPlacement(other_density, Screen1024, Current);
+    const IniFile otherDensity = IniFile::Parse("[Misc]\nShowCmd=3\nPixelsPerInch=144\nNormPos=1,2,300,400\n");
+    const RestoredPlacement restored = ReadPlacement(otherDensity, Screen1024, Current);
     EXPECT_FALSE(restored.Normal);
     EXPECT_EQ(restored.State, WindowState::Maximized);
     EXPECT_FALSE(ReadPlacement(IniFile::Parse("[Misc]\nNormPos=300,2,300,400\n"), Screen1024, Current).Normal);

@@ -92,13 +92,13 @@ TypingFault FaultAt(const QString& text, qsizetype pos, const FieldSpec& spec, c
 QString Localised(const std::string& digits, const NumberSeparators& separators, bool grouped)
 {
     const bool negative = !digits.empty() && digits.front() == '-';
-    const std::string unsigned_digits = negative ? digits.substr(1) : digits;
-    const std::size_t point = unsigned_digits.find('.');
-    const std::string integer = unsigned_digits.substr(0, point);
+    const std::string unsignedDigits = negative ? digits.substr(1) : digits;
+    const std::size_t point = unsignedDigits.find('.');
+    const std::string integer = unsignedDigits.substr(0, point);
     std::string out = negative ? "-" : "";
     out += grouped ? Grouped(integer, separators.Thousands) : integer;
     if (point != std::string::npos)
-        out += separators.Decimal + unsigned_digits.substr(point + 1);
+        out += separators.Decimal + unsignedDigits.substr(point + 1);
     return QString::fromStdString(out);
 }
 

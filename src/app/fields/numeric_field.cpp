@@ -72,7 +72,7 @@ void NumericField::ShowPocketCalculator()
     if (calculator_)
         return;
     calculator_ = new PocketCalculator(Value(), separators_, this);
-    connect(calculator_, &PocketCalculator::resultChosen, this, &NumericField::SetValue);
+    connect(calculator_, &PocketCalculator::ResultChosen, this, &NumericField::SetValue);
     calculator_->PopUpBelow(this);
 }
 
@@ -229,7 +229,7 @@ bool NumericField::TypesThousandsSeparator(const QString& keyText) const
 void NumericField::RefuseKey(const QString& why)
 {
     QApplication::beep();
-    Q_EMIT keystrokeRefused();
+    Q_EMIT KeystrokeRefused();
     refusalHint_->ShowAt(mapToGlobal(cursorRect().bottomLeft()), why);
 }
 

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
-    void keystrokeRefused();
+    void KeystrokeRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,7 +64,7 @@ private:
     [[nodiscard]] bool AcceptsText(const QString& text);
     [[nodiscard]] bool TypesDecimalSeparator(const QString& keyText) const;
     [[nodiscard]] bool TypesThousandsSeparator(const QString& keyText) const;
-    // Beeps, tells keystrokeRefused and shows why at the cursor.
+    // Beeps, tells KeystrokeRefused and shows why at the cursor.
     void RefuseKey(const QString& why);
     [[nodiscard]] int DropDownWidth() const;
 

@@ -184,7 +184,7 @@ void PocketCalculator::Press(CalcKey key)
     if (key != CalcKey::Equals)
         return;
     if (const auto result = arithmetic_.Shown()) {
-        Q_EMIT resultChosen(*result);
+        Q_EMIT ResultChosen(*result);
         close();
     }
 }

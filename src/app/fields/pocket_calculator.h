@@ -30,7 +30,7 @@ public:
     void Press(CalcKey key);
 
 Q_SIGNALS:
-    void resultChosen(double value);
+    void ResultChosen(double value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

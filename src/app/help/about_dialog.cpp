@@ -52,7 +52,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 void AboutDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawAboutLogo(painter, rect());
+    DrawAboutLogo(painter, rect());
 }
 
 }  // namespace zarvell

@@ -28,7 +28,7 @@ QPainterPath LogoShape()
 
 }  // namespace
 
-void drawAboutLogo(QPainter& painter, const QRectF& target)
+void DrawAboutLogo(QPainter& painter, const QRectF& target)
 {
     painter.save();
     painter.fillRect(target, QColor(0xdc, 0xdc, 0xdc));

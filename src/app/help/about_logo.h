@@ -6,6 +6,6 @@ class QRectF;
 namespace zarvell {
 
 // The About box's background: the maker's logo, embossed in pale grey, filling target.
-void drawAboutLogo(QPainter& painter, const QRectF& target);
+void DrawAboutLogo(QPainter& painter, const QRectF& target);
 
 }  // namespace zarvell

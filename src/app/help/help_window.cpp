@@ -32,8 +32,8 @@ void HelpWindow::ShowSection(const QString& anchor)
 
 const QUrl& HelpWindow::PageUrl()
 {
-    static const QUrl url(QStringLiteral("qrc:/help/zarvell-help.html"));
-    return url;
+    static const QUrl Url(QStringLiteral("qrc:/help/zarvell-help.html"));
+    return Url;
 }
 
 }  // namespace zarvell

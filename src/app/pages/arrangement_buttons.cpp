@@ -65,7 +65,7 @@ void ArrangementButtons::Select(std::optional<ArrangementKind> arrangement)
 void ArrangementButtons::ButtonToggled(bool checked)
 {
     if (checked)
-        Q_EMIT arrangementSelected();
+        Q_EMIT ArrangementSelected();
 }
 
 }  // namespace zarvell

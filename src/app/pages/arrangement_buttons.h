@@ -15,7 +15,7 @@ class QRadioButton;
 namespace zarvell {
 
 // A calculator tab's column of arrangement radio buttons, captioned "2R", "3R S P", ...
-// At most one is selected; arrangementSelected is emitted whenever one becomes selected,
+// At most one is selected; ArrangementSelected is emitted whenever one becomes selected,
 // by the user or by the program, and not when one is cleared.
 class ArrangementButtons final : public QWidget {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     void Select(std::optional<ArrangementKind> arrangement);
 
 Q_SIGNALS:
-    void arrangementSelected();
+    void ArrangementSelected();
 
 private:
     void ButtonToggled(bool checked);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <span>
 
 #include <QPainter>
 #include <QRectF>
@@ -14,102 +16,119 @@ constexpr double JunctionRadius = 2.0;
 constexpr double TerminalRadius = 2.5;
 constexpr double LabelGap = 3.0;
 
-using WirePoints = std::initializer_list<QPointF>;
+// Where the parts go: the arms hang from the middle column, the input comes in from the
+// left at the top, and the output leaves to the right at the tap.
+constexpr double Middle = 64.0;
+constexpr double TopRow = 14.0;
+constexpr double InputColumn = 6.0;
+constexpr double OutputColumn = 122.0;
+constexpr double Lead = 14.0;  // a wire between two parts
+constexpr double Leg = 10.0;  // a side-by-side member's wire to its bar
+constexpr double BodyHeight = DiagramResistorSize.height();
 
-QPolygonF Wire(WirePoints points)
+QPolygonF Wire(std::initializer_list<QPointF> points)
 {
     return QPolygonF(QList<QPointF>(points));
 }
 
-DiagramResistor Labelled(QPointF centre, const char* label, LabelSide side = LabelSide::Left)
+void AddVerticalWire(DiagramDrawing& drawing, double x, double from, double to)
 {
-    return {centre, QString::fromLatin1(label), side};
+    drawing.Wires.push_back(Wire({{x, from}, {x, to}}));
 }
 
-DiagramResistor Unlabelled(QPointF centre)
+// A divider's resistors carry their names (slot 0 is R1); a combined resistor's do not.
+void AddResistor(DiagramDrawing& drawing, QPointF centre, int slot, bool labelled, LabelSide side)
 {
-    return {centre, {}, LabelSide::Left};
+    drawing.Resistors.push_back({centre, labelled ? QStringLiteral("R%1").arg(slot + 1) : QString(), side});
 }
 
-DiagramDrawing TwoR()
+// One member, or several in series, one below the other from top; returns the bottom end.
+double PlaceInLine(DiagramDrawing& drawing, std::span<const int> members, double top, bool labelled)
 {
-    return {{Wire({{6, 14}, {64, 14}, {64, 30}}), Wire({{64, 62}, {64, 98}}), Wire({{64, 84}, {122, 84}}),
-             Wire({{64, 130}, {64, 142}})},
-            {Labelled({64, 46}, "R1"), Labelled({64, 114}, "R2")},
-            {{64, 142}},
-            {{64, 84}},
-            {{6, 14}, {122, 84}}};
-}
-
-DiagramDrawing ThreeRSP()
-{
-    return {{Wire({{6, 14}, {64, 14}, {64, 30}}), Wire({{64, 62}, {64, 96}}), Wire({{64, 84}, {122, 84}}),
-             Wire({{40, 106}, {40, 96}, {88, 96}, {88, 106}}), Wire({{40, 138}, {40, 148}}),
-             Wire({{88, 138}, {88, 148}})},
-            {Labelled({64, 46}, "R1"), Labelled({40, 122}, "R2"), Labelled({88, 122}, "R3", LabelSide::Right)},
-            {{40, 148}, {88, 148}},
-            {{64, 84}, {64, 96}},
-            {{6, 14}, {122, 84}}};
-}
-
-DiagramDrawing ThreeRPS()
-{
-    return {{Wire({{6, 14}, {64, 14}, {64, 24}}), Wire({{40, 34}, {40, 24}, {88, 24}, {88, 34}}),
-             Wire({{40, 66}, {40, 76}, {88, 76}, {88, 66}}), Wire({{64, 76}, {64, 104}}),
-             Wire({{64, 92}, {122, 92}}), Wire({{64, 136}, {64, 148}})},
-            {Labelled({40, 50}, "R1"), Labelled({88, 50}, "R3", LabelSide::Right), Labelled({64, 120}, "R2")},
-            {{64, 148}},
-            {{64, 24}, {64, 76}, {64, 92}},
-            {{6, 14}, {122, 92}}};
-}
-
-DiagramDrawing ThreeR2SS()
-{
-    return {{Wire({{6, 12}, {64, 12}, {64, 22}}), Wire({{64, 54}, {64, 68}}), Wire({{64, 100}, {64, 132}}),
-             Wire({{64, 118}, {122, 118}}), Wire({{64, 164}, {64, 178}})},
-            {Labelled({64, 38}, "R1"), Labelled({64, 84}, "R2"), Labelled({64, 148}, "R3")},
-            {{64, 178}},
-            {{64, 118}},
-            {{6, 12}, {122, 118}}};
-}
-
-DiagramDrawing ThreeRS2S()
-{
-    return {{Wire({{6, 12}, {64, 12}, {64, 22}}), Wire({{64, 54}, {64, 84}}), Wire({{64, 70}, {122, 70}}),
-             Wire({{64, 116}, {64, 132}}), Wire({{64, 164}, {64, 178}})},
-            {Labelled({64, 38}, "R1"), Labelled({64, 100}, "R2"), Labelled({64, 148}, "R3")},
-            {{64, 178}},
-            {{64, 70}},
-            {{6, 12}, {122, 70}}};
-}
-
-// Resistors side by side at the given columns between two bars, the terminals above and
-// below the middle.
-DiagramDrawing SideBySide(std::initializer_list<double> columns)
-{
-    const double left = *columns.begin();
-    const double right = *(columns.end() - 1);
-    DiagramDrawing drawing{{Wire({{64, 14}, {64, 36}}), Wire({{left, 36}, {right, 36}}),
-                                 Wire({{left, 96}, {right, 96}}), Wire({{64, 96}, {64, 118}})},
-                                {},
-                                {},
-                                {{64, 36}, {64, 96}},
-                                {{64, 14}, {64, 118}}};
-    for (const double x : columns) {
-        drawing.Wires.push_back(Wire({{x, 36}, {x, 50}}));
-        drawing.Wires.push_back(Wire({{x, 82}, {x, 96}}));
-        drawing.Resistors.push_back(Unlabelled({x, 66}));
+    double y = top;
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        if (n > 0) {
+            AddVerticalWire(drawing, Middle, y, y + Lead);
+            y += Lead;
+        }
+        AddResistor(drawing, {Middle, y + BodyHeight / 2}, members[n], labelled, LabelSide::Left);
+        y += BodyHeight;
     }
+    return y;
+}
+
+// Members in parallel, side by side between a bar at top and one below them, each bar
+// joined to the middle column; returns the lower bar's height. Names sit outside the row.
+double PlaceSideBySide(DiagramDrawing& drawing, std::span<const int> members, double top, bool labelled)
+{
+    // Two stand wide apart; three share a narrower pitch to stay inside the frame.
+    const double pitch = members.size() == 2 ? 48.0 : 36.0;
+    const double left = Middle - pitch * static_cast<double>(members.size() - 1) / 2;
+    const double right = left + pitch * static_cast<double>(members.size() - 1);
+    const double bottom = top + Leg + BodyHeight + Leg;
+    drawing.Wires.push_back(Wire({{left, top + Leg}, {left, top}, {right, top}, {right, top + Leg}}));
+    drawing.Wires.push_back(Wire({{left, bottom - Leg}, {left, bottom}, {right, bottom}, {right, bottom - Leg}}));
+    drawing.Junctions.push_back({Middle, top});
+    drawing.Junctions.push_back({Middle, bottom});
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        const double x = left + pitch * static_cast<double>(n);
+        if (n > 0 && n + 1 < members.size()) {
+            AddVerticalWire(drawing, x, top, top + Leg);
+            AddVerticalWire(drawing, x, bottom - Leg, bottom);
+        }
+        const LabelSide side = n + 1 == members.size() ? LabelSide::Right : LabelSide::Left;
+        AddResistor(drawing, {x, top + Leg + BodyHeight / 2}, members[n], labelled, side);
+    }
+    return bottom;
+}
+
+// Places an arm's members by its form from top down; returns where the arm ends below.
+double PlaceArm(DiagramDrawing& drawing, const ArmLayout& arm, double top, bool labelled)
+{
+    const bool sideBySide = arm.Form == ArmForm::Parallel || arm.Form == ArmForm::ThreeParallel;
+    return sideBySide ? PlaceSideBySide(drawing, arm.Members(), top, labelled)
+                      : PlaceInLine(drawing, arm.Members(), top, labelled);
+}
+
+const ArmLayout& ArmOn(const ArrangementFacts& facts, ArmSide side)
+{
+    return *std::ranges::find(facts.Arms(), side, &ArmLayout::Side);
+}
+
+// The input at the top left feeds the top arm; the tap below it is the output, leaving to
+// the right; the bottom arm runs from the tap to ground.
+DiagramDrawing DividerDrawing(const ArrangementFacts& facts)
+{
+    DiagramDrawing drawing;
+    drawing.Terminals.push_back({InputColumn, TopRow});
+    drawing.Wires.push_back(Wire({{InputColumn, TopRow}, {Middle, TopRow}, {Middle, TopRow + Lead}}));
+    const double topEnd = PlaceArm(drawing, ArmOn(facts, ArmSide::Top), TopRow + Lead, true);
+    const double tap = topEnd + Lead;
+    AddVerticalWire(drawing, Middle, topEnd, tap + Lead);
+    drawing.Wires.push_back(Wire({{Middle, tap}, {OutputColumn, tap}}));
+    drawing.Junctions.push_back({Middle, tap});
+    drawing.Terminals.push_back({OutputColumn, tap});
+    const double bottomEnd = PlaceArm(drawing, ArmOn(facts, ArmSide::Bottom), tap + Lead, true);
+    AddVerticalWire(drawing, Middle, bottomEnd, bottomEnd + Lead);
+    drawing.Grounds.push_back({Middle, bottomEnd + Lead});
     return drawing;
 }
 
-DiagramDrawing TwoRS()
+// The one arm between a terminal above and one below, its resistors unnamed.
+DiagramDrawing CombinedDrawing(const ArrangementFacts& facts)
 {
-    return {{Wire({{64, 14}, {64, 30}}), Wire({{64, 62}, {64, 76}}), Wire({{64, 108}, {64, 124}})},
-            {Unlabelled({64, 46}), Unlabelled({64, 92})},
-            {},
-            {},
-            {{64, 14}, {64, 124}}};
+    DiagramDrawing drawing;
+    drawing.Terminals.push_back({Middle, TopRow});
+    AddVerticalWire(drawing, Middle, TopRow, TopRow + Lead);
+    const double end = PlaceArm(drawing, ArmOn(facts, ArmSide::Whole), TopRow + Lead, false);
+    AddVerticalWire(drawing, Middle, end, end + Lead);
+    drawing.Terminals.push_back({Middle, end + Lead});
+    return drawing;
+}
+
+DiagramDrawing DrawingOf(const ArrangementFacts& facts)
+{
+    return facts.IsDivider ? DividerDrawing(facts) : CombinedDrawing(facts);
 }
 
 void DrawResistor(QPainter& painter, const DiagramResistor& resistor)
@@ -157,11 +176,13 @@ void DrawDrawing(QPainter& painter, const DiagramDrawing& drawing)
 
 const DiagramDrawing& ArrangementDrawing(ArrangementKind arrangement)
 {
-    static const std::array<DiagramDrawing, ArrangementCount> drawings = {
-        TwoR(), ThreeRSP(), ThreeRPS(), ThreeR2SS(), ThreeRS2S(), SideBySide({40, 88}), TwoRS(),
-        SideBySide({28, 64, 100}),
-    };
-    return drawings[static_cast<std::size_t>(arrangement)];
+    static const std::array<DiagramDrawing, ArrangementCount> Drawings = [] {
+        std::array<DiagramDrawing, ArrangementCount> all;
+        for (const ArrangementFacts& facts : Arrangements)
+            all[static_cast<std::size_t>(facts.Kind)] = DrawingOf(facts);
+        return all;
+    }();
+    return Drawings[static_cast<std::size_t>(arrangement)];
 }
 
 void DrawArrangement(QPainter& painter, const QRectF& target, ArrangementKind arrangement)

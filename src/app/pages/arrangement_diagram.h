@@ -40,6 +40,8 @@ struct DiagramDrawing {
     std::vector<QPointF> Terminals;   // the open ends: input, output
 };
 
+// The picture, laid out from the arrangement's arms in the core's table: each arm's members
+// in a line or side by side by its form, the arms one above the other for a divider.
 [[nodiscard]] const DiagramDrawing& ArrangementDrawing(ArrangementKind arrangement);
 
 // Paints the picture on white, scaled evenly to fit target and centred in it.

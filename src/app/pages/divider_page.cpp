@@ -45,8 +45,8 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
     connect(outputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
-    connect(arrangements_, &ArrangementButtons::arrangementSelected, this, &DividerPage::UpdateControls);
-    connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &DividerPage::UpdateControls);
+    connect(arrangements_, &ArrangementButtons::ArrangementSelected, this, &DividerPage::UpdateControls);
+    connect(fixedValues_, &FixedValuesGroup::FixedToggled, this, &DividerPage::UpdateControls);
 }
 
 QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)

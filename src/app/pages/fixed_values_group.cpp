@@ -27,7 +27,7 @@ FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const NumberSe
         grid->addWidget(controls.Tol, line, 3);
         grid->addWidget(MakeUnitLabel(QStringLiteral("%"), this), line, 4);
         grid->addWidget(controls.Fixed, line, 5);
-        connect(controls.Fixed, &QCheckBox::toggled, this, &FixedValuesGroup::fixedToggled);
+        connect(controls.Fixed, &QCheckBox::toggled, this, &FixedValuesGroup::FixedToggled);
     }
     grid->setColumnStretch(6, 1);
 }

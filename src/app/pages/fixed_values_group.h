@@ -38,7 +38,7 @@ public:
 
 Q_SIGNALS:
     // A "Fixed" box's checked state changed, by the user or by the program.
-    void fixedToggled();
+    void FixedToggled();
 
 private:
     struct RowControls {

@@ -89,8 +89,8 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
                    fixedValues_->TabChain(),
                    {calculateButton_, showPonderingsBox_, knownDevices_}});
 
-    connect(arrangements_, &ArrangementButtons::arrangementSelected, this, &PsuPage::UpdateControls);
-    connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &PsuPage::UpdateControls);
+    connect(arrangements_, &ArrangementButtons::ArrangementSelected, this, &PsuPage::UpdateControls);
+    connect(fixedValues_, &FixedValuesGroup::FixedToggled, this, &PsuPage::UpdateControls);
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);
 }
 

@@ -43,8 +43,8 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
     AddCalculateKeys(this, calculateButton_);
     ChainTabOrder({arrangements_->TabChain(), fixedValues_->TabChain(), {calculateButton_, valueField_, tolField_}});
 
-    connect(arrangements_, &ArrangementButtons::arrangementSelected, this, &ValuePage::UpdateControls);
-    connect(fixedValues_, &FixedValuesGroup::fixedToggled, this, &ValuePage::UpdateControls);
+    connect(arrangements_, &ArrangementButtons::ArrangementSelected, this, &ValuePage::UpdateControls);
+    connect(fixedValues_, &FixedValuesGroup::FixedToggled, this, &ValuePage::UpdateControls);
 }
 
 RVInputs ValuePage::Inputs() const

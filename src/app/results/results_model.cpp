@@ -9,6 +9,7 @@
 
 #include "app/results/record_cells.h"
 #include "records/equivalence.h"
+#include "records/ranking.h"
 
 namespace zarvell {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/results/best_records.h"
-#include "app/results/rank_order.h"
 #include "records/best_selection.h"
+#include "records/ranking.h"
 #include "engine/result_sink.h"
 #include "library/number_format.h"
 

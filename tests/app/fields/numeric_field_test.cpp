@@ -20,8 +20,7 @@ class FieldHost {
 public:
     FieldHost(const NumericFieldKind& kind, double initial, const NumberSeparators& separators)
         : field_(new NumericField(QStringLiteral("field"), kind, initial, separators, &window_)),
-          other_(new QLineEdit(&window_)),
-          refused_(field_, &NumericField::keystrokeRefused)
+          other_(new QLineEdit(&window_)), refused_(field_, &NumericField::KeystrokeRefused)
     {
         auto* layout = new QVBoxLayout(&window_);
         layout->addWidget(field_);

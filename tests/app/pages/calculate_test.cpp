@@ -174,12 +174,12 @@ TEST_F(WindowTest, ClearedFieldsCalculateAsZero)
     EXPECT_EQ(Lines("mResults"), CliLines({"value", "--value", "0", "--tol", "0"}));
 }
 
-// 400 values within 40 % of each other pass any 2R divider with a wide ratio window:
-// 160,000 lines, more than the results area holds.
+// 317 values within a third of each other pass any 2R divider with a wide ratio window:
+// 317 x 317 = 100,489 lines, just more than the results area holds.
 TEST_F(WindowTest, AResultsAreaFullStopsTheSearchWithOneLineSaying)
 {
     QString list = QStringLiteral("begin\n");
-    for (int value = 1000; value < 1400; ++value)
+    for (int value = 1000; value < 1317; ++value)
         list += QStringLiteral("%1,1\n").arg(value);
     list += QStringLiteral("end\n");
     QTemporaryDir folder;
@@ -193,7 +193,7 @@ TEST_F(WindowTest, AResultsAreaFullStopsTheSearchWithOneLineSaying)
     Calculate("btnDivCalc");
 
     std::vector<std::string> cli = CliLines({"divider", "--tol", "50", "--list", path});
-    ASSERT_EQ(cli.size(), 160002u);
+    ASSERT_EQ(cli.size(), 100491u);
     cli.resize(MaxResultLines);
     std::vector<std::string> shown = Lines("mResults");
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(MaxResultLines) + 1);
@@ -203,7 +203,7 @@ TEST_F(WindowTest, AResultsAreaFullStopsTheSearchWithOneLineSaying)
     EXPECT_EQ(shown, cli);
     EXPECT_TRUE(Platform.Errors.empty());
     EXPECT_EQ(StatusLine(),
-              "Stopped at the 100,000-line limit of the text; the table holds the best 100,000 of 160,000");
+              "Stopped at the 100,000-line limit of the text; the table holds the best 100,000 of 100,489");
 }
 
 TEST_F(WindowTest, ALongSearchCanBeCancelledKeepingTheLinesItFound)

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DiagramCase{"2R", ArrangementKind::R2, 2, true, false},
                       DiagramCase{"3R S P", ArrangementKind::R3SP, 3, true, false},
                       DiagramCase{"3R P S", ArrangementKind::R3PS, 3, true, false},
-                      DiagramCase{"3R 2S S", ArrangementKind::R3_2SS, 3, true, true},
+                      DiagramCase{"3R 2S S", ArrangementKind::R32SS, 3, true, true},
                       DiagramCase{"3R S 2S", ArrangementKind::R3S2S, 3, true, true},
                       DiagramCase{"2R P", ArrangementKind::R2P, 2, false, false},
                       DiagramCase{"2R S", ArrangementKind::R2S, 2, false, false},

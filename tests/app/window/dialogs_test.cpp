@@ -40,48 +40,48 @@ class OverwriteQuestionBox : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        question_.Box().open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&question_.Box()));
+        Question.Box().open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Question.Box()));
     }
 
-    OverwriteQuestion question_{nullptr};
+    OverwriteQuestion Question{nullptr};
 };
 
 TEST_F(OverwriteQuestionBox, AsksWithAWarningAndItsWords)
 {
-    EXPECT_EQ(question_.Box().icon(), QMessageBox::Warning);
-    EXPECT_EQ(question_.Box().windowTitle(), "Warning");
-    EXPECT_EQ(question_.Box().text(), "This file exists. Do you want to overwrite it?");
+    EXPECT_EQ(Question.Box().icon(), QMessageBox::Warning);
+    EXPECT_EQ(Question.Box().windowTitle(), "Warning");
+    EXPECT_EQ(Question.Box().text(), "This file exists. Do you want to overwrite it?");
 }
 
 TEST_F(OverwriteQuestionBox, OffersNoOkCancelInThatOrderWithOkTheDefault)
 {
     const auto left = [](const QPushButton* button) { return button->mapToGlobal(QPoint(0, 0)).x(); };
-    EXPECT_LT(left(question_.NoButton()), left(question_.OkButton()));
-    EXPECT_LT(left(question_.OkButton()), left(question_.CancelButton()));
-    EXPECT_EQ(question_.Box().defaultButton(), question_.OkButton());
-    EXPECT_EQ(question_.Box().buttons().size(), 3);
+    EXPECT_LT(left(Question.NoButton()), left(Question.OkButton()));
+    EXPECT_LT(left(Question.OkButton()), left(Question.CancelButton()));
+    EXPECT_EQ(Question.Box().defaultButton(), Question.OkButton());
+    EXPECT_EQ(Question.Box().buttons().size(), 3);
 }
 
 TEST_F(OverwriteQuestionBox, EscapeAnswersCancel)
 {
-    QTest::keyClick(&question_.Box(), Qt::Key_Escape);
-    EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
-    EXPECT_EQ(question_.Answer(), OverwriteAnswer::Cancel);
+    QTest::keyClick(&Question.Box(), Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([&] { return !Question.Box().isVisible(); }));
+    EXPECT_EQ(Question.Answer(), OverwriteAnswer::Cancel);
 }
 
 TEST_F(OverwriteQuestionBox, EnterAnswersOk)
 {
-    QTest::keyClick(&question_.Box(), Qt::Key_Return);
-    EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
-    EXPECT_EQ(question_.Answer(), OverwriteAnswer::Ok);
+    QTest::keyClick(&Question.Box(), Qt::Key_Return);
+    EXPECT_TRUE(Eventually([&] { return !Question.Box().isVisible(); }));
+    EXPECT_EQ(Question.Answer(), OverwriteAnswer::Ok);
 }
 
 TEST_F(OverwriteQuestionBox, NoAnswersNo)
 {
-    question_.NoButton()->click();
-    EXPECT_TRUE(Eventually([&] { return !question_.Box().isVisible(); }));
-    EXPECT_EQ(question_.Answer(), OverwriteAnswer::No);
+    Question.NoButton()->click();
+    EXPECT_TRUE(Eventually([&] { return !Question.Box().isVisible(); }));
+    EXPECT_EQ(Question.Answer(), OverwriteAnswer::No);
 }
 
 struct SaveChangesEnd {

@@ -99,7 +99,7 @@ const ShapeCase ShapeCases[] = {
     {"ParallelPartnerFree", ArrangementKind::R3SP, false, false, false},
     {"ParallelPartnerFixed", ArrangementKind::R3PS, false, true, true},
     {"SeriesPartnerFree", ArrangementKind::R3S2S, false, false, false},
-    {"SeriesPartnerFixed", ArrangementKind::R3_2SS, true, false, true},
+    {"SeriesPartnerFixed", ArrangementKind::R32SS, true, false, true},
     {"ThreeParallelLast", ArrangementKind::R3P, false, false, false},
     {"ThreeParallelFirst", ArrangementKind::R3P, false, true, true},
     {"ThreeParallelSecond", ArrangementKind::R3P, true, false, true},
@@ -122,22 +122,22 @@ using ArmPlacement = ArmShape::ArmPlacement;
 
 class CandidateRange : public ::testing::Test {
 protected:
-    std::mt19937_64 rng_{31};
+    std::mt19937_64 Rng{31};
 
-    double Value() { return std::pow(10.0, std::uniform_real_distribution<double>(-6, 15)(rng_)); }
+    double Value() { return std::pow(10.0, std::uniform_real_distribution<double>(-6, 15)(Rng)); }
 
     // Entries with repeated values; sometimes none or one.
     SortedEntries Sorted()
     {
-        std::vector<TResistor> entries(static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 40)(rng_)));
+        std::vector<TResistor> entries(static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 40)(Rng)));
         for (std::size_t i = 0; i < entries.size(); ++i)
-            entries[i] = {i > 0 && rng_() % 4 == 0 ? entries[i - 1].Value : Value(), 0.0, true};
+            entries[i] = {i > 0 && Rng() % 4 == 0 ? entries[i - 1].Value : Value(), 0.0, true};
         return SortByValue(entries);
     }
 
     ArmShape Shape()
     {
-        const auto kind = static_cast<ArmPlacement>(rng_() % 4);
+        const auto kind = static_cast<ArmPlacement>(Rng() % 4);
         const double q1 = Value(), q2 = Value();
         return {kind, q1, 1.0 / q1, 1.0 / q2};
     }
@@ -145,10 +145,10 @@ protected:
     // An edge on an arm value the search will meet, next to one, or anywhere.
     double Edge(const SortedEntries& sorted, const ArmShape& shape)
     {
-        if (sorted.Values.empty() || rng_() % 4 == 0)
+        if (sorted.Values.empty() || Rng() % 4 == 0)
             return Value();
-        const double arm = shape.ValueAt(sorted, rng_() % sorted.Values.size());
-        const int ulps = static_cast<int>(rng_() % 3) - 1;
+        const double arm = shape.ValueAt(sorted, Rng() % sorted.Values.size());
+        const int ulps = static_cast<int>(Rng() % 3) - 1;
         return ulps == 0 ? arm : std::nextafter(arm, ulps * 1e300);
     }
 
@@ -172,9 +172,9 @@ TEST_F(CandidateRange, HoldsExactlyThePositionsWhoseArmLiesInTheWindow)
         ArmValueWindow window{Edge(sorted, shape), Edge(sorted, shape)};
         if (window.Low > window.High)
             std::swap(window.Low, window.High);
-        if (rng_() % 8 == 0)
+        if (Rng() % 8 == 0)
             window.Low = -Infinity;
-        if (rng_() % 8 == 0)
+        if (Rng() % 8 == 0)
             window.High = Infinity;
         const Positions positions = PositionsInWindow(sorted, shape, window);
         ASSERT_EQ(positions.Begin, CountArms(sorted, shape, [&](double arm) { return arm < window.Low; }));
