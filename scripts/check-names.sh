@@ -24,8 +24,15 @@ mapfile -t sources < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$commands" 
 
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
+# xargs exits 123 when a clang-tidy reported findings (read below); anything else but 0
+# means one was killed or could not run, and its files went unchecked.
+status=0
 printf '%s\0' "${sources[@]}" |
-  xargs -0 -n 4 -P "$(nproc)" "$tidy" -p "$build" --quiet >"$report" 2>/dev/null || true
+  xargs -0 -n 4 -P "$(nproc)" "$tidy" -p "$build" --quiet >"$report" 2>/dev/null || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 123 ]; then
+  echo "check-names.sh: clang-tidy did not finish (xargs status $status): files went unchecked" >&2
+  exit 1
+fi
 # Every finding is an error (.clang-tidy's WarningsAsErrors), and so is a file clang-tidy
 # cannot read: it would hide the names in it.
 if grep -q " error: " "$report"; then
