@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <QString>
 #include <QWidget>
 
+#include "engine/arrangement.h"
 #include "engine/result_sink.h"
 #include "engine/search_options.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
+#include "settings/stored_properties.h"
 
 class QPushButton;
 
@@ -32,18 +35,49 @@ struct PageSearch {
     std::optional<QString> Unreachable;
 };
 
-// What the main window needs of a calculator tab.
+class ArrangementButtons;
+class DiagramView;
+class FixedValuesGroup;
+
+// The parts every calculator tab is built around, by the names the settings and the tests
+// know them by: the arrangement's diagram and buttons, the "Fixed Values" group and the
+// Calculate button.
+struct CalculatorParts {
+    QString DiagramName;
+    ArrangementKind FirstShown;
+    std::span<const StoredProperty> Arrangements;
+    const StoredFixedRows& Fixed;
+    QString CalculateName;
+};
+
+// What the main window needs of a calculator tab, and the parts every tab shares. A change
+// of the arrangement or of a "Fixed" box updates the tab's controls.
 class CalculatorPage : public QWidget {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
-
-    [[nodiscard]] virtual QPushButton* CalculateButton() const = 0;
+    [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
     // The search the fields ask for, read now.
     [[nodiscard]] virtual PageSearch SearchFromInputs() const = 0;
     // Redraws the diagram and enables the fields that the choices on the page call for.
     virtual void UpdateControls() = 0;
+
+protected:
+    CalculatorPage(const CalculatorParts& parts, const NumberSeparators& separators, QWidget* parent);
+
+    [[nodiscard]] DiagramView* Diagram() const { return diagram_; }
+    [[nodiscard]] ArrangementButtons* Arrangements() const { return arrangements_; }
+    [[nodiscard]] FixedValuesGroup* FixedValues() const { return fixedValues_; }
+
+    // Draws the arrangement chosen, if any, and enables the fixed rows: R3 where the page
+    // says it is in use, R1 and R2 as their "Fixed" boxes say.
+    void ShowArrangement(bool r3InUse);
+
+private:
+    DiagramView* diagram_;
+    ArrangementButtons* arrangements_;
+    FixedValuesGroup* fixedValues_;
+    QPushButton* calculateButton_;
 };
 
 // A reason from the core, for the status line.

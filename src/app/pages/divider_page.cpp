@@ -10,7 +10,6 @@
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/calculate_keys.h"
 #include "app/pages/calculator_tab_layout.h"
-#include "app/pages/diagram_view.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
 #include "app/window/stored_widgets.h"
@@ -25,28 +24,24 @@ const DivInputs Initial;
 }  // namespace
 
 DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
-    : CalculatorPage(parent),
-      diagram_(new DiagramView(QStringLiteral("Div_Image"), ArrangementKind::R2, this)),
-      arrangements_(new ArrangementButtons(DividerControls.Arrangements, this)),
-      fixedValues_(new FixedValuesGroup(DividerControls.Fixed, separators, this)),
-      calculateButton_(MakeCalculateButton(QStringLiteral("btnDivCalc"), this)),
+    : CalculatorPage({QStringLiteral("Div_Image"), ArrangementKind::R2, DividerControls.Arrangements,
+                      DividerControls.Fixed, QStringLiteral("btnDivCalc")},
+                     separators, parent),
       ratioField_(MakeStoredField(DividerControls.Ratio, Initial.Ratio, separators, this)),
       tolField_(MakeStoredField(DividerControls.Tol, Initial.TolPercent, separators, this))
 {
     setObjectName(QStringLiteral("tsDiv"));
-    LayOutCalculatorTab(this, QStringLiteral("Potential divider specifications"), diagram_, arrangements_,
+    LayOutCalculatorTab(this, QStringLiteral("Potential divider specifications"), Diagram(), Arrangements(),
                         MakeGroups(separators), MakeStrip());
-    AddCalculateKeys(this, calculateButton_);
-    ChainTabOrder({arrangements_->TabChain(),
+    AddCalculateKeys(this, CalculateButton());
+    ChainTabOrder({Arrangements()->TabChain(),
                    {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
                    {outputImpedance_.DontCare, outputImpedance_.Min, outputImpedance_.Max},
-                   fixedValues_->TabChain(),
-                   {calculateButton_, ratioField_, tolField_}});
+                   FixedValues()->TabChain(),
+                   {CalculateButton(), ratioField_, tolField_}});
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
     connect(outputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
-    connect(arrangements_, &ArrangementButtons::ArrangementSelected, this, &DividerPage::UpdateControls);
-    connect(fixedValues_, &FixedValuesGroup::FixedToggled, this, &DividerPage::UpdateControls);
 }
 
 QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
@@ -58,14 +53,14 @@ QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
     groups->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), stored.OutputDontCare,
                                             stored.OutputMin, stored.OutputMax, Initial.OutputImpedance, separators,
                                             outputImpedance_));
-    groups->addWidget(fixedValues_);
+    groups->addWidget(FixedValues());
     return groups;
 }
 
 QGroupBox* DividerPage::MakeStrip()
 {
     const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Divide Ratio"), this);
-    strip.Row->addWidget(calculateButton_);
+    strip.Row->addWidget(CalculateButton());
     AddStripField(strip.Row, QStringLiteral("Ratio:"), ratioField_);
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
     strip.Row->addStretch();
@@ -78,8 +73,8 @@ DivInputs DividerPage::Inputs() const
             tolField_->Value(),
             {inputImpedance_.DontCare->isChecked(), inputImpedance_.Min->Value(), inputImpedance_.Max->Value()},
             {outputImpedance_.DontCare->isChecked(), outputImpedance_.Min->Value(), outputImpedance_.Max->Value()},
-            arrangements_->Selected(),
-            fixedValues_->Values()};
+            Arrangements()->Selected(),
+            FixedValues()->Values()};
 }
 
 PageSearch DividerPage::SearchFromInputs() const
@@ -92,11 +87,7 @@ void DividerPage::UpdateControls()
 {
     EnableImpedanceFields(inputImpedance_);
     EnableImpedanceFields(outputImpedance_);
-    if (const auto arrangement = arrangements_->Selected())
-        diagram_->ShowDiagram(*arrangement);
-    fixedValues_->EnableR3(!arrangements_->IsSelected(ArrangementKind::R2));
-    fixedValues_->EnableRowByFixedBox(0);
-    fixedValues_->EnableRowByFixedBox(1);
+    ShowArrangement(!Arrangements()->IsSelected(ArrangementKind::R2));
 }
 
 void DividerPage::EnableImpedanceFields(const ImpedanceControls& controls)

@@ -7,14 +7,10 @@
 class QCheckBox;
 class QGroupBox;
 class QLayout;
-class QPushButton;
 
 namespace zarvell {
 
-class ArrangementButtons;
 class NumericField;
-class DiagramView;
-class FixedValuesGroup;
 
 // The "Divider" tab (tsDiv): a potential divider's ratio and tolerance, optional windows
 // on its input and output impedance, its arrangement and fixed resistors.
@@ -26,7 +22,6 @@ public:
 
     [[nodiscard]] DivInputs Inputs() const;
     [[nodiscard]] PageSearch SearchFromInputs() const override;
-    [[nodiscard]] QPushButton* CalculateButton() const override { return calculateButton_; }
 
     // Redraws the diagram and enables the fields the boxes and the arrangement call for.
     void UpdateControls() override;
@@ -47,12 +42,8 @@ private:
                                                 ImpedanceControls& controls);
     static void EnableImpedanceFields(const ImpedanceControls& controls);
 
-    DiagramView* diagram_;
-    ArrangementButtons* arrangements_;
     ImpedanceControls inputImpedance_;
     ImpedanceControls outputImpedance_;
-    FixedValuesGroup* fixedValues_;
-    QPushButton* calculateButton_;
     NumericField* ratioField_;
     NumericField* tolField_;
 };

@@ -14,7 +14,6 @@
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/calculate_keys.h"
 #include "app/pages/calculator_tab_layout.h"
-#include "app/pages/diagram_view.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
 #include "app/window/stored_widgets.h"
@@ -59,9 +58,9 @@ std::optional<QString> InputFaultOf(const PsuInputs& inputs)
 }  // namespace
 
 PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
-    : CalculatorPage(parent),
-      diagram_(new DiagramView(QStringLiteral("PSU_Image"), ArrangementKind::R2, this)),
-      arrangements_(new ArrangementButtons(PsuControls.Arrangements, this)),
+    : CalculatorPage({QStringLiteral("PSU_Image"), ArrangementKind::R2, PsuControls.Arrangements, PsuControls.Fixed,
+                      QStringLiteral("btnPSUCalc")},
+                     separators, parent),
       voutMaxField_(MakeStoredField(PsuControls.VoutMax, Initial.VoutMax, separators, this)),
       voutMinField_(MakeStoredField(PsuControls.VoutMin, Initial.VoutMin, separators, this)),
       idivMaxField_(MakeStoredField(PsuControls.IdivMax, Initial.IdivMaxUA, separators, this)),
@@ -69,8 +68,6 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
       vrefMinField_(MakeStoredField(PsuControls.VrefMin, Initial.VrefMin, separators, this)),
       irefMaxField_(MakeStoredField(PsuControls.IrefMax, Initial.IrefMaxUA, separators, this)),
       irefMinField_(MakeStoredField(PsuControls.IrefMin, Initial.IrefMinUA, separators, this)),
-      fixedValues_(new FixedValuesGroup(PsuControls.Fixed, separators, this)),
-      calculateButton_(MakeCalculateButton(QStringLiteral("btnPSUCalc"), this)),
       showPonderingsBox_(MakeStoredCheckBox(PsuControls.ShowPonderings, QStringLiteral("Show ponderings..."),
                                             Initial.ShowPonderings, this)),
       knownDevices_(new QComboBox(this))
@@ -80,17 +77,15 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
     for (const KnownDevice& device : KnownDevices)
         knownDevices_->addItem(QString::fromUtf8(device.Name.data(), static_cast<qsizetype>(device.Name.size())));
     knownDevices_->setCurrentIndex(DefaultKnownDevice);
-    LayOutCalculatorTab(this, QStringLiteral("PSU voltage feedback divider specifications"), diagram_, arrangements_,
+    LayOutCalculatorTab(this, QStringLiteral("PSU voltage feedback divider specifications"), Diagram(), Arrangements(),
                         MakeGroups(), MakeStrip());
-    AddCalculateKeys(this, calculateButton_);
-    ChainTabOrder({arrangements_->TabChain(),
+    AddCalculateKeys(this, CalculateButton());
+    ChainTabOrder({Arrangements()->TabChain(),
                    {voutMaxField_, voutMinField_, idivMaxField_},
                    {vrefMaxField_, vrefMinField_, irefMaxField_, irefMinField_},
-                   fixedValues_->TabChain(),
-                   {calculateButton_, showPonderingsBox_, knownDevices_}});
+                   FixedValues()->TabChain(),
+                   {CalculateButton(), showPonderingsBox_, knownDevices_}});
 
-    connect(arrangements_, &ArrangementButtons::ArrangementSelected, this, &PsuPage::UpdateControls);
-    connect(fixedValues_, &FixedValuesGroup::FixedToggled, this, &PsuPage::UpdateControls);
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);
 }
 
@@ -98,8 +93,8 @@ PsuInputs PsuPage::Inputs() const
 {
     return {voutMaxField_->Value(), voutMinField_->Value(), idivMaxField_->Value(),
             vrefMaxField_->Value(), vrefMinField_->Value(), irefMaxField_->Value(),
-            irefMinField_->Value(), showPonderingsBox_->isChecked(), arrangements_->Selected(),
-            fixedValues_->Values()};
+            irefMinField_->Value(), showPonderingsBox_->isChecked(), Arrangements()->Selected(),
+            FixedValues()->Values()};
 }
 
 PageSearch PsuPage::SearchFromInputs() const
@@ -110,11 +105,7 @@ PageSearch PsuPage::SearchFromInputs() const
 
 void PsuPage::UpdateControls()
 {
-    if (const auto arrangement = arrangements_->Selected())
-        diagram_->ShowDiagram(*arrangement);
-    fixedValues_->EnableR3(!arrangements_->IsSelected(ArrangementKind::R2));
-    fixedValues_->EnableRowByFixedBox(0);
-    fixedValues_->EnableRowByFixedBox(1);
+    ShowArrangement(!Arrangements()->IsSelected(ArrangementKind::R2));
 }
 
 QLayout* PsuPage::MakeGroups()
@@ -134,14 +125,14 @@ QLayout* PsuPage::MakeGroups()
     QHBoxLayout* specs = MakeGroupRow();
     specs->addWidget(voltageGroup);
     specs->addWidget(referenceGroup);
-    specs->addWidget(fixedValues_);
+    specs->addWidget(FixedValues());
     return specs;
 }
 
 QGroupBox* PsuPage::MakeStrip()
 {
     const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("PSU feedback resistor divider calculator..."), this);
-    strip.Row->addWidget(calculateButton_);
+    strip.Row->addWidget(CalculateButton());
     strip.Row->addSpacing(strip.Row->spacing() * 4);
     strip.Row->addWidget(showPonderingsBox_);
     strip.Row->addStretch();

@@ -7,14 +7,10 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLayout;
-class QPushButton;
 
 namespace zarvell {
 
-class ArrangementButtons;
 class NumericField;
-class DiagramView;
-class FixedValuesGroup;
 
 // The "PSU Divider" tab (TabSheet1): a regulator's feedback divider from the output
 // voltage window, the divider current ceiling and the reference windows, which a known
@@ -27,7 +23,6 @@ public:
 
     [[nodiscard]] PsuInputs Inputs() const;
     [[nodiscard]] PageSearch SearchFromInputs() const override;
-    [[nodiscard]] QPushButton* CalculateButton() const override { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields the arrangement and the
     // "Fixed" boxes call for. Until the first of those changes the tab keeps its designed
@@ -39,8 +34,6 @@ private:
     [[nodiscard]] QGroupBox* MakeStrip();
     void FillReferenceFromDevice();
 
-    DiagramView* diagram_;
-    ArrangementButtons* arrangements_;
     NumericField* voutMaxField_;
     NumericField* voutMinField_;
     NumericField* idivMaxField_;
@@ -48,8 +41,6 @@ private:
     NumericField* vrefMinField_;
     NumericField* irefMaxField_;
     NumericField* irefMinField_;
-    FixedValuesGroup* fixedValues_;
-    QPushButton* calculateButton_;
     QCheckBox* showPonderingsBox_;
     QComboBox* knownDevices_;
 };

@@ -3,14 +3,9 @@
 #include "app/pages/calculator_page.h"
 #include "calc/resistor_value.h"
 
-class QPushButton;
-
 namespace zarvell {
 
-class ArrangementButtons;
 class NumericField;
-class DiagramView;
-class FixedValuesGroup;
 
 // The "Resistor Value" tab (tsResValue): a resistance and its tolerance, made of two
 // resistors in parallel or in series, or three in parallel.
@@ -22,7 +17,6 @@ public:
 
     [[nodiscard]] RVInputs Inputs() const;
     [[nodiscard]] PageSearch SearchFromInputs() const override;
-    [[nodiscard]] QPushButton* CalculateButton() const override { return calculateButton_; }
 
     // Redraws the diagram and enables the fixed-value fields; the R3 row only for "3R P".
     // Until the first change of the arrangement or a "Fixed" box the tab keeps its
@@ -30,10 +24,6 @@ public:
     void UpdateControls() override;
 
 private:
-    DiagramView* diagram_;
-    ArrangementButtons* arrangements_;
-    FixedValuesGroup* fixedValues_;
-    QPushButton* calculateButton_;
     NumericField* valueField_;
     NumericField* tolField_;
 };

@@ -42,7 +42,6 @@ void ResultsQueue::ClearResults()
     full_ = false;
     best_.Clear();
     bestChanged_ = false;
-    counted_ = 0;
     found_ = 0;
     textFull_ = false;
 }
@@ -82,9 +81,9 @@ void ResultsQueue::AddEndNotice(EndNotice notice)
 // comparison and no lock.
 void ResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
 {
-    found_.store(++counted_, std::memory_order_relaxed);
     if (best_.Offer(record))
         bestChanged_ = true;
+    found_.store(best_.Offered(), std::memory_order_relaxed);
     SnapshotIfWanted();
     if (lines_ >= MaxResultLines) {
         AddEndNotice(EndNotice::AreaFull);

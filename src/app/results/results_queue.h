@@ -88,11 +88,11 @@ private:
     // Lines since the last clear; written by the searching thread only.
     int lines_ = 0;
     bool full_ = false;
-    // The best records since the last clear, whether they changed since the last snapshot,
-    // and how many were found; the searching thread's own.
+    // The best records since the last clear, and whether they changed since the last
+    // snapshot; the searching thread's own. found_ is its count of records offered, for
+    // the window's thread to read.
     BestSelection<ResultRecord, RankOrder> best_;
     bool bestChanged_ = false;
-    std::uint64_t counted_ = 0;
     std::atomic<bool> snapshotWanted_ = false;
     std::atomic<std::uint64_t> found_ = 0;
     std::atomic<bool> textFull_ = false;
