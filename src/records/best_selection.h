@@ -47,6 +47,13 @@ public:
     // The items kept, in no particular order.
     [[nodiscard]] std::span<const Item> Items() const { return heap_; }
 
+    // The items kept, in no particular order; the selection is empty afterwards.
+    [[nodiscard]] std::vector<Item> TakeItems()
+    {
+        offered_ = 0;
+        return std::exchange(heap_, {});
+    }
+
     // The items kept, best first; the selection is empty afterwards.
     [[nodiscard]] std::vector<Item> TakeBestFirst()
     {
@@ -54,6 +61,10 @@ public:
         offered_ = 0;
         return std::exchange(heap_, {});
     }
+
+    // Room for the whole capacity at once, for a selection that will likely fill it:
+    // growing by doubling would hold the old items and twice their room at one moment.
+    void ReserveCapacity() { heap_.reserve(capacity_); }
 
 private:
     std::size_t capacity_;

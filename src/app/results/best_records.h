@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -13,7 +14,10 @@ namespace zarvell {
 // thread to the other copies nothing.
 using BestRecords = std::shared_ptr<const std::vector<ResultRecord>>;
 
-// The records given, ranked best first.
-[[nodiscard]] BestRecords RankedSnapshot(std::span<const ResultRecord> records);
+// The best `count` of the records given (all of them when fewer), best first.
+[[nodiscard]] BestRecords RankedSnapshot(std::span<const ResultRecord> records, std::size_t count);
+
+// The records given, ranked best first where they lie: no second copy of them is made.
+[[nodiscard]] BestRecords RankedInPlace(std::vector<ResultRecord> records);
 
 }  // namespace zarvell

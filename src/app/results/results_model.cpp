@@ -25,14 +25,14 @@ bool NumberBefore(double a, double b, Qt::SortOrder order)
 }  // namespace
 
 ResultsModel::ResultsModel(const NumberSeparators& separators, QObject* parent)
-    : QAbstractTableModel(parent), separators_(separators), kept_(RankedSnapshot({}))
+    : QAbstractTableModel(parent), separators_(separators), kept_(std::make_shared<const std::vector<ResultRecord>>())
 {
 }
 
 void ResultsModel::Clear()
 {
     beginResetModel();
-    kept_ = RankedSnapshot({});
+    kept_ = std::make_shared<const std::vector<ResultRecord>>();
     rows_.clear();
     found_ = 0;
     endResetModel();

@@ -17,19 +17,20 @@ std::string FullNotice(const NumberSeparators& separators)
            "which prints every result.\n";
 }
 
-// The length of the first `count` lines of a block.
+// The length of the first `count` lines of a block, or of the whole block when it has fewer.
 std::size_t LeadingLinesLength(std::string_view lines, int count)
 {
     std::size_t end = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && end < lines.size(); ++i)
         end = lines.find('\n', end) + 1;
     return end;
 }
 
 }  // namespace
 
-ResultsQueue::ResultsQueue(const NumberSeparators& separators, std::size_t tableCapacity)
-    : separators_(separators), best_(tableCapacity, {})
+ResultsQueue::ResultsQueue(const NumberSeparators& separators, std::size_t tableCapacity,
+                           std::size_t liveCapacity)
+    : separators_(separators), best_(tableCapacity, {}), liveCapacity_(liveCapacity)
 {
 }
 
@@ -41,6 +42,7 @@ void ResultsQueue::ClearResults()
     lines_ = 0;
     full_ = false;
     best_.Clear();
+    best_.ReserveCapacity();
     bestChanged_ = false;
     found_ = 0;
     textFull_ = false;
@@ -107,18 +109,47 @@ void ResultsQueue::SnapshotBest()
         return;
     snapshotWanted_ = false;
     bestChanged_ = false;
-    BestRecords snapshot = RankedSnapshot(best_.Items());
+    BestRecords snapshot = RankedSnapshot(best_.Items(), liveCapacity_);
     const std::lock_guard lock(mutex_);
     pending_.Best = std::move(snapshot);
 }
 
-QueuedResults ResultsQueue::Take()
+// Handed over even when unchanged: the last snapshot held only the best few.
+void ResultsQueue::HandOverBest()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.Best.reset();
+    }
+    snapshotWanted_ = false;
+    bestChanged_ = false;
+    BestRecords all = RankedInPlace(best_.TakeItems());
+    const std::lock_guard lock(mutex_);
+    pending_.Best = std::move(all);
+}
+
+QueuedResults ResultsQueue::Take(int maxLines)
 {
     const std::lock_guard lock(mutex_);
-    QueuedResults taken = std::exchange(pending_, {});
+    QueuedResults taken;
+    taken.Cleared = std::exchange(pending_.Cleared, false);
+    taken.Best = std::move(pending_.Best);
+    const std::size_t length = LeadingLinesLength(pending_.Lines, maxLines);
+    if (length == pending_.Lines.size()) {
+        taken.Lines = std::exchange(pending_.Lines, {});
+    } else {
+        taken.Lines = pending_.Lines.substr(0, length);
+        pending_.Lines.erase(0, length);
+    }
     taken.Found = found_;
     taken.TextFull = textFull_;
     return taken;
+}
+
+bool ResultsQueue::LinesLeft()
+{
+    const std::lock_guard lock(mutex_);
+    return !pending_.Lines.empty();
 }
 
 void ResultsQueue::Queue(std::string_view lines, int count)

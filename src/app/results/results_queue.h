@@ -25,6 +25,10 @@ inline constexpr int MaxResultLines = 100000;
 // The table keeps the best this many records of a search, however many it finds.
 inline constexpr std::size_t MaxTableRecords = 100000;
 
+// While the search runs, the table shows the best this many found so far: far more than a
+// screen holds, and a small snapshot costs the search, and the window's thread, little.
+inline constexpr std::size_t LiveTableRecords = 1000;
+
 // Thrown by the queue to end a search that would give more lines than the results area
 // holds; the lines that fit are already queued.
 class ResultsFull final : public std::exception {
@@ -55,9 +59,14 @@ struct QueuedResults {
 // (a few times a second) and they changed, hands over a snapshot of them, best first, that
 // the table shows as it is. Once the text is full, a line ends the search, but a record
 // does not: its line is dropped and the search goes on, so that the table gets the best of all.
+// While the search runs, a snapshot holds the best liveCapacity; at its end the queue hands
+// over every record it kept, ranked where they lie, so the window never holds two copies.
+// The window takes the lines a batch at a time, so that appending them never keeps its
+// events waiting long.
 class ResultsQueue final : public ResultSink {
 public:
-    explicit ResultsQueue(const NumberSeparators& separators, std::size_t tableCapacity = MaxTableRecords);
+    explicit ResultsQueue(const NumberSeparators& separators, std::size_t tableCapacity = MaxTableRecords,
+                          std::size_t liveCapacity = LiveTableRecords);
 
     void ClearResults() override;
     void AddResult(std::string line) override;
@@ -73,11 +82,17 @@ public:
     void WantSnapshot() { snapshotWanted_ = true; }
     // The searching thread: makes the snapshot asked for, if the best changed since the last.
     void SnapshotIfWanted();
-    // The searching thread: makes a snapshot now if the best changed, as when the search ends.
+    // The searching thread: makes a snapshot now if the best changed.
     void SnapshotBest();
+    // The searching thread, when the search ends: hands over all the records kept, best
+    // first, and keeps none.
+    void HandOverBest();
 
-    // Any thread: hands over and forgets what has gathered.
-    [[nodiscard]] QueuedResults Take();
+    // Any thread: hands over and forgets what has gathered, of the lines only the first
+    // maxLines: the rest wait for the next take.
+    [[nodiscard]] QueuedResults Take(int maxLines = MaxResultLines + 1);
+    // Any thread: whether lines wait to be taken.
+    [[nodiscard]] bool LinesLeft();
 
 private:
     void Queue(std::string_view lines, int count);
@@ -92,6 +107,7 @@ private:
     // snapshot; the searching thread's own. found_ is its count of records offered, for
     // the window's thread to read.
     BestSelection<ResultRecord, RankOrder> best_;
+    std::size_t liveCapacity_;
     bool bestChanged_ = false;
     std::atomic<bool> snapshotWanted_ = false;
     std::atomic<std::uint64_t> found_ = 0;

@@ -8,6 +8,10 @@ namespace {
 
 // How often the window looks for new lines and progress while a search runs.
 constexpr int ShowIntervalMs = 50;
+// The most lines it appends at a time: the text editor takes some tens of milliseconds
+// for a few thousand, and the user's events wait meanwhile. While more wait, it comes
+// back for them as soon as those events are handled.
+constexpr int MaxLinesPerBatch = 4000;
 // How often it asks for the best records: each snapshot costs the search a sort of them.
 constexpr int SnapshotIntervalMs = 250;
 
@@ -72,22 +76,35 @@ void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
         failed_ = true;
         error_ = error.what();
     }
-    queue_.SnapshotBest();
+    queue_.HandOverBest();
     QMetaObject::invokeMethod(this, &SearchRunner::Complete, Qt::QueuedConnection);
 }
 
 void SearchRunner::HandOnNewResults()
 {
-    Q_EMIT ResultsTaken(queue_.Take());
+    Q_EMIT ResultsTaken(queue_.Take(MaxLinesPerBatch));
     Q_EMIT ProgressChanged(progress_);
+    const bool linesLeft = queue_.LinesLeft();
+    if (ending_ && !linesLeft)
+        End();
+    else
+        showTimer_.setInterval(linesLeft ? 0 : ShowIntervalMs);
 }
 
+// Lines still waiting are handed on, a batch at a time, before the end is told.
 void SearchRunner::Complete()
 {
     worker_.join();
-    showTimer_.stop();
     snapshotTimer_.stop();
+    ending_ = true;
     HandOnNewResults();
+}
+
+void SearchRunner::End()
+{
+    showTimer_.stop();
+    showTimer_.setInterval(ShowIntervalMs);
+    ending_ = false;
     running_ = false;
     if (failed_) {
         Q_EMIT Finished(SearchEnd::Failed, QString::fromStdString(error_));

@@ -20,9 +20,9 @@ using SearchJob = std::function<void(ResultSink& sink, const SearchOptions& opti
 enum class SearchEnd { Completed, Cancelled, Failed };
 
 // Runs one search at a time on a worker thread, so the window stays responsive. What the
-// search found is handed on a few times a second: the new lines in order, in batches, and
-// a snapshot of the best records, ranked on the worker thread; progress is reported as it
-// comes. A cancelled search keeps the lines found so far and ends with a line saying it
+// search found is handed on a few times a second: the new lines in order, in batches of a
+// few thousand, and a snapshot of the best records, ranked on the worker thread; progress
+// is reported as it comes. The search's end is told once its last line is handed on. A cancelled search keeps the lines found so far and ends with a line saying it
 // was cancelled. Destroying the runner cancels a running search and waits for it.
 class SearchRunner final : public QObject {
     Q_OBJECT
@@ -50,12 +50,15 @@ private:
     void Search(const SearchJob& job, std::stop_token stop);
     void HandOnNewResults();
     void Complete();
+    void End();
 
     ResultsQueue queue_;
     QTimer showTimer_;
     QTimer snapshotTimer_;
     std::atomic<double> progress_ = 0.0;
     bool running_ = false;
+    // The search has ended and the lines it left are being handed on.
+    bool ending_ = false;
     // Written by the worker before it reports completion, read after it has been joined.
     std::string error_;
     bool failed_ = false;

@@ -57,7 +57,7 @@ TEST(ResultsModel, ShowsTheBestRecordsOfTheWholeSearchBestFirst)
         }
         queue.AddRecord(records[i], "line");
     }
-    queue.SnapshotBest();
+    queue.HandOverBest();
     const QueuedResults taken = queue.Take();
     model.ShowBest(taken.Best, taken.Found);
     EXPECT_EQ(model.rowCount(), 5);
@@ -74,7 +74,7 @@ TEST(ResultsModel, ShowsTheBestRecordsOfTheWholeSearchBestFirst)
 TEST(ResultsModel, HeaderSortOrdersByTheColumnAndTiesStayBestFirst)
 {
     ResultsModel model(Point);
-    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
+    model.ShowBest(RankedInPlace(SeriesRecords()), 16);
     model.sort(model.ColumnOf(RecordColumn::Nominal), Qt::DescendingOrder);
     EXPECT_EQ(model.SortColumn(), model.ColumnOf(RecordColumn::Nominal));
     EXPECT_EQ(Cell(model, 0, RecordColumn::Nominal), QStringLiteral("3,000.000"));
@@ -88,7 +88,7 @@ TEST(ResultsModel, HeaderSortOrdersByTheColumnAndTiesStayBestFirst)
 TEST(ResultsModel, HidingEquivalentOrderingsKeepsTheFirstFoundOfEachChoice)
 {
     ResultsModel model(Point);
-    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
+    model.ShowBest(RankedInPlace(SeriesRecords()), 16);
     model.SetHideEquivalents(true);
     // Four parts: four pairs of a part with itself and six pairs of two parts.
     ASSERT_EQ(model.rowCount(), 10);
@@ -104,7 +104,7 @@ TEST(ResultsModel, HidingEquivalentOrderingsKeepsTheFirstFoundOfEachChoice)
 TEST(ResultsModel, CopiedRowsAreTabSeparatedWithAHeadingLine)
 {
     ResultsModel model(Point);
-    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
+    model.ShowBest(RankedInPlace(SeriesRecords()), 16);
     const QStringList lines = model.RowsAsTsv({1, 0}).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Arrangement\tR1 (Ω)\tR1 tol (%)\tR2 (Ω)\t")));
@@ -121,7 +121,7 @@ TEST(ResultsModel, CopiedRowsAreTabSeparatedWithAHeadingLine)
 TEST(ResultsModel, DeviationCellsAreTintedByHowCloseTheyComeToTheLimit)
 {
     ResultsModel model(Point);
-    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
+    model.ShowBest(RankedInPlace(SeriesRecords()), 16);
     const int worst = model.ColumnOf(RecordColumn::WorstError);
     const auto tint = [&](int row) {
         return model.data(model.index(row, worst), Qt::BackgroundRole).value<QBrush>().color();
@@ -134,7 +134,7 @@ TEST(ResultsModel, DeviationCellsAreTintedByHowCloseTheyComeToTheLimit)
 TEST(ResultsModel, ClearEmptiesTheTableForTheNextSearch)
 {
     ResultsModel model(Point);
-    model.ShowBest(RankedSnapshot(SeriesRecords()), 16);
+    model.ShowBest(RankedInPlace(SeriesRecords()), 16);
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.Found(), 0u);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,7 +154,7 @@ TEST(ResultsQueue, RecordsBeyondTheTextLimitGoOnToTheTable)
         if (i % 1000 == 0 || i == found - 1)
             AppendResults(memo, queue.Take());
     }
-    queue.SnapshotBest();
+    queue.HandOverBest();
     const QueuedResults last = queue.Take();
     EXPECT_EQ(last.Found, static_cast<std::uint64_t>(found));
     EXPECT_TRUE(last.TextFull);
@@ -205,7 +208,7 @@ TEST(ResultsQueue, ASnapshotHoldsTheBestRecordsBestFirst)
         }
     }
     EXPECT_EQ(snapshots, 10);
-    queue.SnapshotBest();
+    queue.HandOverBest();
     const QueuedResults last = queue.Take();
     ASSERT_TRUE(last.Best);
     EXPECT_EQ(Orders(last.Best), (std::vector<std::uint64_t>{999, 998, 997}));
@@ -231,13 +234,56 @@ TEST(ResultsQueue, ASnapshotIsMadeOnlyWhenAskedAndTheBestChanged)
     queue.SnapshotIfWanted();
     EXPECT_FALSE(queue.Take().Best) << "a worse record changes nothing";
     queue.SnapshotBest();
-    EXPECT_FALSE(queue.Take().Best) << "nothing changed at the end either";
+    EXPECT_FALSE(queue.Take().Best) << "nor when one is made at once";
 
     queue.AddRecord(RecordFound(0.5, 3), "line");
     taken = queue.Take();
     ASSERT_TRUE(taken.Best) << "asked for before, made at the next record that changed the best";
     EXPECT_EQ(Orders(taken.Best), (std::vector<std::uint64_t>{3, 1}));
     EXPECT_EQ(taken.Found, 4u);
+}
+
+// While the search runs a snapshot holds only the best few; at its end the queue hands
+// over every record it kept, ranked exactly as sorting them all would rank them.
+TEST(ResultsQueue, SnapshotsHoldTheBestFewAndTheEndHandsOverAllKept)
+{
+    ResultsQueue queue(Point, 40, 3);
+    queue.ClearResults();
+    std::vector<ResultRecord> offered;
+    for (std::uint64_t order = 0; order < 200; ++order) {
+        // Deviations in a scrambled order, with ties that search order must break.
+        offered.push_back(RecordFound(static_cast<double>((order * 37) % 50), order));
+        queue.AddRecord(offered.back(), "line");
+    }
+    queue.WantSnapshot();
+    queue.SnapshotIfWanted();
+    std::ranges::stable_sort(offered, RankOrder{});
+    offered.resize(40);
+    const QueuedResults live = queue.Take();
+    ASSERT_TRUE(live.Best);
+    EXPECT_EQ(Orders(live.Best), (std::vector<std::uint64_t>{0, 50, 100}));
+    queue.HandOverBest();
+    const QueuedResults last = queue.Take();
+    ASSERT_TRUE(last.Best);
+    EXPECT_EQ(Orders(last.Best), Orders(std::make_shared<const std::vector<ResultRecord>>(offered)));
+}
+
+// The window takes the lines a batch at a time, in order, none lost or repeated.
+TEST(ResultsQueue, LinesAreTakenABatchAtATime)
+{
+    QPlainTextEdit memo;
+    ResultsQueue queue(Point);
+    queue.ClearResults();
+    for (int i = 0; i < 10; ++i)
+        queue.AddResult(std::to_string(i));
+    std::vector<std::size_t> batchLines;
+    while (queue.LinesLeft()) {
+        const QueuedResults batch = queue.Take(4);
+        batchLines.push_back(static_cast<std::size_t>(std::ranges::count(batch.Lines, '\n')));
+        AppendResults(memo, batch);
+    }
+    EXPECT_EQ(batchLines, (std::vector<std::size_t>{4, 4, 2}));
+    EXPECT_EQ(MemoLines(memo), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
 }  // namespace
