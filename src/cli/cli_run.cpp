@@ -10,6 +10,7 @@
 #include "library/file_io.h"
 #include "library/list_file.h"
 #include "library/list_parser.h"
+#include "library/series_block.h"
 #include "library/version.h"
 #include "library/values_considered.h"
 
@@ -86,6 +87,10 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
 {
     if (command.Action == CliAction::BuiltinList) {
         out << BuiltinResistorList();
+        return;
+    }
+    if (command.Action == CliAction::Series) {
+        out << SeriesBlock(command.SeriesBlock);
         return;
     }
     const std::string listText = ReadListText(command);
