@@ -33,19 +33,22 @@ constexpr std::string_view Usage =
     "  zarvell-cli --help | --version\n"
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
     "        [--search literal|fast] [--sort search|best] [--best N] [--unique]\n"
-    "        [--format text|csv|json]\n"
+    "        [--format text|csv|json] [--extended-columns]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
     "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
     "  blanks and case do not matter. --fix R2=2700:1 fixes R2 at 2700 ohm, 1 %.\n"
     "  Numbers use \".\" as the decimal point. Resistances (--value, --fix, the impedance\n"
-    "  windows, --from, --to) also take shorthand: 4k7, 4K7, 4.7k, 2M2, 1M, 4R7, 470R, 0R1 (not m).\n"
+    "  windows, --from, --to) also take shorthand: 4k7, 4K7, 4.7k, 2M2, 1M, 4R7, 470R,\n"
+    "  0R1 (not m).\n"
     "  Without --list the built-in list is used.\n"
     "  --search literal tries every combination one by one instead of the fast search\n"
     "  (same lines, same order; for timing and checking the two against each other).\n"
     "  --sort best ranks the results by their guaranteed worst-case error; --best N keeps\n"
     "  only the N best (and ranks them); --unique hides equivalent orderings of the same\n"
-    "  parts; --format csv or json writes each result's figures instead of its line.\n";
+    "  parts; --format csv or json writes each result's figures instead of its line;\n"
+    "  --extended-columns adds r1_range, r2_range and r3_range to them: the range of the\n"
+    "  list (the text after its begin) each part came from.\n";
 
 struct ParseState {
     CliCommand Command;
@@ -222,6 +225,8 @@ std::vector<OptionDef> CommonOptions()
         {"--best", true, SetBest},
         {"--unique", false, [](ParseState& s, std::string_view) { s.Command.Output.Unique = true; }},
         {"--format", true, [](ParseState& s, std::string_view v) { s.Command.Output.Format = ReadFormat(v); }},
+        {"--extended-columns", false,
+         [](ParseState& s, std::string_view) { s.Command.Output.Columns = ColumnSet::Extended; }},
     };
 }
 

@@ -112,7 +112,7 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         Calculate(command, table, separators, sink);
         return;
     }
-    RecordWriter writer(command.Output, KindOf(command.Action), out, notes);
+    RecordWriter writer(command.Output, KindOf(command.Action), out, notes, table.RangeNames());
     try {
         Calculate(command, table, separators, writer);
     } catch (...) {

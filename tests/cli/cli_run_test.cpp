@@ -157,6 +157,23 @@ TEST_F(CliRun, SeriesBlockReadsBackAsTheListOfItsValues)
     EXPECT_NE(considered.Out.find(" 1,000.00 (10.00%)\n"), std::string::npos) << considered.Out;
 }
 
+TEST_F(CliRun, ExtendedColumnsNameEachPartsRange)
+{
+    const std::string list = ListFile("ranges.reslist", "begin \"Stock, 1%\"\n1000,1\nend\nbegin reel\n3000,1\nend\n");
+    const CliOutcome csv = Run({"divider", "--ratio", "0.75", "--tol", "1", "--list", list, "--format", "csv",
+                                "--extended-columns", "--fix", "R2=3000:1"});
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_NE(csv.Out.find(",search_order,r1_range,r2_range,r3_range\r\n"), std::string::npos) << csv.Out;
+    EXPECT_TRUE(csv.Out.ends_with(",1,\"Stock, 1%\",,\r\n")) << csv.Out;
+    const CliOutcome json = Run({"divider", "--ratio", "0.75", "--tol", "1", "--list", list, "--format", "json",
+                                 "--extended-columns"});
+    EXPECT_NE(json.Out.find("\"r1_range\":\"Stock, 1%\",\"r2_range\":\"reel\",\"r3_range\":null"),
+              std::string::npos)
+        << json.Out;
+    const CliOutcome standard = Run({"divider", "--ratio", "0.75", "--list", list, "--format", "csv"});
+    EXPECT_EQ(standard.Out.find("_range"), std::string::npos) << standard.Out;
+}
+
 TEST_F(CliRun, EmptyListFileGivesEmptyTable)
 {
     const std::string list = ListFile("empty.reslist", "");
