@@ -90,7 +90,7 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         return;
     }
     if (command.Action == CliAction::Series) {
-        out << SeriesBlock(command.SeriesBlock);
+        out << SeriesBlock(command.SeriesBlock, separators.Decimal);
         return;
     }
     const std::string listText = ReadListText(command);

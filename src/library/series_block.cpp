@@ -1,5 +1,6 @@
 #include "library/series_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "library/number_text.h"
@@ -42,10 +43,26 @@ void CheckEnd(double ohms, std::string_view which)
         throw ZarvellError("the range must " + std::string(which) + " above 0 ohm, not at " + PlainNumberText(ohms));
 }
 
-// The first value line of a block: the range's name, quoted as the list writes names.
-std::string BeginLine(const SeriesBlockRequest& request)
+// A plain decimal ("0.47") as a value line read with decimalSeparator takes it.
+std::string ListNumber(const std::string& plain, std::string_view decimalSeparator)
 {
-    return "begin \"" + std::string(ESeriesName(request.Series)) + " " + PlainNumberText(request.TolPercent) + "% " +
+    const std::size_t point = plain.find('.');
+    if (point == std::string::npos || decimalSeparator == ".")
+        return plain;
+    if (decimalSeparator.find_first_of(", ") == std::string_view::npos)
+        return plain.substr(0, point) + std::string(decimalSeparator) + plain.substr(point + 1);
+    std::string digits = plain.substr(0, point) + plain.substr(point + 1);
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    return digits + "e-" + std::to_string(plain.size() - point - 1);
+}
+
+// The first line of a block: the range's name, quoted as the list writes names.
+std::string BeginLine(const SeriesBlockRequest& request, std::string_view decimalSeparator)
+{
+    std::string tol = PlainNumberText(request.TolPercent);
+    if (const std::size_t point = tol.find('.'); point != std::string::npos)
+        tol.replace(point, 1, decimalSeparator);
+    return "begin \"" + std::string(ESeriesName(request.Series)) + " " + tol + "% " +
            ResistanceShorthandText(request.Low) + "-" + ResistanceShorthandText(request.High) + "\"\n";
 }
 
@@ -70,7 +87,7 @@ void CheckSeriesBlock(const SeriesBlockRequest& request)
                            ResistanceShorthandText(request.High) + " spans more than " +
                            std::to_string(MaxSeriesDecades) + " decades");
     if (!(request.TolPercent >= 0.0) || !std::isfinite(request.TolPercent))
-        throw ZarvellError("the tolerance must be 0 % or more, not " + PlainNumberText(request.TolPercent) + " %");
+        throw ZarvellError("the tolerance must be 0 or more, not " + PlainNumberText(request.TolPercent));
 }
 
 std::vector<std::string> SeriesValueTexts(ESeries series, double low, double high)
@@ -91,13 +108,13 @@ std::vector<std::string> SeriesValueTexts(ESeries series, double low, double hig
     return texts;
 }
 
-std::string SeriesBlock(const SeriesBlockRequest& request)
+std::string SeriesBlock(const SeriesBlockRequest& request, std::string_view decimalSeparator)
 {
     CheckSeriesBlock(request);
-    std::string block = BeginLine(request);
-    const std::string tol = "," + PlainNumberText(request.TolPercent) + "\n";
+    std::string block = BeginLine(request, decimalSeparator);
+    const std::string tol = "," + ListNumber(PlainNumberText(request.TolPercent), decimalSeparator) + "\n";
     for (const std::string& value : SeriesValueTexts(request.Series, request.Low, request.High))
-        block += value + tol;
+        block += ListNumber(value, decimalSeparator) + tol;
     return block + "end\n";
 }
 

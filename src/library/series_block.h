@@ -36,6 +36,10 @@ void CheckSeriesBlock(const SeriesBlockRequest& request);
 
 // The block as the list holds it, each line ended by "\n": a begin line naming the range
 // (begin "E96 1% 10R-1M"), a "value,tol" line per value, and end. Checks the request first.
-[[nodiscard]] std::string SeriesBlock(const SeriesBlockRequest& request);
+// The numbers are written for a list read with decimalSeparator: with "." as above; with
+// another mark in its place, except that where the mark would split the words of a value
+// line (a comma or a blank), a number with a fraction is written as digits and an exponent
+// ("47e-2" for 0.47), which the list reads whatever its decimal separator.
+[[nodiscard]] std::string SeriesBlock(const SeriesBlockRequest& request, std::string_view decimalSeparator = ".");
 
 }  // namespace zarvell

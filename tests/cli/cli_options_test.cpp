@@ -238,7 +238,7 @@ const UsageCase UsageCases[] = {
     {"SeriesTooWide", {"series", "E12", "--from", "0R1", "--to", "1000000M"},
      "the range from 0R1 to 1000000M spans more than 12 decades"},
     {"SeriesNegativeTolerance", {"series", "E12", "--from", "1", "--to", "1k", "--tol", "-5"},
-     "the tolerance must be 0 % or more, not -5 %"},
+     "the tolerance must be 0 or more, not -5"},
     {"SeriesTakesNoSearchOption", {"series", "E12", "--list", "a"}, "unknown option '--list'"},
 };
 

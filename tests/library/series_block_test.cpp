@@ -71,6 +71,43 @@ TEST_P(SeriesBlockLines, ReadsBackThroughTheListReader)
 
 INSTANTIATE_TEST_SUITE_P(Blocks, SeriesBlockLines, ::testing::ValuesIn(BlockCases), testing::ByRowName());
 
+struct SeparatorCase {
+    std::string Name;
+    std::string DecimalSeparator;
+    std::string Begin;
+    std::string FirstValues;
+};
+
+const SeparatorCase SeparatorCases[] = {
+    {"Point", ".", "begin \"E12 2.5% 0R1-10R\"\n", "0.1,2.5\n0.12,2.5\n"},
+    {"Comma takes an exponent", ",", "begin \"E12 2,5% 0R1-10R\"\n", "1e-1,25e-1\n12e-2,25e-1\n"},
+    {"Other mark in the point's place", "\u00B7", "begin \"E12 2\u00B75% 0R1-10R\"\n",
+     "0\u00B71,2\u00B75\n0\u00B712,2\u00B75\n"},
+};
+
+class SeriesBlockSeparators : public ::testing::TestWithParam<SeparatorCase> {};
+
+// Whole values stay as they are, and every line reads back with the same separator.
+TEST_P(SeriesBlockSeparators, ReadBackWithTheListsDecimalSeparator)
+{
+    const SeparatorCase& c = GetParam();
+    const SeriesBlockRequest request{ESeries::E12, 0.1, 10, 2.5};
+    const std::string block = SeriesBlock(request, c.DecimalSeparator);
+    EXPECT_TRUE(block.starts_with(c.Begin + c.FirstValues)) << block;
+    EXPECT_NE(block.find("\n10,"), std::string::npos) << block;
+    CandidateTable table;
+    LoadResistorList(block, table, c.DecimalSeparator);
+    const std::vector<std::string> values = SeriesValueTexts(request.Series, request.Low, request.High);
+    ASSERT_EQ(table.ResistorCount(), static_cast<int>(values.size()));
+    for (int n = 0; n < table.ResistorCount(); ++n) {
+        EXPECT_EQ(table[n].Value, ParseNumber(values[static_cast<std::size_t>(n)], ".")) << n;
+        EXPECT_EQ(table[n].Tol, 2.5 / 100.0) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, SeriesBlockSeparators, ::testing::ValuesIn(SeparatorCases),
+                         testing::ByRowName());
+
 // Fractions of an ohm are written from the table's digits, never through a double that
 // would print 0.46999999.
 TEST(SeriesValueTexts, AreExactDecimals)
@@ -102,9 +139,9 @@ const RefusedCase RefusedCases[] = {
     {"High end negative", {ESeries::E12, 10, -100, 1}, "the range must end above 0 ohm, not at -100"},
     {"Low above high", {ESeries::E12, 4700, 1000, 1}, "the range starts above its end: 4k7 is above 1k"},
     {"More than twelve decades", {ESeries::E96, 1, 1.01e12, 1}, "the range from 1R to 1010000M spans more than 12 decades"},
-    {"Negative tolerance", {ESeries::E96, 10, 100, -1}, "the tolerance must be 0 % or more, not -1 %"},
+    {"Negative tolerance", {ESeries::E96, 10, 100, -1}, "the tolerance must be 0 or more, not -1"},
     {"Tolerance no number", {ESeries::E96, 10, 100, std::numeric_limits<double>::quiet_NaN()},
-     "the tolerance must be 0 % or more, not nan %"},
+     "the tolerance must be 0 or more, not nan"},
     {"End no number", {ESeries::E96, 10, std::numeric_limits<double>::infinity(), 1},
      "the range must end above 0 ohm, not at inf"},
 };
