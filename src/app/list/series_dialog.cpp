@@ -52,6 +52,8 @@ SeriesDialog::SeriesDialog(const NumberSeparators& separators, QWidget* parent)
     series_->setCurrentIndex(static_cast<int>(ESeries::E24));
     verdict_->setObjectName(QStringLiteral("lblSeriesCheck"));
     verdict_->setWordWrap(true);
+    // Wide enough for the longest message on two lines, so the dialog does not jump as it changes.
+    verdict_->setMinimumWidth(verdict_->fontMetrics().averageCharWidth() * 48);
     from_->setToolTip(QStringLiteral("The lowest value, in ohms: 10, 4k7, 1M"));
     to_->setToolTip(QStringLiteral("The highest value, in ohms: 10, 4k7, 1M"));
 

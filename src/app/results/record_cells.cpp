@@ -134,6 +134,9 @@ QString ColumnHeading(RecordColumn column, RecordKind kind)
     case MaxCurrent: return QStringLiteral("Current max (µA)");
     case DistinctValues: return QStringLiteral("Distinct values");
     case SearchOrder: return QStringLiteral("Found #");
+    case R1Range: return QStringLiteral("R1 range");
+    case R2Range: return QStringLiteral("R2 range");
+    case R3Range: return QStringLiteral("R3 range");
     }
     return {};
 }
@@ -167,6 +170,9 @@ QString ColumnMeaning(RecordColumn column)
     case MaxCurrent: return QStringLiteral("the current through the divider");
     case DistinctValues: return QStringLiteral("how many different resistor values the parts use");
     case SearchOrder: return QStringLiteral("the n-th combination the search found");
+    case R1Range:
+    case R2Range:
+    case R3Range: return QStringLiteral("the range of the list the part came from");
     }
     return {};
 }
