@@ -201,7 +201,7 @@ void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, cons
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(DivProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(DivProblem(work, *arrangement, separators), table, slots, sink, options);
 }
 
 }  // namespace zarvell

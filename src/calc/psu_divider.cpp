@@ -271,7 +271,7 @@ void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, c
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(PsuProblem(w, *arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(PsuProblem(w, *arrangement, separators), table, slots, sink, options);
 }
 
 }  // namespace zarvell

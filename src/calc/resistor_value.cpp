@@ -135,7 +135,7 @@ void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table,
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, false);
     if (!arrangement)
         return;
-    RunSearch(RVProblem(work, *arrangement, separators), table.Entries(), slots, sink, options);
+    RunSearch(RVProblem(work, *arrangement, separators), table, slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -35,18 +35,20 @@ std::string BashCompletionWords()
 {
     std::ostringstream out;
     std::vector<std::string_view> commands;
-    std::ostringstream options, flags, arrangements;
+    std::ostringstream options, flags, arrangements, operands;
     for (const CliCommandWords& command : CliWords()) {
         commands.push_back(command.Name);
         options << " [" << command.Name << "]=" << Quoted(Joined(command.Options));
         flags << " [" << command.Name << "]=" << Quoted(Joined(command.Flags));
         arrangements << " [" << command.Name << "]=" << Quoted(Joined(command.Arrangements));
+        operands << " [" << command.Name << "]=" << Quoted(Joined(command.Operands));
     }
     out << "_zarvell_cli_commands=" << Quoted(Joined(commands)) << '\n';
     out << "_zarvell_cli_general_options=" << Quoted(Joined(CliGeneralOptions())) << '\n';
     out << "declare -gA _zarvell_cli_options=(" << options.str() << " )\n";
     out << "declare -gA _zarvell_cli_flags=(" << flags.str() << " )\n";
     out << "declare -gA _zarvell_cli_arrangements=(" << arrangements.str() << " )\n";
+    out << "declare -gA _zarvell_cli_operands=(" << operands.str() << " )\n";
     out << "_zarvell_cli_devices=(";
     for (const KnownDevice& device : KnownDevices)
         out << ' ' << Quoted(device.Name);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "calc/known_devices.h"
@@ -25,27 +26,36 @@ constexpr std::string_view Usage =
     "                         [--show-ponderings]\n"
     "  zarvell-cli considered [--list FILE] [--settings FILE]   the values-considered report\n"
     "  zarvell-cli builtin-list                the built-in resistor list, to start a list file from\n"
+    "  zarvell-cli series     SERIES --from LO --to HI [--tol PCT]\n"
+    "                         a range block of the standard values of SERIES (E3, E6, E12, E24,\n"
+    "                         E48, E96 or E192) from LO to HI, to paste into a list file;\n"
+    "                         --tol defaults to the series' usual tolerance\n"
     "  zarvell-cli --help | --version\n"
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
     "        [--search literal|fast] [--sort search|best] [--best N] [--unique]\n"
-    "        [--format text|csv|json]\n"
+    "        [--format text|csv|json] [--extended-columns]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
     "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
     "  blanks and case do not matter. --fix R2=2700:1 fixes R2 at 2700 ohm, 1 %.\n"
     "  Numbers use \".\" as the decimal point. Resistances (--value, --fix, the impedance\n"
-    "  windows) also take shorthand: 4k7, 4K7, 4.7k, 2M2, 1M, 4R7, 470R, 0R1 (not m).\n"
+    "  windows, --from, --to) also take shorthand: 4k7, 4K7, 4.7k, 2M2, 1M, 4R7, 470R,\n"
+    "  0R1 (not m).\n"
     "  Without --list the built-in list is used.\n"
     "  --search literal tries every combination one by one instead of the fast search\n"
     "  (same lines, same order; for timing and checking the two against each other).\n"
     "  --sort best ranks the results by their guaranteed worst-case error; --best N keeps\n"
     "  only the N best (and ranks them); --unique hides equivalent orderings of the same\n"
-    "  parts; --format csv or json writes each result's figures instead of its line.\n";
+    "  parts; --format csv or json writes each result's figures instead of its line;\n"
+    "  --extended-columns adds r1_range, r2_range and r3_range to them: the range of the\n"
+    "  list (the text after its begin) each part came from.\n";
 
 struct ParseState {
     CliCommand Command;
     std::optional<int> Device;
     std::optional<double> VrefMax, VrefMin, IrefMaxUA, IrefMinUA;
+    std::optional<std::string> SeriesName;
+    std::optional<double> SeriesFrom, SeriesTo, SeriesTol;
 };
 
 using Setter = std::function<void(ParseState&, std::string_view)>;
@@ -72,6 +82,14 @@ double ReadNumber(std::string_view text, std::string_view option, const FieldSpe
 double ReadResistance(std::string_view text, std::string_view option, const FieldSpec& spec)
 {
     return HeldOrRefused(ParseResistance(text, "."), text, option, spec);
+}
+
+// A number as it is typed, not as a field of the window would round it.
+double ReadExactNumber(std::optional<double> value, std::string_view text, std::string_view option)
+{
+    if (!value)
+        throw UsageError("'" + std::string(text) + "' is not a number for " + std::string(option));
+    return *value;
 }
 
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator, std::string_view option)
@@ -207,6 +225,8 @@ std::vector<OptionDef> CommonOptions()
         {"--best", true, SetBest},
         {"--unique", false, [](ParseState& s, std::string_view) { s.Command.Output.Unique = true; }},
         {"--format", true, [](ParseState& s, std::string_view v) { s.Command.Output.Format = ReadFormat(v); }},
+        {"--extended-columns", false,
+         [](ParseState& s, std::string_view) { s.Command.Output.Columns = ColumnSet::Extended; }},
     };
 }
 
@@ -268,6 +288,23 @@ std::vector<OptionDef> PsuOptions()
     return options;
 }
 
+OptionDef SeriesEnd(std::string_view name, std::optional<double> ParseState::*field)
+{
+    return {name, true, [name, field](ParseState& s, std::string_view v) {
+                s.*field = ReadExactNumber(ParseResistance(v, "."), v, name);
+            }};
+}
+
+std::vector<OptionDef> SeriesOptions()
+{
+    return {
+        SeriesEnd("--from", &ParseState::SeriesFrom),
+        SeriesEnd("--to", &ParseState::SeriesTo),
+        {"--tol", true,
+         [](ParseState& s, std::string_view v) { s.SeriesTol = ReadExactNumber(ParseNumber(v, "."), v, "--tol"); }},
+    };
+}
+
 std::vector<OptionDef> OptionsOf(CliAction action)
 {
     switch (action) {
@@ -282,17 +319,20 @@ std::vector<OptionDef> OptionsOf(CliAction action)
         options.resize(2);  // --list and --settings
         return options;
     }
+    case CliAction::Series:
+        return SeriesOptions();
     default:
         return {};
     }
 }
 
-constexpr std::array<std::pair<std::string_view, CliAction>, 5> Commands = {{
+constexpr std::array<std::pair<std::string_view, CliAction>, 6> Commands = {{
     {"divider", CliAction::Divider},
     {"value", CliAction::Value},
     {"psu", CliAction::Psu},
     {"considered", CliAction::Considered},
     {"builtin-list", CliAction::BuiltinList},
+    {"series", CliAction::Series},
 }};
 
 constexpr std::array<std::pair<std::string_view, CliAction>, 3> GeneralOptions = {{
@@ -346,6 +386,43 @@ void ApplyReference(ParseState& s)
     psu.IrefMinUA = s.IrefMinUA.value_or(psu.IrefMinUA);
 }
 
+// The series command's one word without an option: the series' name.
+bool TakeOperand(ParseState& s, std::string_view arg)
+{
+    if (s.Command.Action != CliAction::Series || arg.starts_with('-'))
+        return false;
+    if (s.SeriesName)
+        throw UsageError("series takes one series name, not both '" + *s.SeriesName + "' and '" + std::string(arg) +
+                         "'");
+    s.SeriesName = std::string(arg);
+    return true;
+}
+
+template <class T>
+T Required(const std::optional<T>& value, std::string_view what)
+{
+    if (!value)
+        throw UsageError("series needs " + std::string(what));
+    return *value;
+}
+
+// The series block's request, checked as a whole: its problems are the command line's.
+void FinishSeries(ParseState& s)
+{
+    SeriesBlockRequest& request = s.Command.SeriesBlock;
+    try {
+        request.Series = ReadESeries(Required(s.SeriesName, "a series name: E3, E6, E12, E24, E48, E96 or E192"));
+        request.Low = Required(s.SeriesFrom, "--from LO");
+        request.High = Required(s.SeriesTo, "--to HI");
+        request.TolPercent = s.SeriesTol.value_or(ESeriesUsualTolerance(request.Series));
+        CheckSeriesBlock(request);
+    } catch (const UsageError&) {
+        throw;
+    } catch (const ZarvellError& error) {
+        throw UsageError(error.what());
+    }
+}
+
 const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_view name)
 {
     for (const OptionDef& option : options)
@@ -373,6 +450,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
     const std::vector<OptionDef> options = OptionsOf(state.Command.Action);
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (TakeOperand(state, arg))
+            continue;
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         const OptionDef& option = FindOption(options, name);
@@ -389,6 +468,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
         }
     }
     ApplyReference(state);
+    if (state.Command.Action == CliAction::Series)
+        FinishSeries(state);
     return state.Command;
 }
 
@@ -398,7 +479,7 @@ std::vector<CliCommandWords> CliWords()
 {
     std::vector<CliCommandWords> words;
     for (const auto& [name, action] : Commands) {
-        CliCommandWords command{name, {}, {}, {}};
+        CliCommandWords command{name, {}, {}, {}, {}};
         for (const OptionDef& option : OptionsOf(action)) {
             command.Options.push_back(option.Name);
             if (!option.TakesValue)
@@ -406,6 +487,8 @@ std::vector<CliCommandWords> CliWords()
         }
         if (std::ranges::find(command.Options, "--arrangement") != command.Options.end())
             command.Arrangements = ArrangementNames(action);
+        if (action == CliAction::Series)
+            std::ranges::transform(AllESeries, std::back_inserter(command.Operands), ESeriesName);
         words.push_back(std::move(command));
     }
     return words;

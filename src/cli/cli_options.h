@@ -12,13 +12,14 @@
 #include "cli/result_output.h"
 #include "settings/apply_stored_values.h"
 #include "engine/search_options.h"
+#include "library/series_block.h"
 #include "library/zarvell_error.h"
 
 // zarvell-cli: the searches of the window, run from a shell. The options are read into
 // the same input structs the window fills, with the window's initial values as defaults.
 namespace zarvell {
 
-enum class CliAction { Help, Version, Divider, Value, Psu, Considered, BuiltinList };
+enum class CliAction { Help, Version, Divider, Value, Psu, Considered, BuiltinList, Series };
 
 struct CliCommand {
     CliAction Action = CliAction::Help;
@@ -31,6 +32,8 @@ struct CliCommand {
     PsuInputs Psu;
     SearchPath Search = SearchPath::Fast;
     ResultOutput Output;
+    // The block the series command writes, checked while the command line is read.
+    SeriesBlockRequest SeriesBlock;
 };
 
 // A command line that cannot be understood; the message names the problem.
@@ -47,13 +50,15 @@ public:
 
 // The words a command line is made of, as the parser knows them, for shell completion
 // and the manual to be checked against: one entry per command, with the options it
-// takes (Flags: those of them that take no value) and the arrangements its
-// --arrangement accepts, spelled without blanks.
+// takes (Flags: those of them that take no value), the arrangements its
+// --arrangement accepts, spelled without blanks, and the words it takes without an
+// option (the series names of the series command).
 struct CliCommandWords {
     std::string_view Name;
     std::vector<std::string_view> Options;
     std::vector<std::string_view> Flags;
     std::vector<std::string> Arrangements;
+    std::vector<std::string_view> Operands;
 };
 [[nodiscard]] std::vector<CliCommandWords> CliWords();
 

@@ -10,6 +10,7 @@
 #include "library/file_io.h"
 #include "library/list_file.h"
 #include "library/list_parser.h"
+#include "library/series_block.h"
 #include "library/version.h"
 #include "library/values_considered.h"
 
@@ -88,6 +89,10 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         out << BuiltinResistorList();
         return;
     }
+    if (command.Action == CliAction::Series) {
+        out << SeriesBlock(command.SeriesBlock, separators.Decimal);
+        return;
+    }
     const std::string listText = ReadListText(command);
     CandidateTable table;
     std::vector<std::string> report;
@@ -107,7 +112,7 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         Calculate(command, table, separators, sink);
         return;
     }
-    RecordWriter writer(command.Output, KindOf(command.Action), out, notes);
+    RecordWriter writer(command.Output, KindOf(command.Action), out, notes, table.RangeNames());
     try {
         Calculate(command, table, separators, writer);
     } catch (...) {

@@ -11,12 +11,13 @@ bool NeedsRecords(const ResultOutput& output)
     return output.Order == ResultOrder::Best || output.Unique || output.Format != ResultFormat::Text;
 }
 
-RecordWriter::RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes)
-    : output_(output), out_(out), notes_(notes),
+RecordWriter::RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
+                           RangeNames rangeNames)
+    : output_(output), out_(out), notes_(notes), rangeNames_(rangeNames),
       best_(output.Best.value_or(std::numeric_limits<std::size_t>::max()), RankedBefore{})
 {
     if (output_.Format == ResultFormat::Csv)
-        out_ << CsvHeader(kind);
+        out_ << CsvHeader(kind, output_.Columns);
     else if (output_.Format == ResultFormat::Json)
         out_ << JsonArrayWriter::Begin();
 }
@@ -54,11 +55,11 @@ void RecordWriter::Write(const ResultRecord& record, std::string_view line)
         break;
     case ResultFormat::Csv:
         row_.clear();
-        AppendCsvRow(row_, record);
+        AppendCsvRow(row_, record, output_.Columns, rangeNames_);
         out_ << row_;
         break;
     case ResultFormat::Json:
-        out_ << json_.Element(record);
+        out_ << json_.Element(record, output_.Columns, rangeNames_);
         break;
     }
 }

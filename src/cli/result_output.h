@@ -26,6 +26,8 @@ struct ResultOutput {
     // first the search finds.
     bool Unique = false;
     ResultFormat Format = ResultFormat::Text;
+    // The columns of CSV and JSON: today's, or those and the extra ones.
+    ColumnSet Columns = ColumnSet::Standard;
 };
 
 // Whether the output needs records, or the plain lines of the search do.
@@ -34,10 +36,11 @@ struct ResultOutput {
 // Writes the records of one search to out as text lines, CSV rows or JSON objects, in
 // search order as they come or, ranked best first, once the search is over (Finish).
 // Other lines (headings, notices) go to out as text, or to notes with CSV and JSON,
-// which carry records only.
+// which carry records only. rangeNames are the list's, and must outlive the writer.
 class RecordWriter final : public ResultSink {
 public:
-    RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes);
+    RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
+                 RangeNames rangeNames = {});
 
     void ClearResults() override {}
     void AddResult(std::string line) override;
@@ -61,6 +64,7 @@ private:
     ResultOutput output_;
     std::ostream& out_;
     std::ostream& notes_;
+    RangeNames rangeNames_;
     UniqueFilter unique_;
     BestSelection<Ranked, RankedBefore> best_;
     JsonArrayWriter json_;

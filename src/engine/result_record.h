@@ -22,6 +22,9 @@ struct ResultRecord {
     // R1, R2 and R3 as the slots held them; only the first PartCount are used.
     std::array<TResistor, 3> Parts{};
     int PartCount = 2;
+    // The range of the list each part came from, an index into the list's range names;
+    // -1 for a fixed part or none.
+    std::array<std::int32_t, 3> PartRange{-1, -1, -1};
     // What the search aimed at and the window it accepted, in the figure's unit.
     double Target = NoFigure;
     double WindowLow = NoFigure;

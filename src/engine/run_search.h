@@ -5,6 +5,7 @@
 #include "engine/search_options.h"
 #include "engine/search_problem.h"
 #include "engine/result_sink.h"
+#include "library/resistor_table.h"
 
 namespace zarvell {
 
@@ -16,5 +17,9 @@ namespace zarvell {
 // milliseconds, keeping the lines already written.
 void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
                ResultSink& sink, const SearchOptions& options);
+
+// The same over the table's entries; the records also tell each part's range of the list.
+void RunSearch(const SearchProblem& problem, const CandidateTable& table, const SearchSlots& slots, ResultSink& sink,
+               const SearchOptions& options);
 
 }  // namespace zarvell

@@ -1,6 +1,8 @@
 #include "library/list_parser.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "library/list_text.h"
@@ -59,7 +61,21 @@ TResistor ReadValueLine(std::string_view line, std::string_view decimalSeparator
     return {value, tol / 100.0, true};
 }
 
+constexpr std::string_view BeginMarker = "begin";
+
 }  // namespace
+
+std::string RangeName(std::string_view beginLine)
+{
+    std::string_view name = beginLine.substr(std::min(beginLine.size(), BeginMarker.size()));
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+        name = name.substr(1, name.size() - 2);
+    return std::string(name);
+}
 
 ListLineError::ListLineError(const std::string& message, std::size_t lineNumber)
     : ZarvellError(message), lineNumber_(lineNumber)
@@ -70,17 +86,20 @@ void LoadResistorList(std::string_view listText, CandidateTable& table, std::str
 {
     table.ClearResistorTable();
     bool inRange = false;
+    std::int32_t range = NoRange;
     std::size_t lineNumber = 0;
     for (const std::string_view line : SplitLines(listText)) {
         ++lineNumber;
         if (line.empty() || line.front() == ';')
             continue;
-        if (line.starts_with("begin"))
+        if (line.starts_with(BeginMarker)) {
             inRange = true;
-        else if (line.starts_with("end"))
+            range = table.AddRange(RangeName(line));
+        } else if (line.starts_with("end")) {
             inRange = false;
-        else if (inRange)
-            table.AddResistor(ReadValueLine(line, decimalSeparator, lineNumber));
+        } else if (inRange) {
+            table.AddResistor(ReadValueLine(line, decimalSeparator, lineNumber), range);
+        }
     }
 }
 

@@ -1,9 +1,13 @@
 #include "library/resistance_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "library/number_text.h"
+#include "library/plain_number.h"
 
 namespace zarvell {
 namespace {
@@ -62,7 +66,49 @@ std::optional<double> ParseShorthand(std::string_view text, std::string_view dec
     return ParseNumber(decimal, ".");
 }
 
+// The shortest significant digits of a positive double, without trailing zeros, and the
+// power of ten of the first of them: 4700 is {"47", 3}.
+struct SignificantDigits {
+    std::string Digits;
+    int FirstPower = 0;
+};
+
+SignificantDigits DigitsOf(double positive)
+{
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), positive,
+                                   std::chars_format::scientific).ptr;
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = scientific.find('e');
+    SignificantDigits result;
+    const std::size_t powerStart = e + (scientific[e + 1] == '+' ? 2 : 1);
+    std::from_chars(scientific.data() + powerStart, scientific.data() + scientific.size(), result.FirstPower);
+    for (const char c : scientific.substr(0, e))
+        if (c != '.')
+            result.Digits += c;
+    while (result.Digits.size() > 1 && result.Digits.back() == '0')
+        result.Digits.pop_back();
+    return result;
+}
+
 }  // namespace
+
+std::string ResistanceShorthandText(double ohms)
+{
+    if (!(ohms > 0.0) || !std::isfinite(ohms))
+        return PlainNumberText(ohms);
+    const SignificantDigits number = DigitsOf(ohms);
+    const int multiplierPower = number.FirstPower >= 6 ? 6 : number.FirstPower >= 3 ? 3 : 0;
+    const char letter = multiplierPower == 6 ? 'M' : multiplierPower == 3 ? 'k' : 'R';
+    const int wholeDigits = number.FirstPower + 1 - multiplierPower;
+    const std::string& digits = number.Digits;
+    if (wholeDigits <= 0)
+        return std::string("0") + letter + std::string(static_cast<std::size_t>(-wholeDigits), '0') + digits;
+    const auto whole = static_cast<std::size_t>(wholeDigits);
+    if (whole >= digits.size())
+        return digits + std::string(whole - digits.size(), '0') + letter;
+    return digits.substr(0, whole) + letter + digits.substr(whole);
+}
 
 bool IsResistanceMultiplier(char c) { return c == 'R' || c == 'r' || c == 'k' || c == 'K' || c == 'M'; }
 

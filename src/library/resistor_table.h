@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "library/resistor.h"
@@ -11,19 +12,31 @@ namespace zarvell {
 
 inline constexpr int MaxResistors = 100001;
 
+// The range of an entry that came from no range of the list, or of a fixed resistor.
+inline constexpr std::int32_t NoRange = -1;
+
 // The candidate table: the distinct resistors of the list, in order of first appearance.
-// Two entries never have both the same Value and the same Tol.
+// Two entries never have both the same Value and the same Tol. Each entry remembers the
+// range of the list it first came from, as an index into the names of the ranges.
 class CandidateTable {
 public:
     void ClearResistorTable();
 
-    // Appends the resistor unless an entry with the same Value and Tol is already there.
-    // Throws when the table already holds MaxResistors entries.
-    void AddResistor(const TResistor& resistor);
+    // Appends the resistor, from the given range, unless an entry with the same Value and
+    // Tol is already there (which keeps its own range). Throws when the table already
+    // holds MaxResistors entries.
+    void AddResistor(const TResistor& resistor, std::int32_t range = NoRange);
+
+    // Adds the name of the next range of the list; returns its index.
+    std::int32_t AddRange(std::string name);
 
     [[nodiscard]] int ResistorCount() const { return static_cast<int>(entries_.size()); }
     [[nodiscard]] const TResistor& operator[](int index) const { return entries_[static_cast<std::size_t>(index)]; }
     [[nodiscard]] std::span<const TResistor> Entries() const { return entries_; }
+    [[nodiscard]] std::int32_t EntryRange(int index) const { return entryRanges_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] std::span<const std::string> RangeNames() const { return rangeNames_; }
+    // The range of the entry with the resistor's Value and Tol; NoRange when there is none.
+    [[nodiscard]] std::int32_t RangeOf(const TResistor& resistor) const;
 
 private:
     struct ResistorKey {
@@ -38,7 +51,10 @@ private:
     static ResistorKey KeyOf(const TResistor& resistor);
 
     std::vector<TResistor> entries_;
-    std::unordered_set<ResistorKey, KeyHash> seen_;
+    std::vector<std::int32_t> entryRanges_;
+    std::vector<std::string> rangeNames_;
+    // The entry of each Value and Tol.
+    std::unordered_map<ResistorKey, std::int32_t, KeyHash> seen_;
 };
 
 }  // namespace zarvell

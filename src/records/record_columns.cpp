@@ -1,5 +1,6 @@
 #include "records/record_columns.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,11 +23,28 @@ constexpr std::array PsuColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Ta
                                 WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError, MinCurrent,
                                 MaxCurrent, DistinctValues, SearchOrder};
 
-constexpr std::array<std::string_view, 23> Names{
+constexpr std::array RangeColumns{R1Range, R2Range, R3Range};
+
+// The columns of a set, one after the other, made once.
+template <std::size_t N, std::size_t M>
+constexpr std::array<RecordColumn, N + M> Joined(const std::array<RecordColumn, N>& first,
+                                                 const std::array<RecordColumn, M>& then)
+{
+    std::array<RecordColumn, N + M> columns{};
+    std::ranges::copy(first, columns.begin());
+    std::ranges::copy(then, columns.begin() + N);
+    return columns;
+}
+
+constexpr auto DividerExtended = Joined(DividerColumns, RangeColumns);
+constexpr auto ValueExtended = Joined(ValueColumns, RangeColumns);
+constexpr auto PsuExtended = Joined(PsuColumns, RangeColumns);
+
+constexpr std::array<std::string_view, 26> Names{
     "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
     "worst_low", "worst_high", "nominal_dev_pct", "low_dev_pct", "high_dev_pct", "worst_error_pct",
     "input_impedance_min_ohm", "input_impedance_max_ohm", "output_impedance_min_ohm", "output_impedance_max_ohm",
-    "current_min_ua", "current_max_ua", "distinct_values", "search_order"};
+    "current_min_ua", "current_max_ua", "distinct_values", "search_order", "r1_range", "r2_range", "r3_range"};
 
 double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 {
@@ -38,15 +56,16 @@ double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 
 }  // namespace
 
-std::span<const RecordColumn> ColumnsFor(RecordKind kind)
+std::span<const RecordColumn> ColumnsFor(RecordKind kind, ColumnSet set)
 {
+    const bool extended = set == ColumnSet::Extended;
     switch (kind) {
     case RecordKind::Value:
-        return ValueColumns;
+        return extended ? std::span<const RecordColumn>(ValueExtended) : ValueColumns;
     case RecordKind::Psu:
-        return PsuColumns;
+        return extended ? std::span<const RecordColumn>(PsuExtended) : PsuColumns;
     default:
-        return DividerColumns;
+        return extended ? std::span<const RecordColumn>(DividerExtended) : DividerColumns;
     }
 }
 
@@ -81,10 +100,32 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
     }
 }
 
-std::string CellText(const ResultRecord& record, RecordColumn column)
+std::optional<std::size_t> RangeColumnSlot(RecordColumn column)
+{
+    const auto found = std::ranges::find(RangeColumns, column);
+    if (found == RangeColumns.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - RangeColumns.begin());
+}
+
+const std::string* PartRangeName(const ResultRecord& record, std::size_t slot, RangeNames names)
+{
+    if (slot >= record.PartRange.size() || static_cast<int>(slot) >= record.PartCount)
+        return nullptr;
+    const std::int32_t range = record.PartRange[slot];
+    if (range < 0 || static_cast<std::size_t>(range) >= names.size())
+        return nullptr;
+    return &names[static_cast<std::size_t>(range)];
+}
+
+std::string CellText(const ResultRecord& record, RecordColumn column, RangeNames names)
 {
     if (column == Arrangement)
         return std::string(ArrangementCaption(record.Arrangement));
+    if (const auto slot = RangeColumnSlot(column)) {
+        const std::string* name = PartRangeName(record, *slot, names);
+        return name ? *name : std::string();
+    }
     const double number = ColumnNumber(record, column);
     if (!std::isfinite(number))
         return {};

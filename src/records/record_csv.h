@@ -13,7 +13,9 @@ namespace zarvell {
 
 // text as one CSV field, quoted if it must be.
 [[nodiscard]] std::string CsvField(std::string_view text);
-[[nodiscard]] std::string CsvHeader(RecordKind kind);
-void AppendCsvRow(std::string& out, const ResultRecord& record);
+[[nodiscard]] std::string CsvHeader(RecordKind kind, ColumnSet set = ColumnSet::Standard);
+// names are the list's ranges, which the range columns name.
+void AppendCsvRow(std::string& out, const ResultRecord& record, ColumnSet set = ColumnSet::Standard,
+                  RangeNames names = {});
 
 }  // namespace zarvell

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "calc/resistor_value.h"
 #include "calc/search_paths.h"
 #include "engine/arrangement.h"
+#include "library/list_parser.h"
 #include "support/record_collecting_sink.h"
 #include "support/row_names.h"
 
@@ -42,7 +44,7 @@ bool SameRecord(const ResultRecord& a, const ResultRecord& b)
         if (!SameFigure(x[n], y[n]))
             return false;
     return a.Kind == b.Kind && a.Arrangement == b.Arrangement && a.PartCount == b.PartCount &&
-           a.DistinctValues == b.DistinctValues && a.SearchOrder == b.SearchOrder;
+           a.PartRange == b.PartRange && a.DistinctValues == b.DistinctValues && a.SearchOrder == b.SearchOrder;
 }
 
 testing::RecordCollectingSink Records(const Calculate& calculate, SearchOptions options)
@@ -133,6 +135,48 @@ TEST(ResultRecord, PsuRecordLiesInsideTheRequiredWindow)
         EXPECT_DOUBLE_EQ(r.LowDeviation, DeviationPercent(r.WorstLow, 5.0));
     }
 }
+
+class PartRanges : public ::testing::TestWithParam<SearchPath> {};
+
+// Three parts in parallel from two ranges, R3 fixed: each record names the range of each
+// part from the list, none for the fixed part, and 1k 1 % keeps its first range though the
+// second lists it too.
+TEST_P(PartRanges, NameTheRangeEachPartCameFrom)
+{
+    CandidateTable table;
+    LoadResistorList("begin \"E6 1%\"\n1000,1\n1500,1\nend\nbegin drawer\n1000,1\n3000,5\nend\n", table, ".");
+    RVInputs inputs;
+    inputs.Arrangement = ArrangementKind::R3P;
+    inputs.Value = 375;
+    inputs.TolPercent = 20;
+    inputs.Fixed[2] = {true, 1000, 1};
+    testing::RecordCollectingSink sink;
+    CalculateResistorValue(inputs, table, English, sink, testing::OptionsFor(GetParam()));
+    ASSERT_FALSE(sink.Records.empty());
+    const auto rangeOf = [](double value) { return value == 3000 ? 1 : 0; };
+    for (const ResultRecord& r : sink.Records) {
+        EXPECT_EQ(r.PartRange[0], rangeOf(r.Parts[0].Value)) << r.Parts[0].Value;
+        EXPECT_EQ(r.PartRange[1], rangeOf(r.Parts[1].Value)) << r.Parts[1].Value;
+        EXPECT_EQ(r.PartRange[2], NoRange);
+    }
+    const bool drawerUsed = std::ranges::any_of(sink.Records, [](const ResultRecord& r) { return r.PartRange[0] == 1; });
+    EXPECT_TRUE(drawerUsed);
+}
+
+TEST_P(PartRanges, TwoResistorsLeaveTheThirdWithout)
+{
+    RVInputs inputs;
+    inputs.Arrangement = ArrangementKind::R2S;
+    inputs.Value = 2000;
+    inputs.TolPercent = 1;
+    testing::RecordCollectingSink sink;
+    CalculateResistorValue(inputs, TableOf("1000,0"), English, sink, testing::OptionsFor(GetParam()));
+    ASSERT_EQ(sink.Records.size(), 1u);
+    EXPECT_EQ(sink.Records[0].PartRange, (std::array<std::int32_t, 3>{0, 0, NoRange}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PartRanges, testing::BothSearchPaths(),
+                         [](const auto& info) { return testing::SearchPathName(info.param); });
 
 enum class Calculator { Divider, Psu, Value };
 

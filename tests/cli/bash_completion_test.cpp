@@ -38,14 +38,16 @@ std::string Entry(std::string_view command, const Words& words)
     return entry + "'";
 }
 
-TEST(BashCompletion, OptionsFlagsAndArrangementsAreKeyedByCommand)
+TEST(BashCompletion, OptionsFlagsArrangementsAndOperandsAreKeyedByCommand)
 {
     const std::string words = BashCompletionWords();
     for (const CliCommandWords& command : CliWords()) {
         EXPECT_NE(words.find(Entry(command.Name, command.Options)), std::string::npos) << command.Name;
         EXPECT_NE(words.find(Entry(command.Name, command.Flags)), std::string::npos) << command.Name;
         EXPECT_NE(words.find(Entry(command.Name, command.Arrangements)), std::string::npos) << command.Name;
+        EXPECT_NE(words.find(Entry(command.Name, command.Operands)), std::string::npos) << command.Name;
     }
+    EXPECT_NE(words.find("[series]='E3 E6 E12 E24 E48 E96 E192'"), std::string::npos) << words;
     EXPECT_NE(words.find("[value]='2RP 2RS 3RP'"), std::string::npos) << words;
     EXPECT_NE(words.find("[builtin-list]=''"), std::string::npos) << words;
 }

@@ -116,6 +116,18 @@ std::string Refusal(std::string_view command, std::string_view option)
 
 // Every word offered for completion is one the parser takes: an option may refuse the
 // value "1" (and a flag leaves it over as an unknown word), but is never unknown itself.
+TEST(CliOptions, SeriesReadsItsNameInAnyCaseAndItsEndsInShorthand)
+{
+    const CliCommand command = Parse({"series", "--from", "4k7", "e96", "--to=2M2", "--tol", "0.25"});
+    EXPECT_EQ(command.Action, CliAction::Series);
+    EXPECT_EQ(command.SeriesBlock.Series, ESeries::E96);
+    EXPECT_EQ(command.SeriesBlock.Low, 4700.0);
+    EXPECT_EQ(command.SeriesBlock.High, 2.2e6);
+    EXPECT_EQ(command.SeriesBlock.TolPercent, 0.25);
+    EXPECT_EQ(Parse({"series", "E24", "--from", "0R047", "--to", "1"}).SeriesBlock.Low, 0.047);
+    EXPECT_EQ(Parse({"series", "E24", "--from", "1", "--to", "10"}).SeriesBlock.TolPercent, 5.0);
+}
+
 TEST(CliWords, EveryOptionAndArrangementOfferedIsAccepted)
 {
     for (const CliCommandWords& command : CliWords()) {
@@ -124,6 +136,8 @@ TEST(CliWords, EveryOptionAndArrangementOfferedIsAccepted)
             EXPECT_NE(Refusal(command.Name, option), "unknown option '" + std::string(option) + "'");
         for (const std::string& arrangement : command.Arrangements)
             EXPECT_NO_THROW((void)Parse({command.Name, "--arrangement", arrangement})) << arrangement;
+        for (const std::string_view operand : command.Operands)
+            EXPECT_NO_THROW((void)Parse({command.Name, operand, "--from", "1", "--to", "10"})) << operand;
     }
     EXPECT_EQ(Refusal("divider", "--nonesuch"), "unknown option '--nonesuch'");
 }
@@ -208,6 +222,24 @@ const UsageCase UsageCases[] = {
     {"BestTakesNoSign", {"divider", "--best", "-3"}, "--best takes a whole number of results from 1 up, not '-3'"},
     {"UniqueTakesNoValue", {"value", "--unique=yes"}, "--unique takes no value"},
     {"ConsideredRanksNothing", {"considered", "--best", "3"}, "unknown option '--best'"},
+    {"SeriesNeedsAName", {"series", "--from", "10", "--to", "100"},
+     "series needs a series name: E3, E6, E12, E24, E48, E96 or E192"},
+    {"SeriesUnknown", {"series", "E5", "--from", "10", "--to", "100"},
+     "unknown series 'E5'; the series are E3, E6, E12, E24, E48, E96 or E192"},
+    {"SeriesTakesOneName", {"series", "E12", "E24"}, "series takes one series name, not both 'E12' and 'E24'"},
+    {"SeriesNeedsFrom", {"series", "E12", "--to", "100"}, "series needs --from LO"},
+    {"SeriesNeedsTo", {"series", "E12", "--from", "10"}, "series needs --to HI"},
+    {"SeriesEndInShorthandOnly", {"series", "E12", "--from", "4m7", "--to", "1k"}, "'4m7' is not a number for --from"},
+    {"SeriesToleranceIsANumber", {"series", "E12", "--from", "1", "--to", "1k", "--tol", "5%"},
+     "'5%' is not a number for --tol"},
+    {"SeriesLowAboveHigh", {"series", "E12", "--from", "10k", "--to", "1k"},
+     "the range starts above its end: 10k is above 1k"},
+    {"SeriesLowNotPositive", {"series", "E12", "--from=0", "--to", "1k"}, "the range must start above 0 ohm, not at 0"},
+    {"SeriesTooWide", {"series", "E12", "--from", "0R1", "--to", "1000000M"},
+     "the range from 0R1 to 1000000M spans more than 12 decades"},
+    {"SeriesNegativeTolerance", {"series", "E12", "--from", "1", "--to", "1k", "--tol", "-5"},
+     "the tolerance must be 0 or more, not -5"},
+    {"SeriesTakesNoSearchOption", {"series", "E12", "--list", "a"}, "unknown option '--list'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CliUsageError, ::testing::ValuesIn(UsageCases), testing::ByRowName());

@@ -138,6 +138,42 @@ TEST_F(CliRun, BuiltinListIsPrintedAsIs)
     EXPECT_TRUE(outcome.Out.starts_with("; All lines that start with a ';' are ignored.\n"));
 }
 
+TEST_F(CliRun, SeriesBlockReadsBackAsTheListOfItsValues)
+{
+    const CliOutcome outcome = Run({"series", "E12", "--from", "0R47", "--to", "1k", "--tol", "10"});
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Err, "");
+    ASSERT_TRUE(outcome.Out.starts_with("begin \"E12 10% 0R47-1k\"\n0.47,10\n0.56,10\n")) << outcome.Out;
+    ASSERT_TRUE(outcome.Out.ends_with("\n820,10\n1000,10\nend\n")) << outcome.Out;
+    const std::string list = ListFile("series.reslist", outcome.Out);
+    const CliOutcome considered = Run({"considered", "--list", list});
+    EXPECT_EQ(considered.Status, 0);
+    // 0.47 to 0.82, three whole decades and 1000.
+    std::size_t entries = 0;
+    for (std::size_t at = considered.Out.find("Imp ="); at != std::string::npos; at = considered.Out.find("Imp =", at + 1))
+        ++entries;
+    EXPECT_EQ(entries, 4u + 3u * 12u + 1u) << considered.Out;
+    EXPECT_NE(considered.Out.find(" 0.47 (10.00%)\n"), std::string::npos) << considered.Out;
+    EXPECT_NE(considered.Out.find(" 1,000.00 (10.00%)\n"), std::string::npos) << considered.Out;
+}
+
+TEST_F(CliRun, ExtendedColumnsNameEachPartsRange)
+{
+    const std::string list = ListFile("ranges.reslist", "begin \"Stock, 1%\"\n1000,1\nend\nbegin reel\n3000,1\nend\n");
+    const CliOutcome csv = Run({"divider", "--ratio", "0.75", "--tol", "1", "--list", list, "--format", "csv",
+                                "--extended-columns", "--fix", "R2=3000:1"});
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_NE(csv.Out.find(",search_order,r1_range,r2_range,r3_range\r\n"), std::string::npos) << csv.Out;
+    EXPECT_TRUE(csv.Out.ends_with(",1,\"Stock, 1%\",,\r\n")) << csv.Out;
+    const CliOutcome json = Run({"divider", "--ratio", "0.75", "--tol", "1", "--list", list, "--format", "json",
+                                 "--extended-columns"});
+    EXPECT_NE(json.Out.find("\"r1_range\":\"Stock, 1%\",\"r2_range\":\"reel\",\"r3_range\":null"),
+              std::string::npos)
+        << json.Out;
+    const CliOutcome standard = Run({"divider", "--ratio", "0.75", "--list", list, "--format", "csv"});
+    EXPECT_EQ(standard.Out.find("_range"), std::string::npos) << standard.Out;
+}
+
 TEST_F(CliRun, EmptyListFileGivesEmptyTable)
 {
     const std::string list = ListFile("empty.reslist", "");
@@ -196,6 +232,21 @@ TEST_F(CliBinary, UsageErrorExitsTwoWithOneLineAndWhereToLook)
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_EQ(outcome.Out, "");
     EXPECT_EQ(outcome.Err, "zarvell-cli: 'half' is not a number for --ratio\nTry 'zarvell-cli --help'.\n");
+}
+
+TEST_F(CliBinary, SeriesProblemIsAUsageError)
+{
+    const CliOutcome outcome = Run("series E96 --from 1M --to 10R");
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Out, "");
+    EXPECT_EQ(outcome.Err, "zarvell-cli: the range starts above its end: 1M is above 10R\nTry 'zarvell-cli --help'.\n");
+}
+
+TEST_F(CliBinary, SeriesBlockGoesToStdout)
+{
+    const CliOutcome outcome = Run("series e3 --from 10R --to 100R --tol 20");
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Out, "begin \"E3 20% 10R-100R\"\n10,20\n22,20\n47,20\n100,20\nend\n");
 }
 
 TEST_F(CliBinary, NoCommandIsAUsageError)

@@ -65,5 +65,38 @@ TEST_P(ResistanceShorthand, ReadsTheWrittenResistanceOrRefusesIt)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ResistanceShorthand, ::testing::ValuesIn(ShorthandCases()), testing::ByRowName());
 
+struct WrittenCase {
+    std::string Name;
+    double Ohms;
+    std::string Text;
+};
+
+const WrittenCase WrittenCases[] = {
+    {"Whole ohms", 10, "10R"},
+    {"Ohms with a fraction", 4.7, "4R7"},
+    {"Below one ohm", 0.47, "0R47"},
+    {"Far below one ohm", 0.001, "0R001"},
+    {"Kilohms as the decimal mark", 4700, "4k7"},
+    {"Whole kilohms", 470000, "470k"},
+    {"Megohms", 1e6, "1M"},
+    {"Megohms as the decimal mark", 2.2e6, "2M2"},
+    {"Beyond megohms stays in megohms", 1.5e9, "1500M"},
+    {"Many digits", 12345.6, "12k3456"},
+    {"Zero is plain", 0, "0"},
+    {"Negative is plain", -10, "-10"},
+};
+
+class ResistanceShorthandWritten : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(ResistanceShorthandWritten, ReadsBackToTheSameResistance)
+{
+    const WrittenCase& c = GetParam();
+    EXPECT_EQ(ResistanceShorthandText(c.Ohms), c.Text);
+    EXPECT_EQ(ParseResistance(c.Text, "."), c.Ohms);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resistances, ResistanceShorthandWritten, ::testing::ValuesIn(WrittenCases),
+                         testing::ByRowName());
+
 }  // namespace
 }  // namespace zarvell

@@ -37,7 +37,7 @@ expect()
 }
 
 touch "$scratch/stock.reslist"
-expect "commands and general options" "divider|value|psu|considered|builtin-list|--help|-h|--version" ""
+expect "commands and general options" "divider|value|psu|considered|builtin-list|series|--help|-h|--version" ""
 expect "a command by its first letters" "psu" "p"
 expect "options of considered" "--list|--settings|--help" "considered" "--"
 expect "builtin-list takes no option but --help" "--help" "builtin-list" ""
@@ -52,6 +52,10 @@ expect "devices by name" 'TL1431C\(+25C\)|TL1431M\(-40C\ ..\ +125C\)' "psu" "--d
 expect "devices with a blank typed" 'Generic\ 2.5V' "psu" "--device" 'Generic\ 2'
 expect "list files" "$scratch/stock.reslist" "divider" "--list" "$scratch/st"
 expect "an unknown command" "" "ratio" "--"
+expect "series names and options" "E3|E6|E12|E24|E48|E96|E192|--from|--to|--tol|--help" "series" ""
+expect "series names by prefix" "E12|E192" "series" "E1"
+expect "series options" "--from|--to|--tol|--help" "series" "E96" "--"
+expect "nothing while a series end is typed" "" "series" "E96" "--from" ""
 
 # Whatever is offered, inserted as offered, is taken by zarvell-cli.
 takes()
@@ -76,6 +80,13 @@ for command in divider psu value; do
     takes "$command --arrangement $arrangement"
   done < <(offers "$command" --arrangement "")
 done
+
+while IFS= read -r series; do
+  if ! "$cli" series "$series" --from 1k --to 10k >/dev/null 2>"$scratch/err"; then
+    echo "FAIL zarvell-cli refuses the offered series $series: $(cat "$scratch/err")"
+    failures=$((failures + 1))
+  fi
+done < <(offers series "E")
 
 [ "$failures" -eq 0 ] && echo "all completion cases pass"
 exit $((failures > 0))

@@ -90,6 +90,55 @@ TEST(RecordCsv, TwoResistorRowLeavesR3Empty)
     EXPECT_EQ(row.substr(0, row.find(",0.25,")), "2R,4700,5,100,0.1,,");
 }
 
+// Two parts from ranges of the list, the third fixed.
+ResultRecord RangedRecord()
+{
+    ResultRecord record;
+    record.Arrangement = ArrangementKind::R3SP;
+    record.PartCount = 3;
+    record.Parts = {TResistor{1000.0, 0.01, true}, TResistor{2000.0, 0.02, true}, TResistor{2000.0, 0.02, true}};
+    record.PartRange = {1, 0, NoRange};
+    return record;
+}
+
+const std::vector<std::string> RangeNameTable{"E24 5%, \"drawer 2\"", "reel"};
+
+TEST(RecordCsv, ExtendedColumnsFollowTodaysWithEachPartsRangeQuotedAsNeeded)
+{
+    for (const RecordKind kind : {RecordKind::Divider, RecordKind::Value, RecordKind::Psu}) {
+        const std::string standard = CsvHeader(kind);
+        const std::string extended = CsvHeader(kind, ColumnSet::Extended);
+        EXPECT_EQ(extended, standard.substr(0, standard.size() - 2) + ",r1_range,r2_range,r3_range\r\n");
+    }
+    const ResultRecord record = RangedRecord();
+    std::string standard, extended;
+    AppendCsvRow(standard, record, ColumnSet::Standard, RangeNameTable);
+    AppendCsvRow(extended, record, ColumnSet::Extended, RangeNameTable);
+    EXPECT_EQ(extended, standard.substr(0, standard.size() - 2) + ",reel,\"E24 5%, \"\"drawer 2\"\"\",\r\n");
+}
+
+TEST(RecordCsv, RangeColumnsAreEmptyWithoutARangeOrAResistor)
+{
+    ResultRecord record = RangedRecord();
+    record.PartCount = 2;
+    record.PartRange = {7, -1, 0};  // beyond the names, none, and a slot the arrangement leaves empty
+    std::string row;
+    AppendCsvRow(row, record, ColumnSet::Extended, RangeNameTable);
+    EXPECT_TRUE(row.ends_with(",1,,,\r\n")) << row;
+    EXPECT_EQ(CellText(record, RecordColumn::R1Range, RangeNameTable), "");
+    EXPECT_EQ(CellText(RangedRecord(), RecordColumn::R1Range, RangeNameTable), "reel");
+    EXPECT_EQ(CellText(RangedRecord(), RecordColumn::R1Range), "");
+}
+
+TEST(RecordJson, ExtendedObjectsNameRangesOrHoldNull)
+{
+    const nlohmann::ordered_json object = RecordJson(RangedRecord(), ColumnSet::Extended, RangeNameTable);
+    EXPECT_EQ(object["r1_range"], "reel");
+    EXPECT_EQ(object["r2_range"], "E24 5%, \"drawer 2\"");
+    EXPECT_TRUE(object["r3_range"].is_null());
+    EXPECT_FALSE(RecordJson(RangedRecord()).contains("r1_range"));
+}
+
 TEST(RecordJson, ArrayParsesWithOneObjectPerRecord)
 {
     const std::vector<ResultRecord> records = DividerRecords();

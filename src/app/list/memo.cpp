@@ -41,6 +41,21 @@ void ReplaceMemoText(QPlainTextEdit& memo, const QString& text)
     memo.moveCursor(QTextCursor::Start);
 }
 
+void InsertMemoLines(QPlainTextEdit& memo, const QString& lines)
+{
+    QTextCursor cursor = memo.textCursor();
+    cursor.clearSelection();
+    cursor.beginEditBlock();
+    if (!cursor.atBlockStart() && !cursor.movePosition(QTextCursor::NextBlock)) {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QStringLiteral("\n"));
+    }
+    cursor.insertText(lines);
+    cursor.endEditBlock();
+    memo.setTextCursor(cursor);
+    memo.ensureCursorVisible();
+}
+
 // Positions in MemoText are positions in the document: each break it writes as "\n" is one
 // character there too.
 void SelectMemoLine(QPlainTextEdit& memo, std::size_t lineNumber)

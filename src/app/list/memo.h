@@ -23,6 +23,11 @@ namespace zarvell {
 // at the start.
 void ReplaceMemoText(QPlainTextEdit& memo, const QString& text);
 
+// Inserts whole lines (text ending in a line break) at the cursor as one step that the
+// memo's undo takes back: at the start of the cursor's line when it stands there, else at
+// the start of the next line. The cursor ends after them; selected text stays.
+void InsertMemoLines(QPlainTextEdit& memo, const QString& lines);
+
 // Selects the whole of a line (counting from 1, lines as MemoText separates them, without
 // the line break) and scrolls it into view. A line beyond the text selects nothing.
 void SelectMemoLine(QPlainTextEdit& memo, std::size_t lineNumber);

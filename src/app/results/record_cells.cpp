@@ -58,6 +58,24 @@ QString FormatCell(const ResultRecord& record, RecordColumn column, const Number
     return QString::fromStdString(FormatLine(format, {number}, separators));
 }
 
+// The slot of a part's value or tolerance column, 0 for R1.
+std::optional<std::size_t> PartSlot(RecordColumn column)
+{
+    switch (column) {
+    case R1:
+    case R1Tol:
+        return 0;
+    case R2:
+    case R2Tol:
+        return 1;
+    case R3:
+    case R3Tol:
+        return 2;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The acceptance window's edge on one side, in per cent of the target.
 double LimitPercent(const ResultRecord& record, bool high)
 {
@@ -74,6 +92,21 @@ double SideCloseness(double deviation, double limit)
 }
 
 }  // namespace
+
+QString PartToolTip(const ResultRecord& record, RecordColumn column, RangeNames names)
+{
+    const auto slot = PartSlot(column);
+    if (!slot || static_cast<int>(*slot) >= record.PartCount)
+        return {};
+    if (record.PartRange[*slot] < 0)
+        return QStringLiteral("Fixed value");
+    const std::string* name = PartRangeName(record, *slot, names);
+    if (name == nullptr)
+        return {};
+    if (name->empty())
+        return QStringLiteral("Range: (no name)");
+    return QStringLiteral("Range: ") + QString::fromStdString(*name);
+}
 
 QString ColumnHeading(RecordColumn column, RecordKind kind)
 {
@@ -101,6 +134,9 @@ QString ColumnHeading(RecordColumn column, RecordKind kind)
     case MaxCurrent: return QStringLiteral("Current max (µA)");
     case DistinctValues: return QStringLiteral("Distinct values");
     case SearchOrder: return QStringLiteral("Found #");
+    case R1Range: return QStringLiteral("R1 range");
+    case R2Range: return QStringLiteral("R2 range");
+    case R3Range: return QStringLiteral("R3 range");
     }
     return {};
 }
@@ -134,6 +170,9 @@ QString ColumnMeaning(RecordColumn column)
     case MaxCurrent: return QStringLiteral("the current through the divider");
     case DistinctValues: return QStringLiteral("how many different resistor values the parts use");
     case SearchOrder: return QStringLiteral("the n-th combination the search found");
+    case R1Range:
+    case R2Range:
+    case R3Range: return QStringLiteral("the range of the list the part came from");
     }
     return {};
 }

@@ -24,6 +24,11 @@ namespace zarvell {
 // The same without thousands separators, as a spreadsheet in the user's locale reads it.
 [[nodiscard]] QString CopyText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators);
 
+// For the cells of a part (R1 to R3 and their tolerances): which range of the list the part
+// came from, a fixed value, or nothing for a part the arrangement does not use and for
+// other columns.
+[[nodiscard]] QString PartToolTip(const ResultRecord& record, RecordColumn column, RangeNames names);
+
 // For the deviation columns: how far the worst case uses up the acceptance window on
 // that side, 0 at the target and 1 at the limit; nothing for other columns.
 [[nodiscard]] std::optional<double> Closeness(const ResultRecord& record, RecordColumn column);

@@ -154,7 +154,7 @@ bool ResultsArea::eventFilter(QObject* watched, QEvent* event)
 void ResultsArea::TakeResults(const QueuedResults& batch)
 {
     if (batch.Cleared)
-        model_->Clear();
+        model_->Clear(nextRangeNames_);
     model_->ShowBest(batch.Best, batch.Found);
     textFull_ = batch.TextFull;
     AppendResults(*text_, batch);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QTabWidget>
@@ -36,6 +37,9 @@ public:
     // The next batch of a search's stream: its records and counts go to the table and the
     // plot, its lines to the text.
     void TakeResults(const QueuedResults& batch);
+    // The names of the ranges of the list the next search runs over, for the table to name
+    // where each part came from once that search clears the results.
+    void SetNextRangeNames(std::vector<std::string> names) { nextRangeNames_ = std::move(names); }
     // The status bar's word on a completed search that took `seconds`.
     [[nodiscard]] QString CountsMessage(double seconds) const;
 
@@ -74,6 +78,7 @@ private:
     PlotView* plot_ = nullptr;
     QPlainTextEdit* text_;
     bool textFull_ = false;
+    std::vector<std::string> nextRangeNames_;
 };
 
 }  // namespace zarvell

@@ -29,9 +29,10 @@ ResultsModel::ResultsModel(const NumberSeparators& separators, QObject* parent)
 {
 }
 
-void ResultsModel::Clear()
+void ResultsModel::Clear(std::vector<std::string> rangeNames)
 {
     beginResetModel();
+    rangeNames_ = std::move(rangeNames);
     kept_ = std::make_shared<const std::vector<ResultRecord>>();
     rows_.clear();
     found_ = 0;
@@ -135,6 +136,10 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return DisplayText(record, column, separators_);
+    case Qt::ToolTipRole: {
+        const QString tip = PartToolTip(record, column, rangeNames_);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case Qt::TextAlignmentRole:
         return static_cast<int>(column == RecordColumn::Arrangement ? Qt::AlignLeft | Qt::AlignVCenter
                                                                     : Qt::AlignRight | Qt::AlignVCenter);

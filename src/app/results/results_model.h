@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -27,8 +28,9 @@ public:
 
     explicit ResultsModel(const NumberSeparators& separators, QObject* parent = nullptr);
 
-    // A new search: no records, none found.
-    void Clear();
+    // A new search: no records, none found; rangeNames are the names of the list's ranges
+    // that its records' parts came from.
+    void Clear(std::vector<std::string> rangeNames = {});
     // How many the search has found so far, and the best of them, best first, when they
     // changed (null when not).
     void ShowBest(const BestRecords& best, std::uint64_t found);
@@ -38,6 +40,8 @@ public:
     [[nodiscard]] std::uint64_t Found() const { return found_; }
     [[nodiscard]] std::size_t Kept() const { return kept_->size(); }
     [[nodiscard]] RecordKind Kind() const { return kind_; }
+    // The names of the list's ranges that the records' parts name (for exports).
+    [[nodiscard]] RangeNames PartRangeNames() const { return rangeNames_; }
     // The column the rows are sorted by, BestFirst for the ranking; a field the records of
     // the next search have no column for sorts them best first.
     [[nodiscard]] int SortColumn() const;
@@ -67,6 +71,7 @@ private:
     [[nodiscard]] std::span<const RecordColumn> Columns() const { return TableColumnsFor(kind_); }
 
     NumberSeparators separators_;
+    std::vector<std::string> rangeNames_;
     // The records kept, best first.
     BestRecords kept_;
     // Indexes into kept_ of the rows shown, in the order shown.

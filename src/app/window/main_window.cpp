@@ -124,6 +124,7 @@ void TForm1::BuildTabs()
     tabs_->addTab(listPage_, QStringLiteral("Resistors"));
     tabs_->addTab(consideredPage_, QStringLiteral("ValuesConsidered"));
     tabs_->setCurrentWidget(valuePage_);
+    listPage_->OfferSeriesBlocks(separators_);
     const std::string_view builtin = BuiltinResistorList();
     listMemo_->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));
 }
@@ -145,6 +146,7 @@ void TForm1::BuildMenu()
     openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     fileMenu->addSeparator();
     QAction* saveAsAction = AddItem(fileMenu, "SaveAs1", QStringLiteral("Save &As..."));
+    fileMenu->addAction(listPage_->InsertSeriesAction());
     fileMenu->addSeparator();
     QAction* exportAction = AddItem(fileMenu, "ExportResults", QStringLiteral("&Export Results..."));
     fileMenu->addSeparator();
@@ -164,6 +166,8 @@ void TForm1::BuildMenu()
 
     connect(openAction, &QAction::triggered, this, &TForm1::OpenList);
     connect(saveAsAction, &QAction::triggered, this, &TForm1::SaveListAs);
+    // The block goes into the list, so the list is where the command leads.
+    connect(listPage_->InsertSeriesAction(), &QAction::triggered, this, [this] { tabs_->setCurrentWidget(listPage_); });
     connect(exportAction, &QAction::triggered, resultsArea_, &ResultsArea::ExportResults);
     connect(exitAction, &QAction::triggered, this, &TForm1::Exit);
     connect(guideAction, &QAction::triggered, this, &TForm1::ShowHelp);
@@ -309,6 +313,7 @@ void TForm1::Calculate(const CalculatorPage& page)
         ShowListError(error, 0);
         return;
     }
+    resultsArea_->SetNextRangeNames({resistorTable_.RangeNames().begin(), resistorTable_.RangeNames().end()});
     inputFault_ = std::move(search.InputFault);
     unreachable_ = std::move(search.Unreachable);
     SetSearching(true);

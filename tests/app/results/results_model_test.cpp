@@ -8,6 +8,7 @@
 #include "app/results/results_model.h"
 #include "app/results/results_queue.h"
 #include "calc/resistor_value.h"
+#include "library/list_parser.h"
 #include "support/record_collecting_sink.h"
 
 namespace zarvell::testing {
@@ -69,6 +70,37 @@ TEST(ResultsModel, ShowsTheBestRecordsOfTheWholeSearchBestFirst)
     EXPECT_EQ(Cell(model, 0, RecordColumn::R3), QString());
     EXPECT_EQ(model.data(model.index(0, model.ColumnOf(RecordColumn::Nominal)), Qt::TextAlignmentRole).toInt(),
               static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+// Each part's cells name the range of the list it came from; a fixed part says so.
+TEST(ResultsModel, PartCellsTellTheirRangeInTheirTooltip)
+{
+    RVInputs inputs;
+    inputs.Value = 2500;
+    inputs.TolPercent = 1;
+    inputs.Arrangement = ArrangementKind::R3P;
+    inputs.Fixed[2] = {true, 10000, 1};
+    CandidateTable table;
+    LoadResistorList("begin \"E24, 5%\"\n5000,1\nend\nbegin\n10000,1\nend\n", table, ".");
+    RecordCollectingSink sink;
+    CalculateResistorValue(inputs, table, Point, sink);
+    ASSERT_FALSE(sink.Records.empty());
+    ResultsModel model(Point);
+    model.Clear({table.RangeNames().begin(), table.RangeNames().end()});
+    model.ShowBest(RankedInPlace(sink.Records), sink.Records.size());
+    const auto tip = [&](int row, RecordColumn column) {
+        return model.data(model.index(row, model.ColumnOf(column)), Qt::ToolTipRole).toString();
+    };
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const ResultRecord& record = model.RecordAt(row);
+        const QString first = record.Parts[0].Value == 5000 ? "Range: E24, 5%" : "Range: (no name)";
+        EXPECT_EQ(tip(row, RecordColumn::R1), first) << row;
+        EXPECT_EQ(tip(row, RecordColumn::R1Tol), first) << row;
+        EXPECT_EQ(tip(row, RecordColumn::R3), "Fixed value") << row;
+        EXPECT_EQ(tip(row, RecordColumn::Nominal), QString()) << row;
+        EXPECT_EQ(model.data(model.index(row, model.ColumnOf(RecordColumn::R1)), Qt::DisplayRole).toString(),
+                  record.Parts[0].Value == 5000 ? "5,000.00" : "10,000.00");
+    }
 }
 
 TEST(ResultsModel, HeaderSortOrdersByTheColumnAndTiesStayBestFirst)
