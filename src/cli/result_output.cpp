@@ -16,7 +16,7 @@ RecordWriter::RecordWriter(const ResultOutput& output, RecordKind kind, std::ost
       best_(output.Best.value_or(std::numeric_limits<std::size_t>::max()), RankedBefore{})
 {
     if (output_.Format == ResultFormat::Csv)
-        out_ << CsvHeader(kind);
+        out_ << CsvHeader(kind, output_.Columns);
     else if (output_.Format == ResultFormat::Json)
         out_ << JsonArrayWriter::Begin();
 }
@@ -54,11 +54,11 @@ void RecordWriter::Write(const ResultRecord& record, std::string_view line)
         break;
     case ResultFormat::Csv:
         row_.clear();
-        AppendCsvRow(row_, record);
+        AppendCsvRow(row_, record, output_.Columns);
         out_ << row_;
         break;
     case ResultFormat::Json:
-        out_ << json_.Element(record);
+        out_ << json_.Element(record, output_.Columns);
         break;
     }
 }

@@ -26,6 +26,8 @@ struct ResultOutput {
     // first the search finds.
     bool Unique = false;
     ResultFormat Format = ResultFormat::Text;
+    // CSV and JSON columns: the standard ones, or with the design checks' figures too.
+    ColumnSet Columns = ColumnSet::Standard;
 };
 
 // Whether the output needs records, or the plain lines of the search do.

@@ -1,5 +1,6 @@
 #include "records/record_columns.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,11 +23,27 @@ constexpr std::array PsuColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Ta
                                 WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError, MinCurrent,
                                 MaxCurrent, DistinctValues, SearchOrder};
 
-constexpr std::array<std::string_view, 23> Names{
+// Today's columns with the design checks' after them.
+template <std::size_t N>
+constexpr std::array<RecordColumn, N + 3> Extended(const std::array<RecordColumn, N>& standard)
+{
+    std::array<RecordColumn, N + 3> columns{};
+    std::ranges::copy(standard, columns.begin());
+    columns[N] = P1Power;
+    columns[N + 1] = P2Power;
+    columns[N + 2] = P3Power;
+    return columns;
+}
+
+constexpr auto DividerExtendedColumns = Extended(DividerColumns);
+constexpr auto ValueExtendedColumns = Extended(ValueColumns);
+constexpr auto PsuExtendedColumns = Extended(PsuColumns);
+
+constexpr std::array<std::string_view, 26> Names{
     "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
     "worst_low", "worst_high", "nominal_dev_pct", "low_dev_pct", "high_dev_pct", "worst_error_pct",
     "input_impedance_min_ohm", "input_impedance_max_ohm", "output_impedance_min_ohm", "output_impedance_max_ohm",
-    "current_min_ua", "current_max_ua", "distinct_values", "search_order"};
+    "current_min_ua", "current_max_ua", "distinct_values", "search_order", "p1_w", "p2_w", "p3_w"};
 
 double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 {
@@ -38,15 +55,16 @@ double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 
 }  // namespace
 
-std::span<const RecordColumn> ColumnsFor(RecordKind kind)
+std::span<const RecordColumn> ColumnsFor(RecordKind kind, ColumnSet set)
 {
+    const bool extended = set == ColumnSet::Extended;
     switch (kind) {
     case RecordKind::Value:
-        return ValueColumns;
+        return extended ? std::span<const RecordColumn>(ValueExtendedColumns) : ValueColumns;
     case RecordKind::Psu:
-        return PsuColumns;
+        return extended ? std::span<const RecordColumn>(PsuExtendedColumns) : PsuColumns;
     default:
-        return DividerColumns;
+        return extended ? std::span<const RecordColumn>(DividerExtendedColumns) : DividerColumns;
     }
 }
 
@@ -77,6 +95,9 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
     case MaxCurrent: return record.MaxCurrent * 1e6;
     case DistinctValues: return record.DistinctValues;
     case SearchOrder: return static_cast<double>(record.SearchOrder + 1);
+    case P1Power: return record.PartPower[0];
+    case P2Power: return record.PartPower[1];
+    case P3Power: return record.PartPower[2];
     default: return NoFigure;
     }
 }

@@ -34,15 +34,23 @@ enum class RecordColumn {
     MaxCurrent,
     DistinctValues,
     SearchOrder,
+    P1Power,
+    P2Power,
+    P3Power,
 };
+
+// Which columns a file gets: the standard ones, or those and then the figures of the
+// design checks (power per resistor), which a file gets only on request so that files
+// written without them stay as they were.
+enum class ColumnSet { Standard, Extended };
 
 // The columns of a calculator's records, in order: the impedance columns only for the
 // divider, the current columns only for the feedback divider.
-[[nodiscard]] std::span<const RecordColumn> ColumnsFor(RecordKind kind);
+[[nodiscard]] std::span<const RecordColumn> ColumnsFor(RecordKind kind, ColumnSet set = ColumnSet::Standard);
 [[nodiscard]] std::string_view ColumnName(RecordColumn column);
 
 // The column's number: resistances in ohm, tolerances and deviations in per cent,
-// currents in microamps, the search order counted from 1. NaN where the record has none
+// currents in microamps, powers in watts, the search order counted from 1. NaN where the record has none
 // (R3 of a two-resistor arrangement, the arrangement column).
 [[nodiscard]] double ColumnNumber(const ResultRecord& record, RecordColumn column);
 

@@ -20,10 +20,10 @@ std::string CsvField(std::string_view text)
     return field + '"';
 }
 
-std::string CsvHeader(RecordKind kind)
+std::string CsvHeader(RecordKind kind, ColumnSet set)
 {
     std::string header;
-    for (const RecordColumn column : ColumnsFor(kind)) {
+    for (const RecordColumn column : ColumnsFor(kind, set)) {
         if (!header.empty())
             header += ',';
         header += CsvField(ColumnName(column));
@@ -31,10 +31,10 @@ std::string CsvHeader(RecordKind kind)
     return header.append(RowEnd);
 }
 
-void AppendCsvRow(std::string& out, const ResultRecord& record)
+void AppendCsvRow(std::string& out, const ResultRecord& record, ColumnSet set)
 {
     bool first = true;
-    for (const RecordColumn column : ColumnsFor(record.Kind)) {
+    for (const RecordColumn column : ColumnsFor(record.Kind, set)) {
         if (!first)
             out += ',';
         first = false;

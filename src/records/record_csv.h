@@ -13,7 +13,7 @@ namespace zarvell {
 
 // text as one CSV field, quoted if it must be.
 [[nodiscard]] std::string CsvField(std::string_view text);
-[[nodiscard]] std::string CsvHeader(RecordKind kind);
-void AppendCsvRow(std::string& out, const ResultRecord& record);
+[[nodiscard]] std::string CsvHeader(RecordKind kind, ColumnSet set = ColumnSet::Standard);
+void AppendCsvRow(std::string& out, const ResultRecord& record, ColumnSet set = ColumnSet::Standard);
 
 }  // namespace zarvell

@@ -6,10 +6,10 @@
 
 namespace zarvell {
 
-nlohmann::ordered_json RecordJson(const ResultRecord& record)
+nlohmann::ordered_json RecordJson(const ResultRecord& record, ColumnSet set)
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const RecordColumn column : ColumnsFor(record.Kind)) {
+    for (const RecordColumn column : ColumnsFor(record.Kind, set)) {
         const std::string name(ColumnName(column));
         if (column == RecordColumn::Arrangement) {
             object[name] = std::string(ArrangementCaption(record.Arrangement));
@@ -26,11 +26,11 @@ nlohmann::ordered_json RecordJson(const ResultRecord& record)
     return object;
 }
 
-std::string JsonArrayWriter::Element(const ResultRecord& record)
+std::string JsonArrayWriter::Element(const ResultRecord& record, ColumnSet set)
 {
     std::string text = empty_ ? "\n" : ",\n";
     empty_ = false;
-    return text + JsonText(RecordJson(record));
+    return text + JsonText(RecordJson(record, set));
 }
 
 }  // namespace zarvell
