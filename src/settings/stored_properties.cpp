@@ -44,14 +44,15 @@ constexpr StoredProperty CheckField(std::string_view name, NumericRule rule, Num
 }
 
 // The power limit and the drift of the tab whose inputs Tab picks; the names begin with
-// the tab's. Powers keep four decimals, as voltages do (0.0625 W).
+// the tab's. Powers keep four decimals, as voltages do (0.0625 W); none of the figures but
+// the temperatures goes below 0.
 template <auto Tab>
 constexpr StoredDesignChecks DesignChecks(std::string_view maxPower, std::string_view tcr, std::string_view tempMin,
                                           std::string_view tempMax)
 {
-    return {CheckField(maxPower, NumericRule::Voltage, [](StoredInputs& in) -> double& { return (in.*Tab).MaxPowerW; },
+    return {CheckField(maxPower, NumericRule::NonNegativeFine, [](StoredInputs& in) -> double& { return (in.*Tab).MaxPowerW; },
                        0.0),
-            CheckField(tcr, NumericRule::Plain, [](StoredInputs& in) -> double& { return (in.*Tab).Drift.TcrPpm; },
+            CheckField(tcr, NumericRule::NonNegative, [](StoredInputs& in) -> double& { return (in.*Tab).Drift.TcrPpm; },
                        0.0),
             CheckField(tempMin, NumericRule::Plain,
                        [](StoredInputs& in) -> double& { return (in.*Tab).Drift.TempMin; }, ReferenceTemperature),
@@ -94,7 +95,7 @@ constexpr StoredDividerControls DividerControls{
     .Fixed = {FixedRow<&StoredInputs::Divider, 0>("cbDiv_R1_F", "rceDiv_R1", "rceDiv_R1_T"),
               FixedRow<&StoredInputs::Divider, 1>("cbDiv_R2_F", "rceDiv_R2", "rceDiv_R2_T"),
               FixedRow<&StoredInputs::Divider, 2>("cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T")},
-    .InputVoltage = CheckField("DividerInputVoltage", NumericRule::Voltage,
+    .InputVoltage = CheckField("DividerInputVoltage", NumericRule::NonNegativeFine,
                                [](StoredInputs& in) -> double& { return in.Divider.VinVolts; }, 0.0),
     .Checks = DesignChecks<&StoredInputs::Divider>("DividerMaxPower", "DividerTcr", "DividerTempMin",
                                                    "DividerTempMax"),
@@ -118,7 +119,7 @@ constexpr StoredPsuControls PsuControls{
     .Fixed = {FixedRow<&StoredInputs::Psu, 0>("cbPSU_R1_F", "rcePSU_R1", "rcePSU_R1_T"),
               FixedRow<&StoredInputs::Psu, 1>("cbPSU_R2_F", "rcePSU_R2", "rcePSU_R2_T"),
               FixedRow<&StoredInputs::Psu, 2>("cbPSU_R3_F", "rcePSU_R3", "rcePSU_R3_T")},
-    .IdivMin = CheckField("PsuMinDividerCurrent", NumericRule::Plain,
+    .IdivMin = CheckField("PsuMinDividerCurrent", NumericRule::NonNegative,
                           [](StoredInputs& in) -> double& { return in.Psu.IdivMinUA; }, 0.0),
     .Checks = DesignChecks<&StoredInputs::Psu>("PsuMaxPower", "PsuTcr", "PsuTempMin", "PsuTempMax"),
 };
@@ -132,7 +133,7 @@ constexpr StoredResistorValueControls ResistorValueControls{
     .Fixed = {FixedRow<&StoredInputs::Value, 0>("cbRV_R1_F", "rceRV_R1", "rceRV_R1_T"),
               FixedRow<&StoredInputs::Value, 1>("cbRV_R2_F", "rceRV_R2", "rceRV_R2_T"),
               FixedRow<&StoredInputs::Value, 2>("cbRV_R3_F", "rceRV_R3", "rceRV_R3_T")},
-    .Voltage = CheckField("ValueVoltage", NumericRule::Voltage, [](StoredInputs& in) -> double& { return in.Value.Volts; },
+    .Voltage = CheckField("ValueVoltage", NumericRule::NonNegativeFine, [](StoredInputs& in) -> double& { return in.Value.Volts; },
                           0.0),
     .Checks = DesignChecks<&StoredInputs::Value>("ValueMaxPower", "ValueTcr", "ValueTempMin", "ValueTempMax"),
 };

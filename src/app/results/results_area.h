@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/results/results_queue.h"
+#include "records/record_columns.h"
 #include "library/number_format.h"
 #include "settings/ini_file.h"
 
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] QString CountsMessage(double seconds) const;
 
     void ExportResults();
+    // The columns the export writes for the search about to run.
+    void SetExportColumns(ColumnSet columns) { exportColumns_ = columns; }
     void SavePlotAs();
     // Copies the selected rows of the table, as tab-separated text with a heading line.
     void CopySelectedRows();
@@ -74,6 +77,7 @@ private:
     PlotView* plot_ = nullptr;
     QPlainTextEdit* text_;
     bool textFull_ = false;
+    ColumnSet exportColumns_ = ColumnSet::Standard;
 };
 
 }  // namespace zarvell

@@ -311,6 +311,7 @@ void TForm1::Calculate(const CalculatorPage& page)
     }
     inputFault_ = std::move(search.InputFault);
     unreachable_ = std::move(search.Unreachable);
+    resultsArea_->SetExportColumns(search.Columns);
     SetSearching(true);
     searchClock_.start();
     searchRunner_->Start([search = std::move(search.Search), table = resistorTable_, separators = separators_](
