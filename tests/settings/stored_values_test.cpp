@@ -164,8 +164,9 @@ TEST(StoredValues, DesignChecksRoundTripThroughTheInputs)
     StoredInputs reread;
     ApplyStoredValues(ReadStoredValues(IniFile::Parse(ini.Text())), reread);
     for (const StoredProperty& property : StoredProperties) {
-        if (property.Target.Number != nullptr)
+        if (property.Target.Number != nullptr) {
             EXPECT_EQ(property.Target.Number(reread), property.Target.Number(set)) << property.Key();
+        }
     }
 }
 

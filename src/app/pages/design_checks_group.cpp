@@ -1,7 +1,6 @@
 #include "app/pages/design_checks_group.h"
 
 #include <QGridLayout>
-#include <QLabel>
 
 #include "app/fields/numeric_field.h"
 #include "app/pages/unit_label.h"
@@ -14,19 +13,10 @@ const TemperatureDrift NoDrift;
 
 const QString TemperatureFlag = QStringLiteral("The lowest temperature is above the highest");
 
-// "label:" at column, its field and unit beside it, in one row of the grid.
-void AddPair(QGridLayout* grid, int row, int column, const QString& label, NumericField* field, const QString& unit)
-{
-    auto* caption = new QLabel(label, field->parentWidget());
-    caption->setBuddy(field);
-    grid->addWidget(caption, row, column);
-    grid->addWidget(field, row, column + 1);
-    grid->addWidget(MakeUnitLabel(unit, field->parentWidget()), row, column + 2);
-}
-
 }  // namespace
 
-// Three rows, as the "Fixed Values" group beside it has, so the tab grows no taller.
+// One column, beside the tab's groups and its strip: as tall as they are together, and,
+// with the units in the labels, narrow enough for the widest tab to fit a laptop's screen.
 DesignChecksGroup::DesignChecksGroup(const StoredProperty* voltage, const StoredDesignChecks& stored,
                                      const NumberSeparators& separators, QWidget* parent)
     : QGroupBox(QStringLiteral("Design checks"), parent),
@@ -36,22 +26,26 @@ DesignChecksGroup::DesignChecksGroup(const StoredProperty* voltage, const Stored
       tempMax_(MakeStoredField(stored.TempMax, NoDrift.TempMax, separators, this))
 {
     auto* grid = new QGridLayout(this);
+    grid->setAlignment(Qt::AlignTop);
+    int row = 0;
     if (voltage != nullptr) {
         voltage_ = MakeStoredField(*voltage, 0.0, separators, this);
         voltage_->setToolTip(QStringLiteral("The voltage across the resistors, for their worst-case power; "
                                             "empty or 0 for none"));
-        AddPair(grid, 0, 0, QStringLiteral("Voltage:"), voltage_, QStringLiteral("V"));
+        AddFieldRow(grid, row++, QStringLiteral("Voltage (V):"), voltage_);
     }
-    const int powerColumn = voltage != nullptr ? 3 : 0;
     maxPower_->setToolTip(QStringLiteral("Drop combinations in which a resistor may dissipate more, at the worst "
                                          "corner of the tolerances; empty or 0 for no limit"));
-    AddPair(grid, 0, powerColumn, QStringLiteral("Max power:"), maxPower_, QStringLiteral("W"));
+    AddFieldRow(grid, row++, QStringLiteral("Max power (W):"), maxPower_);
     tcr_->setToolTip(QStringLiteral("Every tolerance widens by TCR × the larger distance of the temperatures "
                                     "from 25 °C, each resistor drifting on its own"));
-    AddPair(grid, 1, 0, QStringLiteral("TCR:"), tcr_, QStringLiteral("ppm/K"));
-    AddPair(grid, 2, 0, QStringLiteral("Temp. min:"), tempMin_, QStringLiteral("°C"));
-    AddPair(grid, 2, 3, QStringLiteral("max:"), tempMax_, QStringLiteral("°C"));
-    grid->setColumnStretch(6, 1);
+    AddFieldRow(grid, row++, QStringLiteral("TCR (ppm/K):"), tcr_);
+    AddFieldRow(grid, row++, QStringLiteral("Min temp. (°C):"), tempMin_);
+    AddFieldRow(grid, row, QStringLiteral("Max temp. (°C):"), tempMax_);
+    // Their numbers are short: the fields need not be as wide as a resistance's.
+    for (QWidget* field : TabChain())
+        field->setMaximumWidth(field->sizeHint().width() * 3 / 5);
+    grid->setHorizontalSpacing(grid->horizontalSpacing() / 2);
     connect(tempMin_, &QLineEdit::textChanged, this, &DesignChecksGroup::FlagTemperatures);
     connect(tempMax_, &QLineEdit::textChanged, this, &DesignChecksGroup::FlagTemperatures);
 }

@@ -34,7 +34,7 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
 {
     setObjectName(QStringLiteral("tsDiv"));
     LayOutCalculatorTab(this, QStringLiteral("Potential divider specifications"), Diagram(), Arrangements(),
-                        MakeGroups(separators), MakeStrip());
+                        MakeGroups(separators), MakeStrip(), designChecks_);
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({Arrangements()->TabChain(),
                    {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
@@ -57,7 +57,6 @@ QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
                                             stored.OutputMin, stored.OutputMax, Initial.OutputImpedance, separators,
                                             outputImpedance_));
     groups->addWidget(FixedValues());
-    groups->addWidget(designChecks_);
     return groups;
 }
 

@@ -81,7 +81,7 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
         knownDevices_->addItem(QString::fromUtf8(device.Name.data(), static_cast<qsizetype>(device.Name.size())));
     knownDevices_->setCurrentIndex(DefaultKnownDevice);
     LayOutCalculatorTab(this, QStringLiteral("PSU voltage feedback divider specifications"), Diagram(), Arrangements(),
-                        MakeGroups(), MakeStrip());
+                        MakeGroups(), MakeStrip(), designChecks_);
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({Arrangements()->TabChain(),
                    {voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
@@ -133,7 +133,6 @@ QLayout* PsuPage::MakeGroups()
     specs->addWidget(voltageGroup);
     specs->addWidget(referenceGroup);
     specs->addWidget(FixedValues());
-    specs->addWidget(designChecks_);
     return specs;
 }
 

@@ -30,9 +30,8 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
           new DesignChecksGroup(&ResistorValueControls.Voltage, ResistorValueControls.Checks, separators, this))
 {
     setObjectName(QStringLiteral("tsResValue"));
-    QHBoxLayout* groups = MakeGroupRow();
-    groups->addWidget(FixedValues());
-    groups->addWidget(designChecks_);
+    auto* groups = new QVBoxLayout;
+    groups->addWidget(FixedValues(), 0, Qt::AlignLeft);
 
     const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Resistor Value"), this);
     strip.Row->addWidget(CalculateButton());
@@ -40,7 +39,7 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
     strip.Row->addStretch();
     LayOutCalculatorTab(this, QStringLiteral("Simple Resistor Value Specification"), Diagram(), Arrangements(),
-                        groups, strip.Box);
+                        groups, strip.Box, designChecks_);
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder(
         {Arrangements()->TabChain(), FixedValues()->TabChain(), designChecks_->TabChain(),
