@@ -36,8 +36,9 @@ DriftedParts::DriftedParts(std::span<const TResistor> entries, const FixedValues
         return;
     widened_.reserve(entries.size());
     for (const TResistor& entry : entries) {
-        widened_.push_back({entry.Value, WidenedTolerance(entry.Tol, drift, 1.0), entry.Valid});
-        Remember(widened_.back().Tol, entry.Tol);
+        TResistor& widened = widened_.emplace_back(entry);
+        widened.Tol = WidenedTolerance(entry.Tol, drift, 1.0);
+        Remember(widened.Tol, entry.Tol);
     }
     entries_ = widened_;
     for (std::size_t n = 0; n < fixed_.size(); ++n) {
