@@ -168,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriftEquivalence,
                                     testing::SearchPathName(std::get<1>(info.param));
                          });
 
+// The records too, powers included, are the same from the literal and the fast search.
+TEST(DriftEquivalence, LiteralAndFastSearchesKeepTheSameRecords)
+{
+    const CandidateTable table = TableOf(StockList);
+    for (const DriftRow& row : DriftRows) {
+        FixedValues fixed;
+        if (row.FixedSlot >= 0)
+            fixed[static_cast<std::size_t>(row.FixedSlot)] = {true, 2200, 1};
+        testing::RecordCollectingSink literal, fast;
+        CalculationOf(row)(table, fixed, row.Drift, literal, testing::OptionsFor(SearchPath::Literal));
+        CalculationOf(row)(table, fixed, row.Drift, fast, testing::OptionsFor(SearchPath::Fast));
+        EXPECT_EQ(fast.Lines, literal.Lines) << row.Name;
+        ASSERT_EQ(fast.Records.size(), literal.Records.size()) << row.Name;
+        for (std::size_t n = 0; n < fast.Records.size(); ++n)
+            EXPECT_TRUE(SameFigures(fast.Records[n], literal.Records[n])) << row.Name << " record " << n;
+    }
+}
+
 struct WideningRow {
     const char* Name;
     TemperatureDrift Drift;
