@@ -74,6 +74,24 @@ std::vector<BenchCase> JumperCases()
     };
 }
 
+std::vector<BenchCase> DesignCheckCases()
+{
+    const auto withChecks = [](const std::string& name, std::vector<std::string> checks) {
+        for (BenchCase c : AllRangesCases())
+            if (c.Name == name) {
+                c.Name += ChecksSuffix;
+                c.Args.insert(c.Args.end(), checks.begin(), checks.end());
+                return c;
+            }
+        return BenchCase{};
+    };
+    return {
+        withChecks("divider-7-ranges-3RSP-1pct", {"--vin", "12", "--max-power", "0.01", "--tcr", "25", "--temp", "0:70"}),
+        withChecks("value-7-ranges-3RP-1pct", {"--vin", "5", "--max-power", "0.01", "--tcr", "25", "--temp", "0:70"}),
+        withChecks("psu-7-ranges-3RS2S", {"--max-power", "0.001", "--tcr", "25", "--temp", "0:70", "--idiv-min", "300"}),
+    };
+}
+
 std::vector<BenchCase> BuiltinListCases()
 {
     std::vector<BenchCase> cases;

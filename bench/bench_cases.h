@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The searches the benchmarks time, as zarvell-cli arguments.
@@ -29,6 +30,12 @@ struct BenchCase {
 // Three-resistor searches over the seven ranges with the jumper: lists the literal search
 // once had to take for the fast one, as an arithmetic failure must stop both at one line.
 [[nodiscard]] std::vector<BenchCase> JumperCases();
+
+// Searches of AllRangesCases() with every design check set (a voltage, a power limit,
+// drift over a temperature range and, for the PSU divider, a minimum current), named as
+// the search without them with "-checks" after it.
+inline constexpr std::string_view ChecksSuffix = "-checks";
+[[nodiscard]] std::vector<BenchCase> DesignCheckCases();
 
 // Every three-resistor search over the built-in list as shipped.
 [[nodiscard]] std::vector<BenchCase> BuiltinListCases();

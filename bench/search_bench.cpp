@@ -120,6 +120,15 @@ void PrintSummary(const std::map<std::string, double>& ms)
             std::printf("%-28s %12.1f %16.1f %8.2f\n", search.c_str() + 7, fast->second, formatMs,
                         fast->second / formatMs);
     }
+    std::printf("\n%-34s %12s %14s %8s\n", "search with the design checks", "with (ms)", "without (ms)", "ratio");
+    for (const auto& [name, withMs] : ms) {
+        const std::size_t suffix = name.find(ChecksSuffix);
+        if (!name.starts_with("Search/") || suffix == std::string::npos)
+            continue;
+        const std::string without = name.substr(0, suffix) + name.substr(suffix + ChecksSuffix.size());
+        if (const auto plain = ms.find(without); plain != ms.end())
+            std::printf("%-34s %12.1f %14.1f %8.2f\n", name.c_str() + 7, withMs, plain->second, withMs / plain->second);
+    }
 }
 
 std::vector<BenchCase> AllCases()
@@ -130,9 +139,12 @@ std::vector<BenchCase> AllCases()
     return cases;
 }
 
+// The design checks' searches are timed here only, against the same searches without them.
 void RegisterCases()
 {
-    const std::vector<BenchCase> cases = AllCases();
+    std::vector<BenchCase> cases = AllCases();
+    const std::vector<BenchCase> checks = DesignCheckCases();
+    cases.insert(cases.end(), checks.begin(), checks.end());
     for (const BenchCase& c : cases) {
         Configure(benchmark::RegisterBenchmark(("Search/" + c.Name + "/fast").c_str(), BenchmarkSearch, c, "fast"));
         if (std::ranges::count(OutputOf(c), '\n') > ManyLines)

@@ -5,6 +5,7 @@
 #include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
+#include "calc/part_power.h"
 #include "calc/results_heading.h"
 #include "engine/run_search.h"
 #include "library/checked_math.h"
@@ -22,6 +23,8 @@ struct DivWork {
     double DivMaxIR = 0.0;
     double DivMinOR = 0.0;
     double DivMaxOR = 0.0;
+    double Vin = 0.0;
+    double MaxPower = 0.0;
 };
 
 void ReadImpedanceWindow(const ImpedanceWindow& window, double& min, double& max)
@@ -49,6 +52,8 @@ DivWork ReadDivWork(const DivInputs& inputs)
     }
     ReadImpedanceWindow(inputs.InputImpedance, work.DivMinIR, work.DivMaxIR);
     ReadImpedanceWindow(inputs.OutputImpedance, work.DivMinOR, work.DivMaxOR);
+    work.Vin = inputs.VinVolts;
+    work.MaxPower = inputs.MaxPowerW;
     return work;
 }
 
@@ -83,10 +88,11 @@ DividerFigures FiguresOf(const DivWork& work, const Arms& arms)
 }
 
 void AppendDivResultLine(std::string& out, const DivWork& work, const DividerFigures& f, const SearchSlots& slots,
-                         bool three, const NumberSeparators& separators)
+                         bool three, const NumberSeparators& separators, const DriftedParts& parts)
 {
     const double target = work.DivTarget;
-    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
+    const TResistor r1 = parts.Listed(slots[0].Candidate), r2 = parts.Listed(slots[1].Candidate),
+                    r3 = parts.Listed(slots[2].Candidate);
     if (!three)
         TwoResistorLine.Append(out, {target, f.LowPct, f.HighPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
                                separators);
@@ -142,11 +148,19 @@ public:
         const TResistor output = CombineParallel(arms.Top, arms.Bottom);
         if (output.Value < Work.DivMinOR || output.Value > Work.DivMaxOR)
             return false;
+        PartPowers powers = NoPartPowers;
+        if (Work.Vin != 0.0 && (record != nullptr || Work.MaxPower != 0.0)) {
+            powers = WorstPartPowers(Arrangement(), slots, Work.Vin);
+            if (!WithinPowerLimit(powers, Work.MaxPower))
+                return false;
+        }
         const DividerFigures figures = FiguresOf(Work, arms);
-        AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators);
+        AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
         if (record != nullptr) {
             SetRecordParts(*record, Arrangement(), slots);
+            Parts.ShowListedTolerances(*record);
             FillDivRecord(*record, Work, arms, figures, bounds);
+            record->PartPower = powers;
         }
         return true;
     }
@@ -194,14 +208,15 @@ RatioBounds CalcRatioBounds(TResistor top, TResistor bottom)
 void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                       ResultSink& sink, const SearchOptions& options)
 {
+    const DriftedParts parts(table.Entries(), inputs.Fixed, inputs.Drift);
     SearchSlots slots;
-    ReadFixedValues(inputs.Fixed, slots);
+    ReadFixedValues(parts.Fixed(), slots);
     const DivWork work = ReadDivWork(inputs);
     sink.ClearResults();
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(DivProblem(work, *arrangement, separators), table, slots, sink, options);
+    RunSearch(DivProblem(work, *arrangement, separators, parts), parts.Entries(), table, slots, sink, options);
 }
 
 }  // namespace zarvell

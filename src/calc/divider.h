@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/temperature_drift.h"
 #include "engine/arrangement.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
@@ -28,7 +29,18 @@ struct DivInputs {
     ImpedanceWindow OutputImpedance;
     std::optional<ArrangementKind> Arrangement = ArrangementKind::R2;
     FixedValues Fixed;
+    // The voltage across the divider (0: none known), the most a resistor may dissipate
+    // at its worst corner (0: no limit) and the resistors' drift over temperature.
+    double VinVolts = 0.0;
+    double MaxPowerW = 0.0;
+    TemperatureDrift Drift;
 };
+
+// Whether any design check (power, drift) is set.
+[[nodiscard]] inline bool HasDesignChecks(const DivInputs& inputs)
+{
+    return inputs.VinVolts != 0.0 || inputs.MaxPowerW != 0.0 || IsSet(inputs.Drift);
+}
 
 // Worst-case bounds of a divider with top arm T and bottom arm B, as bottom/top ratios
 // and as total (input) impedance.

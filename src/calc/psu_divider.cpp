@@ -6,6 +6,7 @@
 #include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
+#include "calc/part_power.h"
 #include "calc/results_heading.h"
 #include "engine/run_search.h"
 #include "library/checked_math.h"
@@ -16,7 +17,7 @@ namespace {
 struct PsuWork {
     double VoutMax = 0.0, VoutMin = 0.0, VoutNom = 0.0;
     ReferenceWindows Reference;
-    double VrefNom = 0.0, IrefNom = 0.0, IdivMax = 0.0;
+    double VrefNom = 0.0, IrefNom = 0.0, IdivMax = 0.0, IdivMaxUA = 0.0, IdivMinUA = 0.0, MaxPower = 0.0;
     double VoutSpan = 0.0, VrefSpan = 0.0, IrefSpan = 0.0;
     double VoutRelSpan = 0.0, VrefRelSpan = 0.0;
     double MaxR1 = 0.0, MinR1 = 0.0, MaxR2 = 0.0, MinR2 = 0.0;
@@ -37,6 +38,9 @@ PsuWork ReadPsuWork(const PsuInputs& in)
     ref.IrefMin = Div(in.IrefMinUA, 1000000.0);
     w.IrefNom = Div(Add(ref.IrefMax, ref.IrefMin), 2.0);
     w.IdivMax = Div(in.IdivMaxUA, 1000000.0);
+    w.IdivMaxUA = in.IdivMaxUA;
+    w.IdivMinUA = in.IdivMinUA;
+    w.MaxPower = in.MaxPowerW;
     w.VoutSpan = Sub(w.VoutMax, w.VoutMin);
     w.VrefSpan = Sub(ref.VrefMax, ref.VrefMin);
     w.IrefSpan = Sub(ref.IrefMax, ref.IrefMin);
@@ -66,6 +70,8 @@ std::optional<InputFault> FailedInputCheck(const PsuWork& w)
         return InputFault{"Reference voltage range is incorrect", {}};
     if (w.VoutMin <= ref.VrefMin)
         return InputFault{"PSU voltage is lower than (or same as) reference voltage", {}};
+    if (w.IdivMinUA > w.IdivMaxUA)
+        return InputFault{"Min divider current is higher than max", {}};
     if (std::abs(ref.IrefMin) >= w.IdivMax || std::abs(ref.IrefMax) >= w.IdivMax)
         return InputFault{"reference current is higher than max current", {}};
     if (w.VoutRelSpan < w.VrefRelSpan)
@@ -115,9 +121,10 @@ const LineFormat ThreeResistorLine("V =%5.2f ..%5.2f, I =%7.1fuA, R1 =%12.2n (%1
                                     "  R3 =%12.2n (%1.1f%%)");
 
 void AppendPsuResultLine(std::string& out, const PsuRange& r, const SearchSlots& slots, bool three,
-                         const NumberSeparators& separators)
+                         const NumberSeparators& separators, const DriftedParts& parts)
 {
-    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
+    const TResistor r1 = parts.Listed(slots[0].Candidate), r2 = parts.Listed(slots[1].Candidate),
+                    r3 = parts.Listed(slots[2].Candidate);
     if (!three)
         TwoResistorLine.Append(
             out, {r.MinVout, r.MaxVout, r.Current * 1000000, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
@@ -145,7 +152,7 @@ void FillPsuRecord(ResultRecord& record, const PsuWork& w, const Arms& arms, con
     record.NominalDeviation = DeviationPercent(record.Nominal, w.VoutNom);
     record.LowDeviation = DeviationPercent(r.MinVout, w.VoutNom);
     record.HighDeviation = DeviationPercent(r.MaxVout, w.VoutNom);
-    record.MinCurrent = ref.VrefMin / (bottom.Value * (1.0 + bottom.Tol)) + ref.IrefMin;
+    record.MinCurrent = MinDividerCurrent(ref, bottom);
     record.MaxCurrent = r.Current;
 }
 
@@ -176,10 +183,21 @@ public:
         const PsuRange r = CalcPsuRange(Work.Reference, arms.Top, arms.Bottom);
         if (!r.Valid || r.MinVout < Work.VoutMin || r.MaxVout > Work.VoutMax || r.Current > Work.IdivMax)
             return false;
-        AppendPsuResultLine(out, r, slots, UsesThreeResistors(Arrangement()), Separators);
+        // Compared as the records' current_min_ua figure shows it.
+        if (Work.IdivMinUA != 0.0 && MinDividerCurrent(Work.Reference, arms.Bottom) * 1e6 < Work.IdivMinUA)
+            return false;
+        PartPowers powers = NoPartPowers;
+        if (record != nullptr || Work.MaxPower != 0.0) {
+            powers = WorstPartPowers(Arrangement(), slots, r.MaxVout);
+            if (!WithinPowerLimit(powers, Work.MaxPower))
+                return false;
+        }
+        AppendPsuResultLine(out, r, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
         if (record != nullptr) {
             SetRecordParts(*record, Arrangement(), slots);
+            Parts.ShowListedTolerances(*record);
             FillPsuRecord(*record, Work, arms, r);
+            record->PartPower = powers;
         }
         return true;
     }
@@ -245,6 +263,11 @@ PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResisto
     }
 }
 
+double MinDividerCurrent(const ReferenceWindows& reference, const TResistor& bottom)
+{
+    return reference.VrefMin / (bottom.Value * (1.0 + bottom.Tol)) + reference.IrefMin;
+}
+
 std::optional<std::string> PsuInputFault(const PsuInputs& inputs)
 {
     PsuWork w = ReadPsuWork(inputs);
@@ -255,8 +278,9 @@ std::optional<std::string> PsuInputFault(const PsuInputs& inputs)
 void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                          ResultSink& sink, const SearchOptions& options)
 {
+    const DriftedParts parts(table.Entries(), inputs.Fixed, inputs.Drift);
     SearchSlots slots;
-    ReadFixedValues(inputs.Fixed, slots);
+    ReadFixedValues(parts.Fixed(), slots);
     PsuWork w = ReadPsuWork(inputs);
     sink.ClearResults();
     if (const auto fault = StopBeforeSearch(w)) {
@@ -271,7 +295,7 @@ void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, c
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(PsuProblem(w, *arrangement, separators), table, slots, sink, options);
+    RunSearch(PsuProblem(w, *arrangement, separators, parts), parts.Entries(), table, slots, sink, options);
 }
 
 }  // namespace zarvell

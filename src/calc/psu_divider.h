@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/temperature_drift.h"
 #include "engine/arrangement.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
@@ -25,7 +26,19 @@ struct PsuInputs {
     bool ShowPonderings = false;
     std::optional<ArrangementKind> Arrangement = ArrangementKind::R2;
     FixedValues Fixed;
+    // The least current the regulator needs through its divider (0: no minimum), the most
+    // a resistor may dissipate at its worst corner with the highest output voltage across
+    // the divider (0: no limit), and the resistors' drift over temperature.
+    double IdivMinUA = 0.0;
+    double MaxPowerW = 0.0;
+    TemperatureDrift Drift;
 };
+
+// Whether any design check (power, drift, minimum current) is set.
+[[nodiscard]] inline bool HasDesignChecks(const PsuInputs& inputs)
+{
+    return inputs.IdivMinUA != 0.0 || inputs.MaxPowerW != 0.0 || IsSet(inputs.Drift);
+}
 
 // The regulator's reference windows, in volts and amps.
 struct ReferenceWindows {
@@ -49,6 +62,10 @@ struct PsuRange {
 // tolerances and reference windows. Invalid for a part within 1e-10 ohm of zero, an
 // invalid part, or a failing computation.
 [[nodiscard]] PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResistor bottom);
+
+// The lowest current through the divider's top arm, in amps: the lowest reference voltage
+// over the bottom arm at its highest, plus the lowest reference current.
+[[nodiscard]] double MinDividerCurrent(const ReferenceWindows& reference, const TResistor& bottom);
 
 // Why CalculatePsuDivider would stop before searching (an input check fails, or no top
 // resistor can meet the bounds), worded as its first results line after "Error - ";

@@ -3,6 +3,7 @@
 #include "calc/calculator_problem.h"
 #include "calc/deviation.h"
 #include "calc/line_format.h"
+#include "calc/part_power.h"
 #include "calc/results_heading.h"
 #include "engine/run_search.h"
 #include "library/checked_math.h"
@@ -15,6 +16,8 @@ struct RVWork {
     double RVTarget = 0.0;
     double RVMin = 0.0;
     double RVMax = 0.0;
+    double Volts = 0.0;
+    double MaxPower = 0.0;
 };
 
 RVWork ReadRVWork(const RVInputs& inputs)
@@ -30,6 +33,8 @@ RVWork ReadRVWork(const RVInputs& inputs)
         work.RVMin = 990.0;
         work.RVMax = 1010.0;
     }
+    work.Volts = inputs.Volts;
+    work.MaxPower = inputs.MaxPowerW;
     return work;
 }
 
@@ -38,11 +43,13 @@ const LineFormat ThreeResistorLine("Value = %3.4f (%6.2f%%, %6.2f%%) R1 = %12.2n
                                     " R3 = %12.2n (%1.1f%%)");
 
 void AppendRVResultLine(std::string& out, const RVWork& work, const TResistor& combined, double lo, double hi,
-                        const SearchSlots& slots, bool three, const NumberSeparators& separators)
+                        const SearchSlots& slots, bool three, const NumberSeparators& separators,
+                        const DriftedParts& parts)
 {
     const double loPct = DeviationPercent(lo, work.RVTarget);
     const double hiPct = DeviationPercent(hi, work.RVTarget);
-    const TResistor &r1 = slots[0].Candidate, &r2 = slots[1].Candidate, &r3 = slots[2].Candidate;
+    const TResistor r1 = parts.Listed(slots[0].Candidate), r2 = parts.Listed(slots[1].Candidate),
+                    r3 = parts.Listed(slots[2].Candidate);
     if (!three)
         TwoResistorLine.Append(out, {combined.Value, loPct, hiPct, r1.Value, r1.Tol * 100, r2.Value, r2.Tol * 100},
                                separators);
@@ -95,11 +102,19 @@ public:
         const RVRange range = WorstCase(combined);
         if (Failed(range) != 0)
             return false;
+        PartPowers powers = NoPartPowers;
+        if (Work.Volts != 0.0 && (record != nullptr || Work.MaxPower != 0.0)) {
+            powers = WorstPartPowers(Arrangement(), slots, Work.Volts);
+            if (!WithinPowerLimit(powers, Work.MaxPower))
+                return false;
+        }
         AppendRVResultLine(out, Work, combined, range.Lo, range.Hi, slots, UsesThreeResistors(Arrangement()),
-                           Separators);
+                           Separators, Parts);
         if (record != nullptr) {
             SetRecordParts(*record, Arrangement(), slots);
+            Parts.ShowListedTolerances(*record);
             FillRVRecord(*record, Work, combined, range);
+            record->PartPower = powers;
         }
         return true;
     }
@@ -128,14 +143,15 @@ private:
 void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                             ResultSink& sink, const SearchOptions& options)
 {
+    const DriftedParts parts(table.Entries(), inputs.Fixed, inputs.Drift);
     SearchSlots slots;
-    ReadFixedValues(inputs.Fixed, slots);
+    ReadFixedValues(parts.Fixed(), slots);
     const RVWork work = ReadRVWork(inputs);
     sink.ClearResults();
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, false);
     if (!arrangement)
         return;
-    RunSearch(RVProblem(work, *arrangement, separators), table, slots, sink, options);
+    RunSearch(RVProblem(work, *arrangement, separators, parts), parts.Entries(), table, slots, sink, options);
 }
 
 }  // namespace zarvell

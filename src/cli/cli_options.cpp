@@ -19,11 +19,11 @@ namespace {
 constexpr std::string_view Usage =
     "Usage:\n"
     "  zarvell-cli divider    [common] [--ratio R] [--tol PCT] [--input-impedance MIN:MAX]\n"
-    "                         [--output-impedance MIN:MAX]\n"
-    "  zarvell-cli value      [common] [--value OHMS] [--tol PCT]\n"
+    "                         [--output-impedance MIN:MAX] [--vin V] [checks]\n"
+    "  zarvell-cli value      [common] [--value OHMS] [--tol PCT] [--vin V] [checks]\n"
     "  zarvell-cli psu        [common] [--vout-max V] [--vout-min V] [--idiv-max UA] [--device NAME|INDEX]\n"
     "                         [--vref-max V] [--vref-min V] [--iref-max UA] [--iref-min UA]\n"
-    "                         [--show-ponderings]\n"
+    "                         [--idiv-min UA] [--show-ponderings] [checks]\n"
     "  zarvell-cli considered [--list FILE] [--settings FILE]   the values-considered report\n"
     "  zarvell-cli builtin-list                the built-in resistor list, to start a list file from\n"
     "  zarvell-cli series     SERIES --from LO --to HI [--tol PCT]\n"
@@ -47,8 +47,16 @@ constexpr std::string_view Usage =
     "  --sort best ranks the results by their guaranteed worst-case error; --best N keeps\n"
     "  only the N best (and ranks them); --unique hides equivalent orderings of the same\n"
     "  parts; --format csv or json writes each result's figures instead of its line;\n"
-    "  --extended-columns adds r1_range, r2_range and r3_range to them: the range of the\n"
-    "  list (the text after its begin) each part came from.\n";
+    "  --extended-columns adds p1_w, p2_w, p3_w, r1_range, r2_range and r3_range to them:\n"
+    "  each part's worst-case power (when a voltage is known) and the range of the list (the\n"
+    "  text after its begin) it came from.\n"
+    "checks: [--max-power W] [--tcr PPM] [--temp MIN:MAX]\n"
+    "  --vin is the voltage across the divider or the combination (the psu divider's is its\n"
+    "  highest output voltage); with it each resistor's worst-case power is worked out, and\n"
+    "  --max-power drops combinations in which one may dissipate more. --tcr and --temp\n"
+    "  (deg C, 25:25 by default) widen every tolerance by TCR x 1e-6 x the larger distance\n"
+    "  of MIN and MAX from 25. --idiv-min drops feedback dividers whose lowest current is\n"
+    "  below it. Any of these turns --extended-columns on.\n";
 
 struct ParseState {
     CliCommand Command;
@@ -99,6 +107,25 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
         throw UsageError(std::string(option) + " takes two numbers separated by '" + separator + "', not '" +
                           std::string(text) + "'");
     return {text.substr(0, at), text.substr(at + 1)};
+}
+
+// Voltages, powers, the TCR and currents of the design checks: 0 means off, below 0 has no meaning.
+double ReadNonNegative(std::string_view text, std::string_view option, const FieldSpec& spec)
+{
+    const double value = ReadNumber(text, option, spec);
+    if (value < 0.0)
+        throw UsageError(std::string(option) + " takes a number from 0 up, not '" + std::string(text) + "'");
+    return value;
+}
+
+void ReadTemperatures(TemperatureDrift& drift, std::string_view text)
+{
+    const auto [min, max] = SplitAt(text, ':', "--temp");
+    const double low = ReadNumber(min, "--temp", PlainField), high = ReadNumber(max, "--temp", PlainField);
+    if (low > high)
+        throw UsageError("--temp takes MIN:MAX with MIN not above MAX, not '" + std::string(text) + "'");
+    drift.TempMin = low;
+    drift.TempMax = high;
 }
 
 ImpedanceWindow ReadImpedance(std::string_view text, std::string_view option)
@@ -230,6 +257,51 @@ std::vector<OptionDef> CommonOptions()
     };
 }
 
+// The design checks' options: they change what is searched for and add the power columns.
+OptionDef CheckOption(std::string_view name, void (*set)(ParseState&, std::string_view))
+{
+    return {name, true, [set](ParseState& s, std::string_view v) {
+                set(s, v);
+                s.Command.Output.Columns = ColumnSet::Extended;
+            }};
+}
+
+TemperatureDrift& DriftOf(CliCommand& command)
+{
+    switch (command.Action) {
+    case CliAction::Value:
+        return command.Value.Drift;
+    case CliAction::Psu:
+        return command.Psu.Drift;
+    default:
+        return command.Divider.Drift;
+    }
+}
+
+double& MaxPowerOf(CliCommand& command)
+{
+    switch (command.Action) {
+    case CliAction::Value:
+        return command.Value.MaxPowerW;
+    case CliAction::Psu:
+        return command.Psu.MaxPowerW;
+    default:
+        return command.Divider.MaxPowerW;
+    }
+}
+
+void AddCheckOptions(std::vector<OptionDef>& options)
+{
+    options.push_back(CheckOption("--max-power", [](ParseState& s, std::string_view v) {
+        MaxPowerOf(s.Command) = ReadNonNegative(v, "--max-power", VoltageField);
+    }));
+    options.push_back(CheckOption("--tcr", [](ParseState& s, std::string_view v) {
+        DriftOf(s.Command).TcrPpm = ReadNonNegative(v, "--tcr", PlainField);
+    }));
+    options.push_back(
+        CheckOption("--temp", [](ParseState& s, std::string_view v) { ReadTemperatures(DriftOf(s.Command), v); }));
+}
+
 std::vector<OptionDef> DividerOptions()
 {
     auto options = CommonOptions();
@@ -245,6 +317,10 @@ std::vector<OptionDef> DividerOptions()
     options.push_back({"--output-impedance", true, [](ParseState& s, std::string_view v) {
                            s.Command.Divider.OutputImpedance = ReadImpedance(v, "--output-impedance");
                        }});
+    options.push_back(CheckOption("--vin", [](ParseState& s, std::string_view v) {
+        s.Command.Divider.VinVolts = ReadNonNegative(v, "--vin", VoltageField);
+    }));
+    AddCheckOptions(options);
     return options;
 }
 
@@ -257,6 +333,10 @@ std::vector<OptionDef> ValueOptions()
     options.push_back({"--tol", true, [](ParseState& s, std::string_view v) {
                            s.Command.Value.TolPercent = ReadNumber(v, "--tol", PlainField);
                        }});
+    options.push_back(CheckOption("--vin", [](ParseState& s, std::string_view v) {
+        s.Command.Value.Volts = ReadNonNegative(v, "--vin", VoltageField);
+    }));
+    AddCheckOptions(options);
     return options;
 }
 
@@ -285,6 +365,10 @@ std::vector<OptionDef> PsuOptions()
     options.push_back({"--device", true, [](ParseState& s, std::string_view v) { s.Device = ReadDevice(v); }});
     options.push_back(
         {"--show-ponderings", false, [](ParseState& s, std::string_view) { s.Command.Psu.ShowPonderings = true; }});
+    options.push_back(CheckOption("--idiv-min", [](ParseState& s, std::string_view v) {
+        s.Command.Psu.IdivMinUA = ReadNonNegative(v, "--idiv-min", PlainField);
+    }));
+    AddCheckOptions(options);
     return options;
 }
 
@@ -423,12 +507,32 @@ void FinishSeries(ParseState& s)
     }
 }
 
-const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_view name)
+// The design checks' options that only some commands take.
+constexpr std::array<std::string_view, 5> CheckOptionNames{"--vin", "--max-power", "--tcr", "--temp", "--idiv-min"};
+
+const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_view name, std::string_view command)
 {
     for (const OptionDef& option : options)
         if (option.Name == name)
             return option;
+    if (std::ranges::find(CheckOptionNames, name) != CheckOptionNames.end())
+        throw UsageError(std::string(name) + " does not apply to " + std::string(command));
     throw UsageError("unknown option '" + std::string(name) + "'");
+}
+
+// Design checks a settings file holds add their columns as options do.
+bool HasDesignChecks(const CliCommand& command)
+{
+    switch (command.Action) {
+    case CliAction::Divider:
+        return HasDesignChecks(command.Divider);
+    case CliAction::Value:
+        return HasDesignChecks(command.Value);
+    case CliAction::Psu:
+        return HasDesignChecks(command.Psu);
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -454,7 +558,7 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
             continue;
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const OptionDef& option = FindOption(options, name);
+        const OptionDef& option = FindOption(options, name, args[0]);
         if (!option.TakesValue) {
             if (equals != std::string_view::npos)
                 throw UsageError(std::string(name) + " takes no value");
@@ -470,6 +574,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
     ApplyReference(state);
     if (state.Command.Action == CliAction::Series)
         FinishSeries(state);
+    if (HasDesignChecks(state.Command))
+        state.Command.Output.Columns = ColumnSet::Extended;
     return state.Command;
 }
 

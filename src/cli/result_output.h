@@ -26,7 +26,8 @@ struct ResultOutput {
     // first the search finds.
     bool Unique = false;
     ResultFormat Format = ResultFormat::Text;
-    // The columns of CSV and JSON: today's, or those and the extra ones.
+    // The columns of CSV and JSON: the standard ones, or with the design checks' figures and
+    // the parts' ranges too.
     ColumnSet Columns = ColumnSet::Standard;
 };
 

@@ -46,6 +46,9 @@ struct ResultRecord {
     // Feedback divider: the current through the top arm, in amps.
     double MinCurrent = NoFigure;
     double MaxCurrent = NoFigure;
+    // Each resistor's highest dissipation over the corners of its tolerance, in watts,
+    // where the voltage across the arrangement is known.
+    std::array<double, 3> PartPower{NoFigure, NoFigure, NoFigure};
     // Different parts (value and tolerance) the combination needs.
     int DistinctValues = 0;
     // The combination's place among the accepted ones, in the order the search found them.

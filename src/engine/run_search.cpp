@@ -18,15 +18,15 @@ void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries,
         RunLiteralSearch(problem, entries, slots, plan.Free.size(), sink, options);
 }
 
-void RunSearch(const SearchProblem& problem, const CandidateTable& table, const SearchSlots& slots, ResultSink& sink,
-               const SearchOptions& options)
+void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const CandidateTable& table,
+               const SearchSlots& slots, ResultSink& sink, const SearchOptions& options)
 {
     if (!sink.WantsRecords()) {
-        RunSearch(problem, table.Entries(), slots, sink, options);
+        RunSearch(problem, entries, slots, sink, options);
         return;
     }
     PartRangeSink ranged(sink, table, slots);
-    RunSearch(problem, table.Entries(), slots, ranged, options);
+    RunSearch(problem, entries, slots, ranged, options);
 }
 
 }  // namespace zarvell

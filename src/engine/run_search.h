@@ -18,8 +18,9 @@ namespace zarvell {
 void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
                ResultSink& sink, const SearchOptions& options);
 
-// The same over the table's entries; the records also tell each part's range of the list.
-void RunSearch(const SearchProblem& problem, const CandidateTable& table, const SearchSlots& slots, ResultSink& sink,
-               const SearchOptions& options);
+// The same, the records also telling each part's range of the list in table; entries are
+// the table's own, or copies of them with the tolerances a search under drift uses.
+void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const CandidateTable& table,
+               const SearchSlots& slots, ResultSink& sink, const SearchOptions& options);
 
 }  // namespace zarvell

@@ -19,6 +19,10 @@ const FieldSpec& FieldSpecOf(NumericRule rule)
         return VoltageField;
     case NumericRule::FixedTol:
         return FixedTolField;
+    case NumericRule::NonNegative:
+        return NonNegativeField;
+    case NumericRule::NonNegativeFine:
+        return NonNegativeFineField;
     case NumericRule::Plain:
         break;
     }

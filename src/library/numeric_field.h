@@ -18,9 +18,12 @@ inline constexpr FieldSpec PlainField{};
 inline constexpr FieldSpec RatioField{6};
 inline constexpr FieldSpec VoltageField{4};
 inline constexpr FieldSpec FixedTolField{3, 0.0, 100.0};
+// The design checks' voltages, powers, TCR and currents, which have no meaning below 0.
+inline constexpr FieldSpec NonNegativeField{2, 0.0, 1e15};
+inline constexpr FieldSpec NonNegativeFineField{4, 0.0, 1e15};
 
 // Which of the field specs above a stored field follows.
-enum class NumericRule { Plain, Ratio, Voltage, FixedTol };
+enum class NumericRule { Plain, Ratio, Voltage, FixedTol, NonNegative, NonNegativeFine };
 
 [[nodiscard]] const FieldSpec& FieldSpecOf(NumericRule rule);
 

@@ -23,9 +23,9 @@ constexpr std::array PsuColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Ta
                                 WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError, MinCurrent,
                                 MaxCurrent, DistinctValues, SearchOrder};
 
-constexpr std::array RangeColumns{R1Range, R2Range, R3Range};
+constexpr std::array DesignColumns{P1Power, P2Power, P3Power, R1Range, R2Range, R3Range};
 
-// The columns of a set, one after the other, made once.
+// Today's columns with the design checks' and the ranges' after them, made once.
 template <std::size_t N, std::size_t M>
 constexpr std::array<RecordColumn, N + M> Joined(const std::array<RecordColumn, N>& first,
                                                  const std::array<RecordColumn, M>& then)
@@ -36,15 +36,16 @@ constexpr std::array<RecordColumn, N + M> Joined(const std::array<RecordColumn, 
     return columns;
 }
 
-constexpr auto DividerExtended = Joined(DividerColumns, RangeColumns);
-constexpr auto ValueExtended = Joined(ValueColumns, RangeColumns);
-constexpr auto PsuExtended = Joined(PsuColumns, RangeColumns);
+constexpr auto DividerExtended = Joined(DividerColumns, DesignColumns);
+constexpr auto ValueExtended = Joined(ValueColumns, DesignColumns);
+constexpr auto PsuExtended = Joined(PsuColumns, DesignColumns);
 
-constexpr std::array<std::string_view, 26> Names{
+constexpr std::array<std::string_view, 29> Names{
     "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
     "worst_low", "worst_high", "nominal_dev_pct", "low_dev_pct", "high_dev_pct", "worst_error_pct",
     "input_impedance_min_ohm", "input_impedance_max_ohm", "output_impedance_min_ohm", "output_impedance_max_ohm",
-    "current_min_ua", "current_max_ua", "distinct_values", "search_order", "r1_range", "r2_range", "r3_range"};
+    "current_min_ua", "current_max_ua", "distinct_values", "search_order", "p1_w", "p2_w", "p3_w", "r1_range",
+    "r2_range", "r3_range"};
 
 double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 {
@@ -96,6 +97,9 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
     case MaxCurrent: return record.MaxCurrent * 1e6;
     case DistinctValues: return record.DistinctValues;
     case SearchOrder: return static_cast<double>(record.SearchOrder + 1);
+    case P1Power: return record.PartPower[0];
+    case P2Power: return record.PartPower[1];
+    case P3Power: return record.PartPower[2];
     default: return NoFigure;
     }
 }

@@ -36,27 +36,31 @@ enum class RecordColumn {
     MaxCurrent,
     DistinctValues,
     SearchOrder,
+    P1Power,
+    P2Power,
+    P3Power,
     R1Range,
     R2Range,
     R3Range,
 };
 
-// Which columns the files get: today's, or those followed by the designer's extra ones.
-// Standard keeps every file as it has always been written.
+// Which columns a file gets: the standard ones, or those followed by the figures of the
+// design checks (power per resistor) and each part's range, which a file gets only on
+// request so that files written without them stay as they were.
 enum class ColumnSet { Standard, Extended };
 
 // The names of the list's ranges, which a record's PartRange indexes.
 using RangeNames = std::span<const std::string>;
 
 // The columns of a calculator's records, in order: the impedance columns only for the
-// divider, the current columns only for the feedback divider; with Extended, the range
-// of each part after all of those.
+// divider, the current columns only for the feedback divider; with Extended, each part's
+// power and range after all of those.
 [[nodiscard]] std::span<const RecordColumn> ColumnsFor(RecordKind kind, ColumnSet set = ColumnSet::Standard);
 [[nodiscard]] std::string_view ColumnName(RecordColumn column);
 
 // The column's number: resistances in ohm, tolerances and deviations in per cent,
-// currents in microamps, the search order counted from 1. NaN where the record has none
-// (R3 of a two-resistor arrangement, the arrangement and range columns).
+// currents in microamps, powers in watts, the search order counted from 1. NaN where the
+// record has none (R3 of a two-resistor arrangement, the arrangement and range columns).
 [[nodiscard]] double ColumnNumber(const ResultRecord& record, RecordColumn column);
 
 // The slot (0 for R1) whose range a range column names; nothing for other columns.

@@ -35,6 +35,31 @@ constexpr StoredFixedRow FixedRow(std::string_view fixed, std::string_view value
                   [](StoredInputs& in) -> double& { return (in.*Tab).Fixed[Row].TolPercent; })};
 }
 
+// A design check's field, left out of the file while it holds `unset` (see WrittenOnceNot).
+constexpr StoredProperty CheckField(std::string_view name, NumericRule rule, NumberTarget target, double unset)
+{
+    StoredProperty property = Field(name, rule, target);
+    property.WrittenOnceNot = unset;
+    return property;
+}
+
+// The power limit and the drift of the tab whose inputs Tab picks; the names begin with
+// the tab's. Powers keep four decimals, as voltages do (0.0625 W); none of the figures but
+// the temperatures goes below 0.
+template <auto Tab>
+constexpr StoredDesignChecks DesignChecks(std::string_view maxPower, std::string_view tcr, std::string_view tempMin,
+                                          std::string_view tempMax)
+{
+    return {CheckField(maxPower, NumericRule::NonNegativeFine, [](StoredInputs& in) -> double& { return (in.*Tab).MaxPowerW; },
+                       0.0),
+            CheckField(tcr, NumericRule::NonNegative, [](StoredInputs& in) -> double& { return (in.*Tab).Drift.TcrPpm; },
+                       0.0),
+            CheckField(tempMin, NumericRule::Plain,
+                       [](StoredInputs& in) -> double& { return (in.*Tab).Drift.TempMin; }, ReferenceTemperature),
+            CheckField(tempMax, NumericRule::Plain,
+                       [](StoredInputs& in) -> double& { return (in.*Tab).Drift.TempMax; }, ReferenceTemperature)};
+}
+
 constexpr SelectionTarget DividerSelection = [](StoredInputs& in) -> std::optional<ArrangementKind>& {
     return in.Divider.Arrangement;
 };
@@ -70,6 +95,10 @@ constexpr StoredDividerControls DividerControls{
     .Fixed = {FixedRow<&StoredInputs::Divider, 0>("cbDiv_R1_F", "rceDiv_R1", "rceDiv_R1_T"),
               FixedRow<&StoredInputs::Divider, 1>("cbDiv_R2_F", "rceDiv_R2", "rceDiv_R2_T"),
               FixedRow<&StoredInputs::Divider, 2>("cbDiv_R3_F", "rceDiv_R3", "rceDiv_R3_T")},
+    .InputVoltage = CheckField("DividerInputVoltage", NumericRule::NonNegativeFine,
+                               [](StoredInputs& in) -> double& { return in.Divider.VinVolts; }, 0.0),
+    .Checks = DesignChecks<&StoredInputs::Divider>("DividerMaxPower", "DividerTcr", "DividerTempMin",
+                                                   "DividerTempMax"),
 };
 
 constexpr StoredPsuControls PsuControls{
@@ -90,6 +119,9 @@ constexpr StoredPsuControls PsuControls{
     .Fixed = {FixedRow<&StoredInputs::Psu, 0>("cbPSU_R1_F", "rcePSU_R1", "rcePSU_R1_T"),
               FixedRow<&StoredInputs::Psu, 1>("cbPSU_R2_F", "rcePSU_R2", "rcePSU_R2_T"),
               FixedRow<&StoredInputs::Psu, 2>("cbPSU_R3_F", "rcePSU_R3", "rcePSU_R3_T")},
+    .IdivMin = CheckField("PsuMinDividerCurrent", NumericRule::NonNegative,
+                          [](StoredInputs& in) -> double& { return in.Psu.IdivMinUA; }, 0.0),
+    .Checks = DesignChecks<&StoredInputs::Psu>("PsuMaxPower", "PsuTcr", "PsuTempMin", "PsuTempMax"),
 };
 
 constexpr StoredResistorValueControls ResistorValueControls{
@@ -101,6 +133,9 @@ constexpr StoredResistorValueControls ResistorValueControls{
     .Fixed = {FixedRow<&StoredInputs::Value, 0>("cbRV_R1_F", "rceRV_R1", "rceRV_R1_T"),
               FixedRow<&StoredInputs::Value, 1>("cbRV_R2_F", "rceRV_R2", "rceRV_R2_T"),
               FixedRow<&StoredInputs::Value, 2>("cbRV_R3_F", "rceRV_R3", "rceRV_R3_T")},
+    .Voltage = CheckField("ValueVoltage", NumericRule::NonNegativeFine, [](StoredInputs& in) -> double& { return in.Value.Volts; },
+                          0.0),
+    .Checks = DesignChecks<&StoredInputs::Value>("ValueMaxPower", "ValueTcr", "ValueTempMin", "ValueTempMax"),
 };
 
 constexpr StoredWindowControls WindowControls{
@@ -118,8 +153,8 @@ constexpr const StoredResistorValueControls& RV = ResistorValueControls;
 }  // namespace
 
 // The settings file's order: the order the controls were first stored in, kept so that
-// files compare line by line across versions.
-constexpr std::array<StoredProperty, 61> StoredProperties = {{
+// files compare line by line across versions; the design checks came last.
+constexpr std::array<StoredProperty, 76> StoredProperties = {{
     Div.InputDontCare, Div.OutputDontCare, Div.InputMax, Div.OutputMax, Div.InputMin, Div.OutputMin,
     Div.Ratio, Div.Tol,
     Div.Arrangements[0], Div.Arrangements[3], Div.Arrangements[2], Div.Arrangements[4], Div.Arrangements[1],
@@ -136,6 +171,9 @@ constexpr std::array<StoredProperty, 61> StoredProperties = {{
     RV.Arrangements[0], RV.Arrangements[1], RV.Arrangements[2],
     RV.Fixed[0].Fixed, RV.Fixed[1].Fixed, RV.Fixed[2].Fixed,
     RV.Fixed[0].Value, RV.Fixed[0].Tol, RV.Fixed[1].Value, RV.Fixed[1].Tol, RV.Fixed[2].Value, RV.Fixed[2].Tol,
+    Div.InputVoltage, Div.Checks.MaxPower, Div.Checks.Tcr, Div.Checks.TempMin, Div.Checks.TempMax,
+    Psu.IdivMin, Psu.Checks.MaxPower, Psu.Checks.Tcr, Psu.Checks.TempMin, Psu.Checks.TempMax,
+    RV.Voltage, RV.Checks.MaxPower, RV.Checks.Tcr, RV.Checks.TempMin, RV.Checks.TempMax,
 }};
 
 }  // namespace zarvell

@@ -44,6 +44,9 @@ struct StoredProperty {
     NumericRule Rule = NumericRule::Plain;        // a numeric field's
     ArrangementKind Arrangement = ArrangementKind::R2;  // the arrangement a radio button selects
     StoredTarget Target{};
+    // A design check's field is written only once it differs from this value, or when the
+    // file already holds its key, so that files of users who never set one stay as they were.
+    std::optional<double> WrittenOnceNot{};
 
     // The key in the settings file: component and property joined by "_".
     [[nodiscard]] std::string Key() const { return std::string(Component) + "_" + std::string(Property); }
@@ -58,12 +61,19 @@ struct StoredFixedRow {
 using StoredFixedRows = std::array<StoredFixedRow, 3>;
 
 // The arrangement radio buttons are listed in their column's order.
+// The design checks of a tab: power per resistor and temperature drift.
+struct StoredDesignChecks {
+    StoredProperty MaxPower, Tcr, TempMin, TempMax;
+};
+
 struct StoredDividerControls {
     StoredProperty Ratio, Tol;
     StoredProperty InputDontCare, InputMin, InputMax;
     StoredProperty OutputDontCare, OutputMin, OutputMax;
     std::array<StoredProperty, 5> Arrangements;
     StoredFixedRows Fixed;
+    StoredProperty InputVoltage;
+    StoredDesignChecks Checks;
 };
 
 struct StoredPsuControls {
@@ -72,12 +82,16 @@ struct StoredPsuControls {
     StoredProperty ShowPonderings, KnownDevice;
     std::array<StoredProperty, 5> Arrangements;
     StoredFixedRows Fixed;
+    StoredProperty IdivMin;
+    StoredDesignChecks Checks;
 };
 
 struct StoredResistorValueControls {
     StoredProperty Value, Tol;
     std::array<StoredProperty, 3> Arrangements;
     StoredFixedRows Fixed;
+    StoredProperty Voltage;
+    StoredDesignChecks Checks;
 };
 
 struct StoredWindowControls {
@@ -95,6 +109,6 @@ inline constexpr std::string_view SettingsSection = "Misc";
 inline constexpr int SettingsVersion = 1;
 
 // Every stored control, in the order they are restored and saved.
-extern const std::array<StoredProperty, 61> StoredProperties;
+extern const std::array<StoredProperty, 76> StoredProperties;
 
 }  // namespace zarvell

@@ -159,6 +159,10 @@ std::vector<RestoredValue> ReadStoredValues(const IniFile& ini)
 
 void WriteStoredValue(IniFile& ini, const StoredProperty& property, const StoredValue& value)
 {
+    const double* number = std::get_if<double>(&value);
+    if (property.WrittenOnceNot && number != nullptr && *number == *property.WrittenOnceNot &&
+        !ini.ReadString(SettingsSection, property.Key()))
+        return;
     if (property.Kind == PropertyKind::TextLines)
         WriteListText(ini, std::get<ListTextValue>(value).Text);
     else

@@ -44,7 +44,8 @@ struct RestoredValue {
 // an integer that is not an integer reads as 0; a list with no lines gives no entry.
 [[nodiscard]] std::vector<RestoredValue> ReadStoredValues(const IniFile& ini);
 
-// Writes one property; the list text erases its section and rewrites it at the end of the
+// Writes one property, except a design check's at its unset value that the file does not
+// hold yet; the list text erases its section and rewrites it at the end of the
 // file, with nothing after the erasure for an empty text.
 void WriteStoredValue(IniFile& ini, const StoredProperty& property, const StoredValue& value);
 

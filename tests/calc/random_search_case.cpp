@@ -97,6 +97,8 @@ SearchSlots RandomSearchCase::AnchorSlots(const CandidateTable& table, const Fix
             fromTable ? table[Int(0, table.ResistorCount() - 1)] : TResistor{ResistorValue(OddChance), TolPercent(OddChance) / 100, true};
         if (slots[n].IsFixed)
             slots[n].Candidate = slots[n].FixedResistor;
+        if (Drifts(drift_))
+            slots[n].Candidate.Tol = WidenedTolerance(slots[n].Candidate.Tol, drift_, 1.0);
     }
     return slots;
 }
@@ -184,6 +186,34 @@ PsuInputs RandomSearchCase::Psu(ArrangementKind arrangement, const CandidateTabl
         // As for the divider.
     }
     return inputs;
+}
+
+TemperatureDrift RandomSearchCase::Drift()
+{
+    constexpr double Tcrs[] = {0.0, 0.0, 0.0, 15.0, 50.0, 100.0, 250.0, 1000.0};
+    return {Pick(Tcrs), Uniform(-60, 40), Uniform(20, 155)};
+}
+
+void RandomSearchCase::AddDesignChecks(DivInputs& inputs)
+{
+    inputs.Drift = drift_;
+    inputs.VinVolts = Voltage();
+    inputs.MaxPowerW = MaxPower();
+}
+
+void RandomSearchCase::AddDesignChecks(RVInputs& inputs)
+{
+    inputs.Drift = drift_;
+    inputs.Volts = Voltage();
+    inputs.MaxPowerW = MaxPower();
+}
+
+void RandomSearchCase::AddDesignChecks(PsuInputs& inputs)
+{
+    inputs.Drift = drift_;
+    // A feedback divider dissipates little, and its current is often near the maximum.
+    inputs.MaxPowerW = Chance(0.5) ? 0.0 : std::pow(10.0, Uniform(-4, 0));
+    inputs.IdivMinUA = Chance(0.5) ? 0.0 : inputs.IdivMaxUA * Uniform(0, 0.5);
 }
 
 std::string Describe(const CandidateTable& table, const FixedValues& fixed)

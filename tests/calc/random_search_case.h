@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -28,6 +29,14 @@ public:
     [[nodiscard]] RVInputs Value(ArrangementKind arrangement, const CandidateTable& table);
     [[nodiscard]] PsuInputs Psu(ArrangementKind arrangement, const CandidateTable& table);
     [[nodiscard]] unsigned Threads() { return static_cast<unsigned>(Int(1, 3)); }
+    // Draws a temperature drift (none in about a third of the cases) before the inputs, so
+    // that the combinations their windows are set from drift too and still pass.
+    void DrawDrift() { drift_ = Drift(); }
+    // The design checks after the inputs: the drift drawn, a voltage, a power limit that
+    // bites now and then and, for the feedback divider, a minimum current within the maximum.
+    void AddDesignChecks(DivInputs& inputs);
+    void AddDesignChecks(RVInputs& inputs);
+    void AddDesignChecks(PsuInputs& inputs);
 
 private:
     double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
@@ -44,8 +53,12 @@ private:
     // The candidate slots of a random combination of entries and the fixed resistors.
     SearchSlots AnchorSlots(const CandidateTable& table, const FixedValues& fixed);
     std::optional<ArrangementKind> MaybeNoArrangement(ArrangementKind arrangement);
+    TemperatureDrift Drift();
+    double Voltage() { return Chance(0.1) ? 0.0 : std::pow(10.0, Uniform(-1, 3)); }
+    double MaxPower() { return Chance(0.4) ? 0.0 : std::pow(10.0, Uniform(-6, 2)); }
 
     std::mt19937_64 rng_;
+    TemperatureDrift drift_;
 };
 
 // A readable account of a table, for failure messages.

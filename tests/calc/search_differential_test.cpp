@@ -57,6 +57,7 @@ struct DifferentialRow {
     ArrangementKind Arrangement;
     int Cases;
     int MaxEntries;
+    bool WithChecks = false;  // power, drift and the minimum current too
 };
 
 bool IsResultLine(const std::string& line)
@@ -80,23 +81,31 @@ protected:
         const DifferentialRow& row = GetParam();
         testing::RandomSearchCase maker(seed);
         const CandidateTable table = maker.Table(row.MaxEntries);
+        if (row.WithChecks)
+            maker.DrawDrift();
         FixedValues fixed;
         CalculateCall calculate;
         const NumberSeparators separators{".", ","};
         if (row.Calculator == CalculatorFunction::Value) {
-            const RVInputs inputs = maker.Value(row.Arrangement, table);
+            RVInputs inputs = maker.Value(row.Arrangement, table);
+            if (row.WithChecks)
+                maker.AddDesignChecks(inputs);
             fixed = inputs.Fixed;
             calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
                 CalculateResistorValue(inputs, table, separators, sink, options);
             };
         } else if (row.Calculator == CalculatorFunction::Divider) {
-            const DivInputs inputs = maker.Divider(row.Arrangement, table);
+            DivInputs inputs = maker.Divider(row.Arrangement, table);
+            if (row.WithChecks)
+                maker.AddDesignChecks(inputs);
             fixed = inputs.Fixed;
             calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
                 CalculateDivider(inputs, table, separators, sink, options);
             };
         } else {
-            const PsuInputs inputs = maker.Psu(row.Arrangement, table);
+            PsuInputs inputs = maker.Psu(row.Arrangement, table);
+            if (row.WithChecks)
+                maker.AddDesignChecks(inputs);
             fixed = inputs.Fixed;
             calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
                 CalculatePsuDivider(inputs, table, separators, sink, options);
@@ -151,6 +160,16 @@ const DifferentialRow DifferentialRows[] = {
     {"DividerLongerLists3R2SS", CalculatorFunction::Divider, ArrangementKind::R32SS, 100, 45},
     {"PsuLongerLists3RS2S", CalculatorFunction::Psu, ArrangementKind::R3S2S, 100, 45},
     {"ValueLongerLists3RP", CalculatorFunction::Value, ArrangementKind::R3P, 100, 45},
+    {"DividerChecks2R", CalculatorFunction::Divider, ArrangementKind::R2, 300, 12, true},
+    {"DividerChecks3RSP", CalculatorFunction::Divider, ArrangementKind::R3SP, 300, 12, true},
+    {"DividerChecks3RS2S", CalculatorFunction::Divider, ArrangementKind::R3S2S, 300, 12, true},
+    {"PsuChecks2R", CalculatorFunction::Psu, ArrangementKind::R2, 300, 12, true},
+    {"PsuChecks3RPS", CalculatorFunction::Psu, ArrangementKind::R3PS, 300, 12, true},
+    {"PsuChecks3R2SS", CalculatorFunction::Psu, ArrangementKind::R32SS, 300, 12, true},
+    {"ValueChecks2RP", CalculatorFunction::Value, ArrangementKind::R2P, 300, 12, true},
+    {"ValueChecks3RP", CalculatorFunction::Value, ArrangementKind::R3P, 300, 12, true},
+    {"DividerChecksLongerLists3R2SS", CalculatorFunction::Divider, ArrangementKind::R32SS, 60, 45, true},
+    {"PsuChecksLongerLists3RSP", CalculatorFunction::Psu, ArrangementKind::R3SP, 60, 45, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(RandomCases, SearchDifferential, ::testing::ValuesIn(DifferentialRows), testing::ByRowName());

@@ -173,6 +173,25 @@ TEST(CliOptions, BestImpliesRankingAndTheOthersDefaultToTodaysOutput)
     EXPECT_EQ(output.Format, ResultFormat::Json);
 }
 
+TEST(CliOptions, DesignChecksAreReadAndAskForTheExtendedColumns)
+{
+    const CliCommand divider = Parse({"divider", "--vin", "12.00005", "--max-power", "0.0625", "--tcr", "100",
+                                      "--temp", "-40:85"});
+    EXPECT_EQ(divider.Divider.VinVolts, 12.0001);
+    EXPECT_EQ(divider.Divider.MaxPowerW, 0.0625);
+    EXPECT_EQ(divider.Divider.Drift.TcrPpm, 100);
+    EXPECT_EQ(divider.Divider.Drift.TempMin, -40);
+    EXPECT_EQ(divider.Divider.Drift.TempMax, 85);
+    EXPECT_EQ(divider.Output.Columns, ColumnSet::Extended);
+    const CliCommand psu = Parse({"psu", "--idiv-min", "150", "--temp=0:70"});
+    EXPECT_EQ(psu.Psu.IdivMinUA, 150);
+    EXPECT_EQ(psu.Psu.Drift.TempMin, 0);
+    EXPECT_EQ(psu.Output.Columns, ColumnSet::Extended);
+    EXPECT_EQ(Parse({"value", "--vin", "0"}).Output.Columns, ColumnSet::Extended);
+    EXPECT_EQ(Parse({"value", "--vin", "5"}).Value.Volts, 5);
+    EXPECT_EQ(Parse({"value"}).Output.Columns, ColumnSet::Standard);
+}
+
 struct UsageCase {
     const char* Name;
     std::vector<std::string_view> Args;
@@ -240,6 +259,19 @@ const UsageCase UsageCases[] = {
     {"SeriesNegativeTolerance", {"series", "E12", "--from", "1", "--to", "1k", "--tol", "-5"},
      "the tolerance must be 0 or more, not -5"},
     {"SeriesTakesNoSearchOption", {"series", "E12", "--list", "a"}, "unknown option '--list'"},
+    {"NegativeVoltage", {"divider", "--vin", "-5"}, "--vin takes a number from 0 up, not '-5'"},
+    {"VoltageNotANumber", {"value", "--vin", "5V"}, "'5V' is not a number for --vin"},
+    {"NegativePower", {"value", "--max-power=-0.25"}, "--max-power takes a number from 0 up, not '-0.25'"},
+    {"NegativeTcr", {"psu", "--tcr", "-100"}, "--tcr takes a number from 0 up, not '-100'"},
+    {"NegativeMinimumCurrent", {"psu", "--idiv-min", "-1"}, "--idiv-min takes a number from 0 up, not '-1'"},
+    {"TemperatureMinAboveMax", {"divider", "--temp", "85:-40"},
+     "--temp takes MIN:MAX with MIN not above MAX, not '85:-40'"},
+    {"TemperatureNeedsTwoNumbers", {"value", "--temp", "85"}, "--temp takes two numbers separated by ':', not '85'"},
+    {"TemperatureNotANumber", {"psu", "--temp", "cold:hot"}, "'cold' is not a number for --temp"},
+    {"PsuHasNoInputVoltage", {"psu", "--vin", "12"}, "--vin does not apply to psu"},
+    {"DividerHasNoMinimumCurrent", {"divider", "--idiv-min", "10"}, "--idiv-min does not apply to divider"},
+    {"ValueHasNoMinimumCurrent", {"value", "--idiv-min=10"}, "--idiv-min does not apply to value"},
+    {"ConsideredChecksNothing", {"considered", "--tcr", "100"}, "--tcr does not apply to considered"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CliUsageError, ::testing::ValuesIn(UsageCases), testing::ByRowName());

@@ -163,8 +163,8 @@ TEST_F(CliRun, ExtendedColumnsNameEachPartsRange)
     const CliOutcome csv = Run({"divider", "--ratio", "0.75", "--tol", "1", "--list", list, "--format", "csv",
                                 "--extended-columns", "--fix", "R2=3000:1"});
     EXPECT_EQ(csv.Status, 0) << csv.Err;
-    EXPECT_NE(csv.Out.find(",search_order,r1_range,r2_range,r3_range\r\n"), std::string::npos) << csv.Out;
-    EXPECT_TRUE(csv.Out.ends_with(",1,\"Stock, 1%\",,\r\n")) << csv.Out;
+    EXPECT_NE(csv.Out.find(",search_order,p1_w,p2_w,p3_w,r1_range,r2_range,r3_range\r\n"), std::string::npos) << csv.Out;
+    EXPECT_TRUE(csv.Out.ends_with(",1,,,,\"Stock, 1%\",,\r\n")) << csv.Out;
     const CliOutcome json = Run({"divider", "--ratio", "0.75", "--tol", "1", "--list", list, "--format", "json",
                                  "--extended-columns"});
     EXPECT_NE(json.Out.find("\"r1_range\":\"Stock, 1%\",\"r2_range\":\"reel\",\"r3_range\":null"),
@@ -172,6 +172,43 @@ TEST_F(CliRun, ExtendedColumnsNameEachPartsRange)
         << json.Out;
     const CliOutcome standard = Run({"divider", "--ratio", "0.75", "--list", list, "--format", "csv"});
     EXPECT_EQ(standard.Out.find("_range"), std::string::npos) << standard.Out;
+}
+
+// 1k/1k at 1 % and 10 V: each part dissipates at most 100 × 990 / 1980² = 1/39.6 W.
+TEST_F(CliRun, DesignChecksAddThePowerColumns)
+{
+    const std::string list = ListFile("two.reslist", "begin\n1000,1\n10000,1\nend\n");
+    const std::string header = "arrangement,r1_ohm,r1_tol_pct,r2_ohm,r2_tol_pct,r3_ohm,r3_tol_pct,target,nominal,"
+                               "worst_low,worst_high,nominal_dev_pct,low_dev_pct,high_dev_pct,worst_error_pct,"
+                               "input_impedance_min_ohm,input_impedance_max_ohm,output_impedance_min_ohm,"
+                               "output_impedance_max_ohm,distinct_values,search_order";
+    const CliOutcome standard = Run({"divider", "--list", list, "--format", "csv"});
+    EXPECT_TRUE(standard.Out.starts_with(header + "\r\n")) << standard.Out;
+    const CliOutcome extended = Run({"divider", "--list", list, "--format", "csv", "--vin", "10"});
+    EXPECT_TRUE(extended.Out.starts_with(header + ",p1_w,p2_w,p3_w,r1_range,r2_range,r3_range\r\n")) << extended.Out;
+    EXPECT_NE(extended.Out.find(",1,1,0.025252525252525252,0.025252525252525252,,,,\r\n"), std::string::npos)
+        << extended.Out;
+    const CliOutcome limited = Run({"divider", "--list", list, "--vin", "10", "--max-power", "0.01"});
+    EXPECT_EQ(limited.Out, "The following acceptable results were found:\n\n"
+                           "Ratio = 0.5000 ( -1.00%,   1.00%)   R1 =    10,000.00 (1.0%)  R2 =    10,000.00 (1.0%)\n");
+}
+
+TEST_F(CliRun, SettingsFileGivesTheDesignChecks)
+{
+    const std::string settings = ListFile("checks.ini", "[Misc]\nFormVersion=1\nDividerInputVoltage_Value=10\n"
+                                                        "DividerMaxPower_Value=0.01\nDividerTcr_Value=100\n"
+                                                        "DividerTempMin_Value=-40\nDividerTempMax_Value=85\n"
+                                                        "PsuMinDividerCurrent_Value=120\nValueVoltage_Value=3.3\n");
+    const StoredInputs inputs = ReadSettingsInputs(settings);
+    EXPECT_EQ(inputs.Divider.VinVolts, 10);
+    EXPECT_EQ(inputs.Divider.MaxPowerW, 0.01);
+    EXPECT_EQ(inputs.Divider.Drift.TcrPpm, 100);
+    EXPECT_EQ(inputs.Divider.Drift.TempMin, -40);
+    EXPECT_EQ(inputs.Divider.Drift.TempMax, 85);
+    EXPECT_EQ(inputs.Psu.IdivMinUA, 120);
+    EXPECT_EQ(inputs.Value.Volts, 3.3);
+    std::vector<std::string_view> args = {"divider", "--settings", settings, "--format", "csv"};
+    EXPECT_EQ(ParseCliOptions(args, inputs).Output.Columns, ColumnSet::Extended);
 }
 
 TEST_F(CliRun, EmptyListFileGivesEmptyTable)

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,29 @@ TEST(RecordJson, ArrayParsesWithOneObjectPerRecord)
         EXPECT_EQ(object["search_order"], n + 1);
         EXPECT_DOUBLE_EQ(object["worst_low"].get<double>(), records[n].WorstLow);
     }
+}
+
+// The extended set is the standard one with the powers after it; each calculator's.
+TEST(RecordColumns, ExtendedAddsThePowersAfterTheStandardColumns)
+{
+    for (const RecordKind kind : {RecordKind::Divider, RecordKind::Value, RecordKind::Psu}) {
+        const auto standard = ColumnsFor(kind);
+        const auto extended = ColumnsFor(kind, ColumnSet::Extended);
+        ASSERT_EQ(extended.size(), standard.size() + 3);
+        EXPECT_TRUE(std::equal(standard.begin(), standard.end(), extended.begin()));
+        EXPECT_EQ(ColumnName(extended[standard.size()]), "p1_w");
+        EXPECT_EQ(ColumnName(extended.back()), "p3_w");
+    }
+    ResultRecord record;
+    record.PartPower = {0.25, 0.125, NoFigure};
+    const nlohmann::ordered_json object = RecordJson(record, ColumnSet::Extended);
+    EXPECT_EQ(object["p1_w"], 0.25);
+    EXPECT_EQ(object["p2_w"], 0.125);
+    EXPECT_TRUE(object["p3_w"].is_null());
+    EXPECT_FALSE(RecordJson(record).contains("p1_w"));
+    std::string row;
+    AppendCsvRow(row, record, ColumnSet::Extended);
+    EXPECT_TRUE(row.ends_with(",0.25,0.125,\r\n")) << row;
 }
 
 TEST(RecordJson, MissingFiguresAreNullAndAnEmptyArrayParses)

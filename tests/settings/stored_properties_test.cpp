@@ -49,6 +49,15 @@ std::vector<StoredProperty> GroupedControls()
     all.insert(all.end(), {rv.Value, rv.Tol});
     all.insert(all.end(), rv.Arrangements.begin(), rv.Arrangements.end());
     addFixed(rv.Fixed);
+    const auto addChecks = [&](const StoredDesignChecks& checks) {
+        all.insert(all.end(), {checks.MaxPower, checks.Tcr, checks.TempMin, checks.TempMax});
+    };
+    all.push_back(div.InputVoltage);
+    addChecks(div.Checks);
+    all.push_back(psu.IdivMin);
+    addChecks(psu.Checks);
+    all.push_back(rv.Voltage);
+    addChecks(rv.Checks);
     all.insert(all.end(), {WindowControls.Tabs, WindowControls.ResistorList});
     return all;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "library/builtin_list.h"
+#include "settings/apply_stored_values.h"
 #include "settings/stored_values.h"
 #include "support/row_names.h"
 
@@ -58,15 +59,20 @@ std::optional<StoredValue> Restored(const IniFile& ini, std::string_view compone
     return std::nullopt;
 }
 
-TEST(StoredProperties, AreSixtyOneUniqueKeysInRestoreOrder)
+// The first sixty-one in the order they were first stored in, then the design checks.
+TEST(StoredProperties, AreUniqueKeysInRestoreOrderWithTheDesignChecksLast)
 {
     std::set<std::string> keys;
     for (const StoredProperty& property : StoredProperties)
         keys.insert(property.Key());
-    EXPECT_EQ(keys.size(), 61u);
+    EXPECT_EQ(keys.size(), 76u);
     EXPECT_EQ(StoredProperties.front().Key(), "cbDiv_IR_Checked");
     EXPECT_EQ(StoredProperties[22].Key(), "mResistors_Lines");
-    EXPECT_EQ(StoredProperties.back().Key(), "rceRV_R3_T_Value");
+    EXPECT_EQ(StoredProperties[60].Key(), "rceRV_R3_T_Value");
+    EXPECT_EQ(StoredProperties[61].Key(), "DividerInputVoltage_Value");
+    EXPECT_EQ(StoredProperties.back().Key(), "ValueTempMax_Value");
+    for (std::size_t n = 0; n < StoredProperties.size(); ++n)
+        EXPECT_EQ(StoredProperties[n].WrittenOnceNot.has_value(), n > 60) << StoredProperties[n].Key();
 }
 
 TEST(StoredValues, RestoresTheExcerptInPropertyOrder)
@@ -136,6 +142,52 @@ TEST(StoredValues, EveryKindRoundTrips)
     const IniFile reread = IniFile::Parse(ini.Text());
     for (const auto& [component, value] : written)
         EXPECT_EQ(Restored(reread, component), value) << component;
+}
+
+// Every design check's field, set on each tab, reads back into the inputs it came from.
+TEST(StoredValues, DesignChecksRoundTripThroughTheInputs)
+{
+    StoredInputs set;
+    set.Divider.VinVolts = 12.5;
+    set.Divider.MaxPowerW = 0.0625;
+    set.Divider.Drift = {100, -40, 85};
+    set.Psu.IdivMinUA = 150;
+    set.Psu.MaxPowerW = 0.25;
+    set.Psu.Drift = {50, 0, 70};
+    set.Value.Volts = 3.3;
+    set.Value.MaxPowerW = 0.1;
+    set.Value.Drift = {25, -55, 125};
+    IniFile ini;
+    for (const StoredProperty& property : StoredProperties)
+        if (property.Target.Number != nullptr)
+            WriteStoredValue(ini, property, property.Target.Number(set));
+    StoredInputs reread;
+    ApplyStoredValues(ReadStoredValues(IniFile::Parse(ini.Text())), reread);
+    for (const StoredProperty& property : StoredProperties) {
+        if (property.Target.Number != nullptr) {
+            EXPECT_EQ(property.Target.Number(reread), property.Target.Number(set)) << property.Key();
+        }
+    }
+}
+
+// Files of users who never set a design check stay as they were; once a key is in the
+// file it follows the field, back to the unset value too.
+TEST(StoredValues, UnsetDesignChecksAreNotWrittenUntilTheFileHasThem)
+{
+    IniFile ini;
+    StoredInputs defaults;
+    for (const StoredProperty& property : StoredProperties)
+        if (property.Target.Number != nullptr)
+            WriteStoredValue(ini, property, property.Target.Number(defaults));
+    const std::string text = ini.Text();
+    for (const std::string_view key : {"DividerInputVoltage", "PsuMinDividerCurrent", "ValueTempMin", "PsuTcr"})
+        EXPECT_EQ(text.find(key), std::string::npos) << key;
+    EXPECT_NE(text.find("rceDiv_Ratio_Value=0.5"), std::string::npos);
+
+    const StoredProperty& tempMin = DividerControls.Checks.TempMin;
+    WriteStoredValue(ini, tempMin, -40.0);
+    WriteStoredValue(ini, tempMin, 25.0);
+    EXPECT_EQ(ini.ReadString(SettingsSection, "DividerTempMin_Value"), "25");
 }
 
 TEST(StoredValues, BuiltinListIsStoredAsCountAndItems)

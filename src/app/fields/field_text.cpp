@@ -188,6 +188,10 @@ const NumericFieldKind& EditKindOf(NumericRule rule)
         return VoltageEdit;
     case NumericRule::FixedTol:
         return FixedTolEdit;
+    case NumericRule::NonNegative:
+        return NonNegativeEdit;
+    case NumericRule::NonNegativeFine:
+        return NonNegativeFineEdit;
     case NumericRule::Plain:
         break;
     }

@@ -21,6 +21,8 @@ inline constexpr NumericFieldKind PlainEdit{PlainField, 2};
 inline constexpr NumericFieldKind RatioEdit{RatioField, 6};
 inline constexpr NumericFieldKind VoltageEdit{VoltageField, 4};
 inline constexpr NumericFieldKind FixedTolEdit{FixedTolField, 2};
+inline constexpr NumericFieldKind NonNegativeEdit{NonNegativeField, 2};
+inline constexpr NumericFieldKind NonNegativeFineEdit{NonNegativeFineField, 4};
 
 // The field kind that holds a number by the rule.
 [[nodiscard]] const NumericFieldKind& EditKindOf(NumericRule rule);

@@ -13,6 +13,7 @@
 #include "engine/search_options.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
+#include "records/record_columns.h"
 #include "settings/stored_properties.h"
 
 class QPushButton;
@@ -33,7 +34,14 @@ struct PageSearch {
     CalculatorSearch Search;
     std::optional<QString> InputFault;
     std::optional<QString> Unreachable;
+    // The columns the results' CSV gets: the design checks' too once one of them is set.
+    ColumnSet Columns = ColumnSet::Standard;
 };
+
+[[nodiscard]] constexpr ColumnSet ColumnSetFor(bool designChecks)
+{
+    return designChecks ? ColumnSet::Extended : ColumnSet::Standard;
+}
 
 class ArrangementButtons;
 class DiagramView;

@@ -16,7 +16,7 @@
 namespace zarvell {
 
 void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         QLayout* groups, QGroupBox* strip)
+                         QLayout* groups, QGroupBox* strip, QWidget* side)
 {
     auto* frame = new QGroupBox(title);
     auto* grid = new QGridLayout(frame);
@@ -24,7 +24,9 @@ void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagr
     grid->addWidget(buttons, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     grid->addLayout(groups, 0, 2, Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(strip, 1, 2, Qt::AlignTop);
-    grid->setColumnStretch(3, 1);
+    if (side != nullptr)
+        grid->addWidget(side, 0, 3, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->setColumnStretch(4, 1);
     grid->setRowStretch(1, 1);
     grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
     auto* outer = new QVBoxLayout(page);

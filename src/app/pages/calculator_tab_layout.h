@@ -20,10 +20,11 @@ class DiagramView;
 
 // Fills a calculator tab with one group titled title, held in a scroll area: the diagram
 // at the top left, the arrangement buttons beside it, the tab's own groups side by side to
-// their right and the calculator strip right below the groups, so the tab is no taller
-// than its diagram and leaves the window's height to the results.
+// their right, the calculator strip right below the groups and the side group, when there
+// is one, to the right of both, so the tab is no taller than its diagram and leaves the
+// window's height to the results.
 void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         QLayout* groups, QGroupBox* strip);
+                         QLayout* groups, QGroupBox* strip, QWidget* side = nullptr);
 
 // The strip's group and the row its controls go in, left to right.
 struct CalculatorStrip {

@@ -10,6 +10,7 @@
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/calculate_keys.h"
 #include "app/pages/calculator_tab_layout.h"
+#include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
 #include "app/window/stored_widgets.h"
@@ -28,16 +29,18 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
                       DividerControls.Fixed, QStringLiteral("btnDivCalc")},
                      separators, parent),
       ratioField_(MakeStoredField(DividerControls.Ratio, Initial.Ratio, separators, this)),
-      tolField_(MakeStoredField(DividerControls.Tol, Initial.TolPercent, separators, this))
+      tolField_(MakeStoredField(DividerControls.Tol, Initial.TolPercent, separators, this)),
+      designChecks_(new DesignChecksGroup(&DividerControls.InputVoltage, DividerControls.Checks, separators, this))
 {
     setObjectName(QStringLiteral("tsDiv"));
     LayOutCalculatorTab(this, QStringLiteral("Potential divider specifications"), Diagram(), Arrangements(),
-                        MakeGroups(separators), MakeStrip());
+                        MakeGroups(separators), MakeStrip(), designChecks_);
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({Arrangements()->TabChain(),
                    {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
                    {outputImpedance_.DontCare, outputImpedance_.Min, outputImpedance_.Max},
                    FixedValues()->TabChain(),
+                   designChecks_->TabChain(),
                    {CalculateButton(), ratioField_, tolField_}});
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
@@ -74,13 +77,17 @@ DivInputs DividerPage::Inputs() const
             {inputImpedance_.DontCare->isChecked(), inputImpedance_.Min->Value(), inputImpedance_.Max->Value()},
             {outputImpedance_.DontCare->isChecked(), outputImpedance_.Min->Value(), outputImpedance_.Max->Value()},
             Arrangements()->Selected(),
-            FixedValues()->Values()};
+            FixedValues()->Values(),
+            designChecks_->Voltage(),
+            designChecks_->MaxPower(),
+            designChecks_->Drift()};
 }
 
 PageSearch DividerPage::SearchFromInputs() const
 {
     const DivInputs inputs = Inputs();
-    return {SearchWith(CalculateDivider, inputs), std::nullopt, AsQString(UnreachableRatio(inputs.Ratio))};
+    return {SearchWith(CalculateDivider, inputs), std::nullopt, AsQString(UnreachableRatio(inputs.Ratio)),
+            ColumnSetFor(HasDesignChecks(inputs))};
 }
 
 void DividerPage::UpdateControls()

@@ -10,10 +10,12 @@ class QLayout;
 
 namespace zarvell {
 
+class DesignChecksGroup;
 class NumericField;
 
 // The "Divider" tab (tsDiv): a potential divider's ratio and tolerance, optional windows
-// on its input and output impedance, its arrangement and fixed resistors.
+// on its input and output impedance, its arrangement and fixed resistors, and the design
+// checks (input voltage, power, drift).
 class DividerPage final : public CalculatorPage {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ private:
     ImpedanceControls outputImpedance_;
     NumericField* ratioField_;
     NumericField* tolField_;
+    DesignChecksGroup* designChecks_;
 };
 
 }  // namespace zarvell

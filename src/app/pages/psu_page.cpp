@@ -14,6 +14,7 @@
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/calculate_keys.h"
 #include "app/pages/calculator_tab_layout.h"
+#include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
 #include "app/window/stored_widgets.h"
@@ -64,13 +65,15 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
       voutMaxField_(MakeStoredField(PsuControls.VoutMax, Initial.VoutMax, separators, this)),
       voutMinField_(MakeStoredField(PsuControls.VoutMin, Initial.VoutMin, separators, this)),
       idivMaxField_(MakeStoredField(PsuControls.IdivMax, Initial.IdivMaxUA, separators, this)),
+      idivMinField_(MakeStoredField(PsuControls.IdivMin, Initial.IdivMinUA, separators, this)),
       vrefMaxField_(MakeStoredField(PsuControls.VrefMax, Initial.VrefMax, separators, this)),
       vrefMinField_(MakeStoredField(PsuControls.VrefMin, Initial.VrefMin, separators, this)),
       irefMaxField_(MakeStoredField(PsuControls.IrefMax, Initial.IrefMaxUA, separators, this)),
       irefMinField_(MakeStoredField(PsuControls.IrefMin, Initial.IrefMinUA, separators, this)),
       showPonderingsBox_(MakeStoredCheckBox(PsuControls.ShowPonderings, QStringLiteral("Show ponderings..."),
                                             Initial.ShowPonderings, this)),
-      knownDevices_(new QComboBox(this))
+      knownDevices_(new QComboBox(this)),
+      designChecks_(new DesignChecksGroup(nullptr, PsuControls.Checks, separators, this))
 {
     setObjectName(QStringLiteral("TabSheet1"));
     knownDevices_->setObjectName(ObjectName(PsuControls.KnownDevice));
@@ -78,12 +81,13 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
         knownDevices_->addItem(QString::fromUtf8(device.Name.data(), static_cast<qsizetype>(device.Name.size())));
     knownDevices_->setCurrentIndex(DefaultKnownDevice);
     LayOutCalculatorTab(this, QStringLiteral("PSU voltage feedback divider specifications"), Diagram(), Arrangements(),
-                        MakeGroups(), MakeStrip());
+                        MakeGroups(), MakeStrip(), designChecks_);
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({Arrangements()->TabChain(),
-                   {voutMaxField_, voutMinField_, idivMaxField_},
+                   {voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
                    {vrefMaxField_, vrefMinField_, irefMaxField_, irefMinField_},
                    FixedValues()->TabChain(),
+                   designChecks_->TabChain(),
                    {CalculateButton(), showPonderingsBox_, knownDevices_}});
 
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);
@@ -91,16 +95,18 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
 
 PsuInputs PsuPage::Inputs() const
 {
-    return {voutMaxField_->Value(), voutMinField_->Value(), idivMaxField_->Value(),
-            vrefMaxField_->Value(), vrefMinField_->Value(), irefMaxField_->Value(),
-            irefMinField_->Value(), showPonderingsBox_->isChecked(), Arrangements()->Selected(),
-            FixedValues()->Values()};
+    return {voutMaxField_->Value(),   voutMinField_->Value(),        idivMaxField_->Value(),
+            vrefMaxField_->Value(),   vrefMinField_->Value(),        irefMaxField_->Value(),
+            irefMinField_->Value(),   showPonderingsBox_->isChecked(), Arrangements()->Selected(),
+            FixedValues()->Values(),  idivMinField_->Value(),        designChecks_->MaxPower(),
+            designChecks_->Drift()};
 }
 
 PageSearch PsuPage::SearchFromInputs() const
 {
     const PsuInputs inputs = Inputs();
-    return {SearchWith(CalculatePsuDivider, inputs), InputFaultOf(inputs), std::nullopt};
+    return {SearchWith(CalculatePsuDivider, inputs), InputFaultOf(inputs), std::nullopt,
+            ColumnSetFor(HasDesignChecks(inputs))};
 }
 
 void PsuPage::UpdateControls()
@@ -115,6 +121,7 @@ QLayout* PsuPage::MakeGroups()
     AddFieldRow(voltage, 0, QStringLiteral("Output voltage (max):"), voutMaxField_, QStringLiteral("V"));
     AddFieldRow(voltage, 1, QStringLiteral("Output voltage (min):"), voutMinField_, QStringLiteral("V"));
     AddFieldRow(voltage, 2, QStringLiteral("Divider current (max):"), idivMaxField_, QStringLiteral("uA"));
+    AddFieldRow(voltage, 3, QStringLiteral("Divider current (min):"), idivMinField_, QStringLiteral("uA"));
     QGridLayout* reference = nullptr;
     QGroupBox* referenceGroup = MakeGroup(QStringLiteral("Reference spec (ref voltage must be positive):"), this, reference);
     AddFieldRow(reference, 0, QStringLiteral("Ref voltage (max):"), vrefMaxField_, QStringLiteral("V"));

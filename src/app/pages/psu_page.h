@@ -10,11 +10,12 @@ class QLayout;
 
 namespace zarvell {
 
+class DesignChecksGroup;
 class NumericField;
 
 // The "PSU Divider" tab (TabSheet1): a regulator's feedback divider from the output
-// voltage window, the divider current ceiling and the reference windows, which a known
-// device can fill in.
+// voltage window, the divider current's floor and ceiling and the reference windows, which
+// a known device can fill in, and the design checks (power, drift).
 class PsuPage final : public CalculatorPage {
     Q_OBJECT
 
@@ -37,12 +38,14 @@ private:
     NumericField* voutMaxField_;
     NumericField* voutMinField_;
     NumericField* idivMaxField_;
+    NumericField* idivMinField_;
     NumericField* vrefMaxField_;
     NumericField* vrefMinField_;
     NumericField* irefMaxField_;
     NumericField* irefMinField_;
     QCheckBox* showPonderingsBox_;
     QComboBox* knownDevices_;
+    DesignChecksGroup* designChecks_;
 };
 
 }  // namespace zarvell

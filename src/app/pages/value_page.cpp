@@ -7,6 +7,7 @@
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/calculate_keys.h"
 #include "app/pages/calculator_tab_layout.h"
+#include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/window/stored_widgets.h"
 #include "calc/reachable_target.h"
@@ -24,7 +25,9 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
                       ResistorValueControls.Fixed, QStringLiteral("btnResValue")},
                      separators, parent),
       valueField_(MakeResistanceField(ResistorValueControls.Value, Initial.Value, separators, this)),
-      tolField_(MakeStoredField(ResistorValueControls.Tol, Initial.TolPercent, separators, this))
+      tolField_(MakeStoredField(ResistorValueControls.Tol, Initial.TolPercent, separators, this)),
+      designChecks_(
+          new DesignChecksGroup(&ResistorValueControls.Voltage, ResistorValueControls.Checks, separators, this))
 {
     setObjectName(QStringLiteral("tsResValue"));
     auto* groups = new QVBoxLayout;
@@ -36,21 +39,25 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
     strip.Row->addStretch();
     LayOutCalculatorTab(this, QStringLiteral("Simple Resistor Value Specification"), Diagram(), Arrangements(),
-                        groups, strip.Box);
+                        groups, strip.Box, designChecks_);
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder(
-        {Arrangements()->TabChain(), FixedValues()->TabChain(), {CalculateButton(), valueField_, tolField_}});
+        {Arrangements()->TabChain(), FixedValues()->TabChain(), designChecks_->TabChain(),
+         {CalculateButton(), valueField_, tolField_}});
 }
 
 RVInputs ValuePage::Inputs() const
 {
-    return {valueField_->Value(), tolField_->Value(), Arrangements()->Selected(), FixedValues()->Values()};
+    return {valueField_->Value(),      tolField_->Value(),          Arrangements()->Selected(),
+            FixedValues()->Values(),   designChecks_->Voltage(),    designChecks_->MaxPower(),
+            designChecks_->Drift()};
 }
 
 PageSearch ValuePage::SearchFromInputs() const
 {
     const RVInputs inputs = Inputs();
-    return {SearchWith(CalculateResistorValue, inputs), std::nullopt, AsQString(UnreachableValue(inputs.Value))};
+    return {SearchWith(CalculateResistorValue, inputs), std::nullopt, AsQString(UnreachableValue(inputs.Value)),
+            ColumnSetFor(HasDesignChecks(inputs))};
 }
 
 void ValuePage::UpdateControls()

@@ -5,10 +5,12 @@
 
 namespace zarvell {
 
+class DesignChecksGroup;
 class NumericField;
 
 // The "Resistor Value" tab (tsResValue): a resistance and its tolerance, made of two
-// resistors in parallel or in series, or three in parallel.
+// resistors in parallel or in series, or three in parallel, and the design checks
+// (voltage across the combination, power, drift).
 class ValuePage final : public CalculatorPage {
     Q_OBJECT
 
@@ -26,6 +28,7 @@ public:
 private:
     NumericField* valueField_;
     NumericField* tolField_;
+    DesignChecksGroup* designChecks_;
 };
 
 }  // namespace zarvell

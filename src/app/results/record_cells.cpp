@@ -28,6 +28,10 @@ int Decimals(RecordColumn column, RecordKind kind)
     case DistinctValues:
     case SearchOrder:
         return 0;
+    case P1Power:
+    case P2Power:
+    case P3Power:
+        return 4;
     default:
         return 2;
     }
@@ -134,6 +138,9 @@ QString ColumnHeading(RecordColumn column, RecordKind kind)
     case MaxCurrent: return QStringLiteral("Current max (µA)");
     case DistinctValues: return QStringLiteral("Distinct values");
     case SearchOrder: return QStringLiteral("Found #");
+    case P1Power: return QStringLiteral("P1 (W)");
+    case P2Power: return QStringLiteral("P2 (W)");
+    case P3Power: return QStringLiteral("P3 (W)");
     case R1Range: return QStringLiteral("R1 range");
     case R2Range: return QStringLiteral("R2 range");
     case R3Range: return QStringLiteral("R3 range");
@@ -170,6 +177,9 @@ QString ColumnMeaning(RecordColumn column)
     case MaxCurrent: return QStringLiteral("the current through the divider");
     case DistinctValues: return QStringLiteral("how many different resistor values the parts use");
     case SearchOrder: return QStringLiteral("the n-th combination the search found");
+    case P1Power:
+    case P2Power:
+    case P3Power: return QStringLiteral("the part's highest dissipation over the corners of the tolerances");
     case R1Range:
     case R2Range:
     case R3Range: return QStringLiteral("the range of the list the part came from");
@@ -194,6 +204,9 @@ QString FullHeading(RecordColumn column, RecordKind kind)
     case MinCurrent: return QStringLiteral("Current, minimum (µA)");
     case MaxCurrent: return QStringLiteral("Current, maximum (µA)");
     case SearchOrder: return QStringLiteral("Place in search order");
+    case P1Power: return QStringLiteral("R1 power, worst case (W)");
+    case P2Power: return QStringLiteral("R2 power, worst case (W)");
+    case P3Power: return QStringLiteral("R3 power, worst case (W)");
     default: return ColumnHeading(column, kind);
     }
 }

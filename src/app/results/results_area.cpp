@@ -60,7 +60,7 @@ std::string ToBytes(const QByteArray& bytes) { return std::string(bytes.constDat
 std::optional<RecordColumn> ColumnNamed(const std::string& name)
 {
     for (const RecordKind kind : {RecordKind::Divider, RecordKind::Value, RecordKind::Psu})
-        for (const RecordColumn column : ColumnsFor(kind))
+        for (const RecordColumn column : ColumnsFor(kind, ColumnSet::Extended))
             if (ColumnName(column) == name)
                 return column;
     return std::nullopt;
@@ -228,9 +228,9 @@ void ResultsArea::ExportResults()
     }
     WriteChosenFile(QStringLiteral("Export Results"), QStringLiteral("CSV files (*.csv);;All files (*)"),
                     QStringLiteral("results.csv"), [this](const QString&) {
-                        std::string text = CsvHeader(model_->Kind());
+                        std::string text = CsvHeader(model_->Kind(), exportColumns_);
                         for (const ResultRecord& record : model_->RowsInOrder())
-                            AppendCsvRow(text, record);
+                            AppendCsvRow(text, record, exportColumns_, model_->PartRangeNames());
                         return text;
                     });
 }

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "app/results/results_queue.h"
+#include "records/record_columns.h"
 #include "library/number_format.h"
 #include "settings/ini_file.h"
 
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] QString CountsMessage(double seconds) const;
 
     void ExportResults();
+    // The columns the export writes for the search about to run.
+    void SetExportColumns(ColumnSet columns) { exportColumns_ = columns; }
     void SavePlotAs();
     // Copies the selected rows of the table, as tab-separated text with a heading line.
     void CopySelectedRows();
@@ -78,6 +81,7 @@ private:
     PlotView* plot_ = nullptr;
     QPlainTextEdit* text_;
     bool textFull_ = false;
+    ColumnSet exportColumns_ = ColumnSet::Standard;
     std::vector<std::string> nextRangeNames_;
 };
 

@@ -48,8 +48,10 @@ void ResultsModel::ShowBest(const BestRecords& best, std::uint64_t found)
         return;
     beginResetModel();
     kept_ = best;
-    if (!kept_->empty())
+    if (!kept_->empty()) {
         kind_ = kept_->front().Kind;
+        columnSet_ = std::isnan(kept_->front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
+    }
     ArrangeRows();
     endResetModel();
 }

@@ -68,7 +68,7 @@ private:
     // Works out the rows shown from the records kept; callers reset the model around it.
     void ArrangeRows();
     [[nodiscard]] std::vector<std::uint32_t> ShownRecords() const;
-    [[nodiscard]] std::span<const RecordColumn> Columns() const { return TableColumnsFor(kind_); }
+    [[nodiscard]] std::span<const RecordColumn> Columns() const { return TableColumnsFor(kind_, columnSet_); }
 
     NumberSeparators separators_;
     std::vector<std::string> rangeNames_;
@@ -78,6 +78,8 @@ private:
     std::vector<std::uint32_t> rows_;
     std::uint64_t found_ = 0;
     RecordKind kind_ = RecordKind::Divider;
+    // Extended where the records carry the resistors' powers, the voltage being known.
+    ColumnSet columnSet_ = ColumnSet::Standard;
     bool hideEquivalents_ = false;
     std::optional<RecordColumn> sortField_;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -12,10 +12,10 @@ using enum RecordColumn;
 constexpr std::array DecidingColumns{Arrangement, R1,         R1Tol,        R2,           R2Tol,        R3,
                                      R3Tol,       WorstError, NominalDeviation, LowDeviation, HighDeviation};
 
-std::vector<RecordColumn> TableOrder(RecordKind kind)
+std::vector<RecordColumn> TableOrder(RecordKind kind, ColumnSet set)
 {
     std::vector<RecordColumn> columns(DecidingColumns.begin(), DecidingColumns.end());
-    for (const RecordColumn column : ColumnsFor(kind))
+    for (const RecordColumn column : ColumnsFor(kind, set))
         if (std::ranges::find(DecidingColumns, column) == DecidingColumns.end())
             columns.push_back(column);
     return columns;
@@ -23,12 +23,15 @@ std::vector<RecordColumn> TableOrder(RecordKind kind)
 
 }  // namespace
 
-std::span<const RecordColumn> TableColumnsFor(RecordKind kind)
+std::span<const RecordColumn> TableColumnsFor(RecordKind kind, ColumnSet set)
 {
-    // In RecordKind's order.
-    static const std::array<std::vector<RecordColumn>, 3> Orders{
-        TableOrder(RecordKind::Divider), TableOrder(RecordKind::Value), TableOrder(RecordKind::Psu)};
-    return Orders[static_cast<std::size_t>(kind)];
+    using enum ColumnSet;
+    // In RecordKind's order, standard then extended.
+    static const std::array<std::vector<RecordColumn>, 6> Orders{
+        TableOrder(RecordKind::Divider, Standard), TableOrder(RecordKind::Value, Standard),
+        TableOrder(RecordKind::Psu, Standard),     TableOrder(RecordKind::Divider, Extended),
+        TableOrder(RecordKind::Value, Extended),   TableOrder(RecordKind::Psu, Extended)};
+    return Orders[static_cast<std::size_t>(kind) + (set == Extended ? 3 : 0)];
 }
 
 }  // namespace zarvell

@@ -8,7 +8,8 @@ namespace zarvell {
 
 // The columns of a calculator's records in the order the table shows them: the ones a
 // choice is made on first (the arrangement and its parts, then how far off it is), the
-// rest after them in the files' order. The files keep their own order.
-[[nodiscard]] std::span<const RecordColumn> TableColumnsFor(RecordKind kind);
+// rest after them in the files' order. The files keep their own order. The extended set
+// adds the resistors' powers, shown where the records have them.
+[[nodiscard]] std::span<const RecordColumn> TableColumnsFor(RecordKind kind, ColumnSet set = ColumnSet::Standard);
 
 }  // namespace zarvell

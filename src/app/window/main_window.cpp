@@ -316,6 +316,7 @@ void TForm1::Calculate(const CalculatorPage& page)
     resultsArea_->SetNextRangeNames({resistorTable_.RangeNames().begin(), resistorTable_.RangeNames().end()});
     inputFault_ = std::move(search.InputFault);
     unreachable_ = std::move(search.Unreachable);
+    resultsArea_->SetExportColumns(search.Columns);
     SetSearching(true);
     searchClock_.start();
     searchRunner_->Start([search = std::move(search.Search), table = resistorTable_, separators = separators_](
