@@ -216,7 +216,7 @@ void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, cons
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(DivProblem(work, *arrangement, separators, parts), parts.Entries(), table, slots, sink, options);
+    RunSearch(DivProblem(work, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

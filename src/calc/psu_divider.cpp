@@ -295,7 +295,7 @@ void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, c
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
     if (!arrangement)
         return;
-    RunSearch(PsuProblem(w, *arrangement, separators, parts), parts.Entries(), table, slots, sink, options);
+    RunSearch(PsuProblem(w, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -151,7 +151,7 @@ void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table,
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, false);
     if (!arrangement)
         return;
-    RunSearch(RVProblem(work, *arrangement, separators, parts), parts.Entries(), table, slots, sink, options);
+    RunSearch(RVProblem(work, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -26,6 +26,8 @@ void SetRecordParts(ResultRecord& record, ArrangementKind arrangement, const Sea
     record.Parts = {slots[0].Candidate, slots[1].Candidate, slots[2].Candidate};
     if (record.PartCount == 2)
         record.Parts[2] = TResistor{};
+    for (std::size_t n = 0; n < record.Parts.size(); ++n)
+        record.PartRange[n] = record.Parts[n].Range;
     record.DistinctValues = CountDistinctParts(record);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/search_options.h"
 #include "engine/search_problem.h"
 #include "engine/result_sink.h"
-#include "library/resistor_table.h"
 
 namespace zarvell {
 
@@ -17,10 +16,5 @@ namespace zarvell {
 // milliseconds, keeping the lines already written.
 void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
                ResultSink& sink, const SearchOptions& options);
-
-// The same, the records also telling each part's range of the list in table; entries are
-// the table's own, or copies of them with the tolerances a search under drift uses.
-void RunSearch(const SearchProblem& problem, std::span<const TResistor> entries, const CandidateTable& table,
-               const SearchSlots& slots, ResultSink& sink, const SearchOptions& options);
 
 }  // namespace zarvell

@@ -10,7 +10,6 @@ namespace zarvell {
 void CandidateTable::ClearResistorTable()
 {
     entries_.clear();
-    entryRanges_.clear();
     rangeNames_.clear();
     seen_.clear();
 }
@@ -23,21 +22,16 @@ void CandidateTable::AddResistor(const TResistor& resistor, std::int32_t range)
     if (ResistorCount() >= MaxResistors)
         throw ZarvellError("The resistor list holds more than " + std::to_string(MaxResistors) +
                            " different values");
-    seen_.emplace(key, ResistorCount());
-    entries_.push_back(resistor);
-    entryRanges_.push_back(range);
+    seen_.insert(key);
+    TResistor entry = resistor;
+    entry.Range = range;
+    entries_.push_back(entry);
 }
 
 std::int32_t CandidateTable::AddRange(std::string name)
 {
     rangeNames_.push_back(std::move(name));
     return static_cast<std::int32_t>(rangeNames_.size() - 1);
-}
-
-std::int32_t CandidateTable::RangeOf(const TResistor& resistor) const
-{
-    const auto found = seen_.find(KeyOf(resistor));
-    return found == seen_.end() ? NoRange : EntryRange(found->second);
 }
 
 // Equality of the doubles, not of their bits: 0 and -0 are the same value.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "library/resistor.h"
@@ -11,9 +11,6 @@
 namespace zarvell {
 
 inline constexpr int MaxResistors = 100001;
-
-// The range of an entry that came from no range of the list, or of a fixed resistor.
-inline constexpr std::int32_t NoRange = -1;
 
 // The candidate table: the distinct resistors of the list, in order of first appearance.
 // Two entries never have both the same Value and the same Tol. Each entry remembers the
@@ -33,10 +30,7 @@ public:
     [[nodiscard]] int ResistorCount() const { return static_cast<int>(entries_.size()); }
     [[nodiscard]] const TResistor& operator[](int index) const { return entries_[static_cast<std::size_t>(index)]; }
     [[nodiscard]] std::span<const TResistor> Entries() const { return entries_; }
-    [[nodiscard]] std::int32_t EntryRange(int index) const { return entryRanges_[static_cast<std::size_t>(index)]; }
     [[nodiscard]] std::span<const std::string> RangeNames() const { return rangeNames_; }
-    // The range of the entry with the resistor's Value and Tol; NoRange when there is none.
-    [[nodiscard]] std::int32_t RangeOf(const TResistor& resistor) const;
 
 private:
     struct ResistorKey {
@@ -51,10 +45,9 @@ private:
     static ResistorKey KeyOf(const TResistor& resistor);
 
     std::vector<TResistor> entries_;
-    std::vector<std::int32_t> entryRanges_;
     std::vector<std::string> rangeNames_;
-    // The entry of each Value and Tol.
-    std::unordered_map<ResistorKey, std::int32_t, KeyHash> seen_;
+    // The Value and Tol of every entry.
+    std::unordered_set<ResistorKey, KeyHash> seen_;
 };
 
 }  // namespace zarvell

@@ -41,6 +41,15 @@ TEST_P(RangeNameRule, IsTheTrimmedTextAfterBeginUnquoted)
 
 INSTANTIATE_TEST_SUITE_P(Lines, RangeNameRule, ::testing::ValuesIn(NameCases), testing::ByRowName());
 
+// The range of the table's entry with this value and tolerance; NoRange when there is none.
+std::int32_t RangeOf(const CandidateTable& table, double value, double tol)
+{
+    for (const TResistor& entry : table.Entries())
+        if (entry.Value == value && entry.Tol == tol)
+            return entry.Range;
+    return NoRange;
+}
+
 // Each entry keeps the range it first came from, the one whose line the table keeps.
 TEST(RangeNames, EachEntryKeepsTheFirstRangeThatHoldsIt)
 {
@@ -56,11 +65,11 @@ TEST(RangeNames, EachEntryKeepsTheFirstRangeThatHoldsIt)
     const std::vector<std::int32_t> expected{0, 0, 1, 1, 2};  // 100 5%, 220 5%, 330 1%, 100 1%, 470 1%
     ASSERT_EQ(table.ResistorCount(), 5);
     for (int n = 0; n < table.ResistorCount(); ++n)
-        EXPECT_EQ(table.EntryRange(n), expected[static_cast<std::size_t>(n)]) << n;
-    EXPECT_EQ(table.RangeOf({220, 0.05, true}), 0);
-    EXPECT_EQ(table.RangeOf({100, 0.01, true}), 1);
-    EXPECT_EQ(table.RangeOf({470, 0.01, true}), 2);
-    EXPECT_EQ(table.RangeOf({470, 0.05, true}), NoRange);
+        EXPECT_EQ(table[n].Range, expected[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(RangeOf(table, 220, 0.05), 0);
+    EXPECT_EQ(RangeOf(table, 100, 0.01), 1);
+    EXPECT_EQ(RangeOf(table, 470, 0.01), 2);
+    EXPECT_EQ(RangeOf(table, 470, 0.05), NoRange);
 }
 
 TEST(RangeNames, ABeginInsideARangeStartsTheNextOne)
@@ -68,8 +77,8 @@ TEST(RangeNames, ABeginInsideARangeStartsTheNextOne)
     CandidateTable table;
     LoadResistorList("begin outer\n10,1\nbegin inner\n10,1\n22,1\nend\n", table, ".");
     EXPECT_EQ(table.RangeNames().size(), 2u);
-    EXPECT_EQ(table.RangeOf({10, 0.01, true}), 0);
-    EXPECT_EQ(table.RangeOf({22, 0.01, true}), 1);
+    EXPECT_EQ(RangeOf(table, 10, 0.01), 0);
+    EXPECT_EQ(RangeOf(table, 22, 0.01), 1);
 }
 
 TEST(RangeNames, ANewListForgetsTheOldRanges)
@@ -79,8 +88,8 @@ TEST(RangeNames, ANewListForgetsTheOldRanges)
     LoadResistorList("begin new\n22,1\nend\n", table, ".");
     ASSERT_EQ(table.RangeNames().size(), 1u);
     EXPECT_EQ(table.RangeNames()[0], "new");
-    EXPECT_EQ(table.RangeOf({10, 0.01, true}), NoRange);
-    EXPECT_EQ(table.RangeOf({22, 0.01, true}), 0);
+    EXPECT_EQ(RangeOf(table, 10, 0.01), NoRange);
+    EXPECT_EQ(RangeOf(table, 22, 0.01), 0);
 }
 
 }  // namespace
