@@ -23,6 +23,7 @@ constexpr std::array PsuColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Ta
                                 WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError, MinCurrent,
                                 MaxCurrent, DistinctValues, SearchOrder};
 
+constexpr std::array RangeColumns{R1Range, R2Range, R3Range};
 constexpr std::array DesignColumns{P1Power, P2Power, P3Power, R1Range, R2Range, R3Range};
 
 // Today's columns with the design checks' and the ranges' after them, made once.
