@@ -109,13 +109,14 @@ TEST(RecordCsv, ExtendedColumnsFollowTodaysWithEachPartsRangeQuotedAsNeeded)
     for (const RecordKind kind : {RecordKind::Divider, RecordKind::Value, RecordKind::Psu}) {
         const std::string standard = CsvHeader(kind);
         const std::string extended = CsvHeader(kind, ColumnSet::Extended);
-        EXPECT_EQ(extended, standard.substr(0, standard.size() - 2) + ",r1_range,r2_range,r3_range\r\n");
+        EXPECT_EQ(extended,
+                  standard.substr(0, standard.size() - 2) + ",p1_w,p2_w,p3_w,r1_range,r2_range,r3_range\r\n");
     }
     const ResultRecord record = RangedRecord();
     std::string standard, extended;
     AppendCsvRow(standard, record, ColumnSet::Standard, RangeNameTable);
     AppendCsvRow(extended, record, ColumnSet::Extended, RangeNameTable);
-    EXPECT_EQ(extended, standard.substr(0, standard.size() - 2) + ",reel,\"E24 5%, \"\"drawer 2\"\"\",\r\n");
+    EXPECT_EQ(extended, standard.substr(0, standard.size() - 2) + ",,,,reel,\"E24 5%, \"\"drawer 2\"\"\",\r\n");
 }
 
 TEST(RecordCsv, RangeColumnsAreEmptyWithoutARangeOrAResistor)
@@ -125,7 +126,7 @@ TEST(RecordCsv, RangeColumnsAreEmptyWithoutARangeOrAResistor)
     record.PartRange = {7, -1, 0};  // beyond the names, none, and a slot the arrangement leaves empty
     std::string row;
     AppendCsvRow(row, record, ColumnSet::Extended, RangeNameTable);
-    EXPECT_TRUE(row.ends_with(",1,,,\r\n")) << row;
+    EXPECT_TRUE(row.ends_with(",1,,,,,,\r\n")) << row;
     EXPECT_EQ(CellText(record, RecordColumn::R1Range, RangeNameTable), "");
     EXPECT_EQ(CellText(RangedRecord(), RecordColumn::R1Range, RangeNameTable), "reel");
     EXPECT_EQ(CellText(RangedRecord(), RecordColumn::R1Range), "");
@@ -167,16 +168,18 @@ TEST(RecordJson, ArrayParsesWithOneObjectPerRecord)
     }
 }
 
-// The extended set is the standard one with the powers after it; each calculator's.
-TEST(RecordColumns, ExtendedAddsThePowersAfterTheStandardColumns)
+// The extended set is the standard one with the powers and then the ranges after it; each
+// calculator's.
+TEST(RecordColumns, ExtendedAddsThePowersAndRangesAfterTheStandardColumns)
 {
     for (const RecordKind kind : {RecordKind::Divider, RecordKind::Value, RecordKind::Psu}) {
         const auto standard = ColumnsFor(kind);
         const auto extended = ColumnsFor(kind, ColumnSet::Extended);
-        ASSERT_EQ(extended.size(), standard.size() + 3);
+        ASSERT_EQ(extended.size(), standard.size() + 6);
         EXPECT_TRUE(std::equal(standard.begin(), standard.end(), extended.begin()));
         EXPECT_EQ(ColumnName(extended[standard.size()]), "p1_w");
-        EXPECT_EQ(ColumnName(extended.back()), "p3_w");
+        EXPECT_EQ(ColumnName(extended[standard.size() + 2]), "p3_w");
+        EXPECT_EQ(ColumnName(extended.back()), "r3_range");
     }
     ResultRecord record;
     record.PartPower = {0.25, 0.125, NoFigure};
@@ -187,7 +190,7 @@ TEST(RecordColumns, ExtendedAddsThePowersAfterTheStandardColumns)
     EXPECT_FALSE(RecordJson(record).contains("p1_w"));
     std::string row;
     AppendCsvRow(row, record, ColumnSet::Extended);
-    EXPECT_TRUE(row.ends_with(",0.25,0.125,\r\n")) << row;
+    EXPECT_TRUE(row.ends_with(",0.25,0.125,,,,\r\n")) << row;
 }
 
 TEST(RecordJson, MissingFiguresAreNullAndAnEmptyArrayParses)

@@ -57,7 +57,7 @@ TEST_F(WindowTest, AVoltageShowsEachPartsWorstPowerAndTheExportHasItsColumns)
     Action("ExportResults")->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readLine().endsWith(",search_order,p1_w,p2_w,p3_w\r\n"));
+    EXPECT_TRUE(file.readLine().endsWith(",search_order,p1_w,p2_w,p3_w,r1_range,r2_range,r3_range\r\n"));
 }
 
 }  // namespace
