@@ -285,6 +285,13 @@ const PowerRow PowerRows[] = {
     // R2 ∥ R3 = 10k, so 5 V across each arm: 25 / 10k and 25 / 20k.
     {"Divider3RSPExact", ArrangementKind::R3SP,
      PartsOf({10000, 0, true}, {20000, 0, true}, {20000, 0, true}), 10, {2.5e-3, 1.25e-3, 1.25e-3}},
+    // R1 takes the most with every part low: 5 V across 9900, 1/396 W. R2 takes the most
+    // with R1 and itself low but R3 high: the pair is 19800 ∥ 20200 = 9999 ohm and has
+    // 10 × 9999 / 19899 V across it; R3 likewise with R2 high.
+    {"Divider3RSPParallelPairAt1Percent", ArrangementKind::R3SP,
+     PartsOf({10000, 0.01, true}, {20000, 0.01, true}, {20000, 0.01, true}), 10,
+     {1.0 / 396, (10.0 * 9999 / 19899) * (10.0 * 9999 / 19899) / 19800,
+      (10.0 * 9999 / 19899) * (10.0 * 9999 / 19899) / 19800}},
     // R1 + R2 = 3k carries 4 mA: (4 mA)² × 1k and × 2k; R3 has 12 V across: 144 / 3k.
     {"Divider3R2SSExact", ArrangementKind::R32SS,
      PartsOf({1000, 0, true}, {2000, 0, true}, {3000, 0, true}), 24, {16e-3, 32e-3, 48e-3}},
