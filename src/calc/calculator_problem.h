@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "calc/part_power.h"
 #include "calc/temperature_drift.h"
 #include "engine/search_problem.h"
 #include "library/number_format.h"
@@ -20,6 +23,29 @@ public:
     ArrangementKind Arrangement() const final { return arrangement_; }
 
 protected:
+    // The parts' worst-case powers with `voltage` across the arrangement, worked out only
+    // when a record or the limit needs them (NoPartPowers otherwise); nothing when a part
+    // may dissipate more than maxPower.
+    std::optional<PartPowers> PowersWithinLimit(const SearchSlots& slots, double voltage, double maxPower,
+                                                bool recorded) const
+    {
+        if (!recorded && maxPower == 0.0)
+            return NoPartPowers;
+        const PartPowers powers = WorstPartPowers(arrangement_, slots, voltage);
+        if (!WithinPowerLimit(powers, maxPower))
+            return std::nullopt;
+        return powers;
+    }
+
+    // The record's parts as the list holds them, and their powers; the calculator fills in
+    // its own figures.
+    void SetListedParts(ResultRecord& record, const SearchSlots& slots, const PartPowers& powers) const
+    {
+        SetRecordParts(record, arrangement_, slots);
+        Parts.ShowListedTolerances(record);
+        record.PartPower = powers;
+    }
+
     const WorkValues& Work;
     const NumberSeparators& Separators;
     const DriftedParts& Parts;

@@ -148,19 +148,15 @@ public:
         const TResistor output = CombineParallel(arms.Top, arms.Bottom);
         if (output.Value < Work.DivMinOR || output.Value > Work.DivMaxOR)
             return false;
-        PartPowers powers = NoPartPowers;
-        if (Work.Vin != 0.0 && (record != nullptr || Work.MaxPower != 0.0)) {
-            powers = WorstPartPowers(Arrangement(), slots, Work.Vin);
-            if (!WithinPowerLimit(powers, Work.MaxPower))
-                return false;
-        }
+        const std::optional<PartPowers> powers =
+            Work.Vin != 0.0 ? PowersWithinLimit(slots, Work.Vin, Work.MaxPower, record != nullptr) : NoPartPowers;
+        if (!powers)
+            return false;
         const DividerFigures figures = FiguresOf(Work, arms);
         AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
         if (record != nullptr) {
-            SetRecordParts(*record, Arrangement(), slots);
-            Parts.ShowListedTolerances(*record);
+            SetListedParts(*record, slots, *powers);
             FillDivRecord(*record, Work, arms, figures, bounds);
-            record->PartPower = powers;
         }
         return true;
     }

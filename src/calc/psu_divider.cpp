@@ -186,18 +186,13 @@ public:
         // Compared as the records' current_min_ua figure shows it.
         if (Work.IdivMinUA != 0.0 && MinDividerCurrent(Work.Reference, arms.Bottom) * 1e6 < Work.IdivMinUA)
             return false;
-        PartPowers powers = NoPartPowers;
-        if (record != nullptr || Work.MaxPower != 0.0) {
-            powers = WorstPartPowers(Arrangement(), slots, r.MaxVout);
-            if (!WithinPowerLimit(powers, Work.MaxPower))
-                return false;
-        }
+        const std::optional<PartPowers> powers = PowersWithinLimit(slots, r.MaxVout, Work.MaxPower, record != nullptr);
+        if (!powers)
+            return false;
         AppendPsuResultLine(out, r, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
         if (record != nullptr) {
-            SetRecordParts(*record, Arrangement(), slots);
-            Parts.ShowListedTolerances(*record);
+            SetListedParts(*record, slots, *powers);
             FillPsuRecord(*record, Work, arms, r);
-            record->PartPower = powers;
         }
         return true;
     }

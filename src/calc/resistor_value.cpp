@@ -102,19 +102,15 @@ public:
         const RVRange range = WorstCase(combined);
         if (Failed(range) != 0)
             return false;
-        PartPowers powers = NoPartPowers;
-        if (Work.Volts != 0.0 && (record != nullptr || Work.MaxPower != 0.0)) {
-            powers = WorstPartPowers(Arrangement(), slots, Work.Volts);
-            if (!WithinPowerLimit(powers, Work.MaxPower))
-                return false;
-        }
+        const std::optional<PartPowers> powers =
+            Work.Volts != 0.0 ? PowersWithinLimit(slots, Work.Volts, Work.MaxPower, record != nullptr) : NoPartPowers;
+        if (!powers)
+            return false;
         AppendRVResultLine(out, Work, combined, range.Lo, range.Hi, slots, UsesThreeResistors(Arrangement()),
                            Separators, Parts);
         if (record != nullptr) {
-            SetRecordParts(*record, Arrangement(), slots);
-            Parts.ShowListedTolerances(*record);
+            SetListedParts(*record, slots, *powers);
             FillRVRecord(*record, Work, combined, range);
-            record->PartPower = powers;
         }
         return true;
     }
