@@ -10,7 +10,7 @@
 
 #include "calc/known_devices.h"
 #include "library/number_text.h"
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 #include "library/resistance_text.h"
 
 namespace zarvell {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/arrangement.h"
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 
 // The one table of the controls whose state is kept between runs: per control its name
 // (the window's object name and the first part of its settings key), its kind, the rule

@@ -1,4 +1,4 @@
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 
 #include <algorithm>
 #include <charconv>
