@@ -13,7 +13,7 @@
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 #include "calc/reachable_target.h"
 
 namespace zarvell {

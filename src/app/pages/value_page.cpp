@@ -9,7 +9,7 @@
 #include "app/pages/calculator_tab_layout.h"
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 #include "calc/reachable_target.h"
 
 namespace zarvell {

@@ -31,7 +31,7 @@
 #include "app/results/search_status.h"
 #include "app/window/form_storage.h"
 #include "app/window/results_splitter.h"
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 #include "library/builtin_list.h"
 #include "library/list_parser.h"
 #include "library/values_considered.h"

@@ -9,7 +9,7 @@
 #include "app/fields/numeric_field.h"
 #include "app/list/memo.h"
 #include "app/pages/arrangement_buttons.h"
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 #include "settings/stored_inputs.h"
 
 namespace zarvell {

@@ -1,4 +1,4 @@
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 
 #include <QCheckBox>
 
