@@ -18,7 +18,7 @@
 #include "app/help/about_dialog.h"
 #include "app/help/help_links.h"
 #include "app/help/help_window.h"
-#include "app/list/list_file.h"
+#include "app/list/memo_list_file.h"
 #include "app/list/list_page.h"
 #include "app/list/memo.h"
 #include "app/pages/calculate_keys.h"

@@ -1,4 +1,4 @@
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,21 +12,7 @@ namespace zarvell {
 
 const FieldSpec& FieldSpecOf(NumericRule rule)
 {
-    switch (rule) {
-    case NumericRule::Ratio:
-        return RatioField;
-    case NumericRule::Voltage:
-        return VoltageField;
-    case NumericRule::FixedTol:
-        return FixedTolField;
-    case NumericRule::NonNegative:
-        return NonNegativeField;
-    case NumericRule::NonNegativeFine:
-        return NonNegativeFineField;
-    case NumericRule::Plain:
-        break;
-    }
-    return PlainField;
+    return RuleSpecs[static_cast<std::size_t>(rule)];
 }
 
 double HeldValue(double x, const FieldSpec& spec)
