@@ -165,7 +165,7 @@ int ReadDevice(std::string_view text)
 {
     for (std::size_t i = 0; i < KnownDevices.size(); ++i) {
         const std::string_view name = KnownDevices[i].Name;
-        const bool sameName = std::ranges::equal(name, text, [](char a, char b) {
+        const bool sameName = std::equal(name.begin(), name.end(), text.begin(), text.end(), [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         });
         if (sameName || text == std::to_string(i))
@@ -515,7 +515,7 @@ const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_v
     for (const OptionDef& option : options)
         if (option.Name == name)
             return option;
-    if (std::ranges::find(CheckOptionNames, name) != CheckOptionNames.end())
+    if (std::find(CheckOptionNames.begin(), CheckOptionNames.end(), name) != CheckOptionNames.end())
         throw UsageError(std::string(name) + " does not apply to " + std::string(command));
     throw UsageError("unknown option '" + std::string(name) + "'");
 }
@@ -591,10 +591,10 @@ std::vector<CliCommandWords> CliWords()
             if (!option.TakesValue)
                 command.Flags.push_back(option.Name);
         }
-        if (std::ranges::find(command.Options, "--arrangement") != command.Options.end())
+        if (std::find(command.Options.begin(), command.Options.end(), "--arrangement") != command.Options.end())
             command.Arrangements = ArrangementNames(action);
         if (action == CliAction::Series)
-            std::ranges::transform(AllESeries, std::back_inserter(command.Operands), ESeriesName);
+            std::transform(AllESeries.begin(), AllESeries.end(), std::back_inserter(command.Operands), ESeriesName);
         words.push_back(std::move(command));
     }
     return words;

@@ -32,8 +32,8 @@ constexpr std::array<RecordColumn, N + M> Joined(const std::array<RecordColumn, 
                                                  const std::array<RecordColumn, M>& then)
 {
     std::array<RecordColumn, N + M> columns{};
-    std::ranges::copy(first, columns.begin());
-    std::ranges::copy(then, columns.begin() + N);
+    std::copy(first.begin(), first.end(), columns.begin());
+    std::copy(then.begin(), then.end(), columns.begin() + N);
     return columns;
 }
 
@@ -107,7 +107,7 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
 
 std::optional<std::size_t> RangeColumnSlot(RecordColumn column)
 {
-    const auto found = std::ranges::find(RangeColumns, column);
+    const auto found = std::find(RangeColumns.begin(), RangeColumns.end(), column);
     if (found == RangeColumns.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - RangeColumns.begin());

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 
+#include "library/double_text.h"
 #include "library/list_text.h"
 #include "library/number_text.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 bool SameText(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
@@ -30,9 +31,8 @@ std::optional<int> ParseInteger(std::string_view text)
 
 std::string ScientificText(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string scientific = ShortestScientificText(value);
+    const std::string_view text = scientific;
     const std::size_t e = text.find('e');
     const int exponent = *ParseInteger(text.substr(text[e + 1] == '+' ? e + 2 : e + 1));
     return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
@@ -136,10 +136,7 @@ std::string FormatSettingsNumber(double value)
     const double magnitude = std::abs(value);
     if (value != 0.0 && (magnitude < 0.00001 || magnitude >= 1e18))
         return ScientificText(value);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value,
-                                      std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return ShortestFixedText(value == 0.0 ? 0.0 : value);
 }
 
 bool HasRestorableSettings(const IniFile& ini)
