@@ -51,6 +51,7 @@ void Calculate(const CliCommand& command, const CandidateTable& table, const Num
 {
     SearchOptions options;
     options.Path = command.Search;
+    options.Threads = command.SearchThreads;
     switch (command.Action) {
     case CliAction::Divider:
         CalculateDivider(command.Divider, table, separators, sink, options);

@@ -92,16 +92,7 @@ std::optional<StoredValue> ReadValue(const IniFile& ini, const StoredProperty& p
     const auto text = ini.ReadString(SettingsSection, property.Key());
     if (!text)
         return std::nullopt;
-    switch (property.Kind) {
-    case PropertyKind::Truth:
-        return ReadTruth(*text);
-    case PropertyKind::Number:
-        return ReadNumber(*text);
-    case PropertyKind::Integer:
-        return ParseInteger(*text).value_or(0);
-    default:
-        return TabName{*text};
-    }
+    return ReadStoredValueText(property, *text);
 }
 
 void WriteListText(IniFile& ini, const std::string& text)
@@ -116,7 +107,9 @@ void WriteListText(IniFile& ini, const std::string& text)
         ini.WriteString(section, "Item" + std::to_string(i), lines[i]);
 }
 
-std::string ValueText(const StoredValue& value)
+}  // namespace
+
+std::string StoredValueText(const StoredValue& value)
 {
     if (const bool* truth = std::get_if<bool>(&value))
         return *truth ? "True" : "False";
@@ -124,10 +117,27 @@ std::string ValueText(const StoredValue& value)
         return FormatSettingsNumber(*number);
     if (const int* integer = std::get_if<int>(&value))
         return std::to_string(*integer);
+    if (const auto* list = std::get_if<ListTextValue>(&value))
+        return list->Text;
     return std::get<TabName>(value).Name;
 }
 
-}  // namespace
+std::optional<StoredValue> ReadStoredValueText(const StoredProperty& property, std::string_view text)
+{
+    switch (property.Kind) {
+    case PropertyKind::Truth:
+        return ReadTruth(text);
+    case PropertyKind::Number:
+        return ReadNumber(text);
+    case PropertyKind::Integer:
+        return ParseInteger(text).value_or(0);
+    case PropertyKind::TabPage:
+        return TabName{std::string(text)};
+    case PropertyKind::TextLines:
+        break;
+    }
+    return ListTextValue{std::string(text)};
+}
 
 std::string ListSectionName() { return std::string(SettingsSection) + ".mResistors_Lines"; }
 
@@ -163,7 +173,7 @@ void WriteStoredValue(IniFile& ini, const StoredProperty& property, const Stored
     if (property.Kind == PropertyKind::TextLines)
         WriteListText(ini, std::get<ListTextValue>(value).Text);
     else
-        ini.WriteString(SettingsSection, property.Key(), ValueText(value));
+        ini.WriteString(SettingsSection, property.Key(), StoredValueText(value));
 }
 
 }  // namespace zarvell

@@ -1,7 +1,8 @@
-#include "app/results/table_columns.h"
+#include "records/table_columns.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace zarvell {
@@ -16,7 +17,7 @@ std::vector<RecordColumn> TableOrder(RecordKind kind, ColumnSet set)
 {
     std::vector<RecordColumn> columns(DecidingColumns.begin(), DecidingColumns.end());
     for (const RecordColumn column : ColumnsFor(kind, set))
-        if (std::ranges::find(DecidingColumns, column) == DecidingColumns.end())
+        if (std::find(DecidingColumns.begin(), DecidingColumns.end(), column) == DecidingColumns.end())
             columns.push_back(column);
     return columns;
 }
@@ -32,6 +33,11 @@ std::span<const RecordColumn> TableColumnsFor(RecordKind kind, ColumnSet set)
         TableOrder(RecordKind::Psu, Standard),     TableOrder(RecordKind::Divider, Extended),
         TableOrder(RecordKind::Value, Extended),   TableOrder(RecordKind::Psu, Extended)};
     return Orders[static_cast<std::size_t>(kind) + (set == Extended ? 3 : 0)];
+}
+
+ColumnSet TableColumnSetOf(std::span<const ResultRecord> kept)
+{
+    return kept.empty() || std::isnan(kept.front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
 }
 
 }  // namespace zarvell
