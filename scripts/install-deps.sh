@@ -5,10 +5,11 @@
 #   fuzz     build and run the fuzz targets (scripts/fuzz.sh, part of scripts/test.sh --all)
 #   names    check the code's names against CONTRIBUTING.md (scripts/check-names.sh, part of
 #            scripts/test.sh --all)
-# With no purpose named it installs for all four.
+#   web      build the core as WebAssembly and test it under node and headless Chromium
+# With no purpose named it installs for all five.
 set -euo pipefail
 
-core=(cmake ninja-build g++ pkg-config nlohmann-json3-dev)
+core=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libfmt-dev libfast-float-dev)
 window=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
 # The window's tests run on Qt's offscreen platform and measure a fixed-pitch font.
 # The package test builds the .deb (dpkg-dev, file) and lints it (lintian); the metadata
@@ -19,9 +20,12 @@ test=("${window[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-cor
 fuzz=(clang-16 libclang-rt-16-dev)
 # clang-tidy 16 reads g++ 12's C++20 ranges, which clang-tidy 14 does not.
 names=(clang-tidy-16)
+# NodeSource's nodejs (the build machines') carries npm itself and conflicts with Debian's npm.
+web=(emscripten nodejs chromium chromium-driver)
+command -v npm >/dev/null || web+=(npm)
 
 purposes=("$@")
-[ ${#purposes[@]} -gt 0 ] || purposes=(window test fuzz names)
+[ ${#purposes[@]} -gt 0 ] || purposes=(window test fuzz names web)
 packages=("${core[@]}")
 for purpose in "${purposes[@]}"; do
   case "$purpose" in
@@ -29,7 +33,8 @@ for purpose in "${purposes[@]}"; do
     test) packages+=("${test[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     names) packages+=("${names[@]}") ;;
-    *) echo "install-deps.sh: unknown purpose '$purpose' (window, test, fuzz or names)" >&2; exit 2 ;;
+    web) packages+=("${web[@]}") ;;
+    *) echo "install-deps.sh: unknown purpose '$purpose' (window, test, fuzz, names or web)" >&2; exit 2 ;;
   esac
 done
 

@@ -144,7 +144,7 @@ std::size_t ReadDevice(std::string_view text)
 {
     for (std::size_t i = 0; i < KnownDevices.size(); ++i) {
         const std::string_view name = KnownDevices[i].Name;
-        const bool sameName = std::ranges::equal(name, text, [](char a, char b) {
+        const bool sameName = std::equal(name.begin(), name.end(), text.begin(), text.end(), [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         });
         if (sameName || text == std::to_string(i))
@@ -609,7 +609,7 @@ std::vector<CliCommandWords> CliWords()
         if (calculator != nullptr)
             command.Arrangements = ArrangementNames(*calculator);
         if (action == CliAction::Series)
-            std::ranges::transform(AllESeries, std::back_inserter(command.Operands), ESeriesName);
+            std::transform(AllESeries.begin(), AllESeries.end(), std::back_inserter(command.Operands), ESeriesName);
         words.push_back(std::move(command));
     }
     return words;
