@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "describe/description_json.h"
 #include "web/list_calls.h"
 #include "web/record_wire.h"
 #include "web/result_table.h"
@@ -68,6 +69,7 @@ std::string SortBy(ResultTable& table, const std::string& column, bool descendin
 EMSCRIPTEN_BINDINGS(zarvell_web)
 {
     using namespace zarvell;
+    emscripten::function("describe", &DescriptionJson);
     emscripten::function("builtinList", &BuiltinList);
     emscripten::function("defaultState", &DefaultState);
     emscripten::function("readSettings", +[](const std::string& ini) { return ReadSettings(ini); });
