@@ -51,7 +51,7 @@ describe('a link zarvell-cli would refuse', () => {
     ['a design check of another calculator', 'psu', 'vin=5', '--vin does not apply to psu'],
     ['a value for a flag', 'psu', 'show-ponderings=yes', '--show-ponderings takes no value'],
     ['an option without its value', 'divider', 'tol', '--tol needs a value'],
-    ['an unknown calculator', 'oscillator', 'ratio=0.3', "unknown calculator 'oscillator' (divider, psu or value)"],
+    ['an unknown calculator', 'oscillator', 'ratio=0.3', "unknown calculator 'oscillator' (divider, value, psu)"],
   ];
   for (const [name, calculator, query, message] of refused)
     test(`is refused for ${name}`, () => assert.deepEqual(fromLink(calculator, query), { error: message }));
