@@ -33,6 +33,16 @@ function groupsOf(fields) {
   return [...groups].sort(([a, am], [b, bm]) => rank(a, am) - rank(b, bm));
 }
 
+// The strip below the groups holds, beside Calculate, what the window puts there: the main
+// requirement when it is a field or two (a divider's ratio and tolerance, a value and its
+// tolerance) and the boxes that stand alone (the PSU's Show ponderings).
+function belongsInStrip([, fields], firstField) {
+  const boxesOnly = fields.every((field) => field.kind === 'flag');
+  const requirement = fields.includes(firstField) && fields.length <= 2 &&
+    fields.every((field) => field.kind !== 'flag' && !field.slot && !field.designCheck);
+  return boxesOnly || requirement;
+}
+
 export class CalculatorForm extends EventTarget {
   constructor({ calculator, knownDevices, core, inputs, defaults }) {
     super();
@@ -43,11 +53,13 @@ export class CalculatorForm extends EventTarget {
     this.controls = new Map();
     this.faults = new Map();
     this.panel = make('section', { class: 'calculator', id: `panel-${calculator.name}`, role: 'tabpanel' });
-    this.panel.append(make('h2', { class: 'calculator-title', text: calculator.title }));
+    this.panel.append(make('h2', { class: 'visually-hidden', text: calculator.title }));
     const body = make('div', { class: 'calculator-body' });
     body.append(this.buildArrangements());
-    for (const [name, fields] of groupsOf(calculator.fields)) body.append(this.buildGroup(name, fields));
-    this.panel.append(body, this.buildStrip(knownDevices));
+    const groups = groupsOf(calculator.fields);
+    const inStrip = groups.filter((group) => belongsInStrip(group, calculator.fields[0]));
+    for (const group of groups.filter((g) => !inStrip.includes(g))) body.append(this.buildGroup(...group));
+    this.panel.append(body, this.buildStrip(knownDevices, inStrip.flatMap(([, fields]) => fields)));
     inputs.addEventListener('change', (event) => {
       if (event.detail.source !== this) this.refresh();
     });
@@ -116,18 +128,25 @@ export class CalculatorForm extends EventTarget {
     this.controls.set(field, input);
     const caption = prefix ? `${prefix}${field.slot && field.unit === '%' ? 'tolerance' : 'value'}` : field.caption;
     const label = make('label', { for: id, class: prefix ? 'visually-hidden' : 'caption', text: caption });
-    const unit = make('span', { class: 'unit', text: field.unit === 'R' ? 'Ω' : field.unit });
-    if (prefix && field.unit) label.textContent += ` (${unit.textContent})`;
+    const unitText = field.unit === 'R' ? 'Ω' : field.unit;
+    if (prefix && unitText) label.textContent += ` (${unitText})`;
+    // A caption that names its unit, "Voltage (V):", needs no unit beside the field.
+    const unit = make('span', { class: 'unit', text: field.caption.includes(`(${unitText})`) ? '' : unitText });
     return [label, input, unit];
   }
 
-  buildStrip(knownDevices) {
+  // Calculate, with the strip's fields and the known devices beside it.
+  buildStrip(knownDevices, boxes) {
     this.strip = make('div', { class: 'calculator-strip' });
     const calculate = make('button', {
       type: 'button', class: 'calculate', title: 'Run the search (Enter in a field, or Alt+C)',
     }, make('u', { text: 'C' }), 'alculate');
     calculate.addEventListener('click', () => this.requestCalculate());
     this.strip.append(calculate);
+    for (const field of boxes) {
+      const cells = this.buildControl(field, '');
+      this.strip.append(cells.length > 1 ? make('span', { class: 'strip-field' }, ...cells) : cells[0]);
+    }
     if (this.calculator.knownDeviceKey) this.strip.append(...this.buildKnownDevices(knownDevices));
     this.faultLine = make('p', { class: 'field-fault', role: 'alert' });
     this.strip.append(this.faultLine);

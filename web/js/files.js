@@ -10,13 +10,13 @@ export async function fileText(file) {
   }
 }
 
-// Lets the user pick a file through a hidden file input; resolves to null when none is chosen.
-export function chooseFile(input) {
-  return new Promise((resolve) => {
+// Hands each file chosen through a (hidden) file input to the handler; the input's own
+// button, or a test, chooses it.
+export function onFileChosen(input, handler) {
+  input.addEventListener('change', () => {
+    const [file] = input.files;
+    if (file) handler(file);
     input.value = '';
-    input.addEventListener('change', () => resolve(input.files[0] ?? null), { once: true });
-    input.addEventListener('cancel', () => resolve(null), { once: true });
-    input.click();
   });
 }
 

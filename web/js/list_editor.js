@@ -2,7 +2,7 @@
 // Insert E-series Range at the cursor and the built-in list back. Opening and inserting
 // go through the editor's own undo, so one Ctrl+Z takes them back out.
 import { ask } from './message_box.js';
-import { chooseFile, download, fileText } from './files.js';
+import { download, fileText, onFileChosen } from './files.js';
 import { SeriesDialog } from './series_dialog.js';
 
 const DefaultFileName = 'resistors.reslist';
@@ -48,6 +48,8 @@ export class ListEditor {
       button('Insert E-series Range…', 'Insert a range of a standard series at the cursor', () => this.insertSeries()),
       button('Built-in list', 'Put the built-in list back in place of this one', () => this.restoreBuiltin()),
       this.name);
+    this.fileInput = document.getElementById('open-list-file');
+    onFileChosen(this.fileInput, (file) => this.load(file));
     this.text = make('textarea', { id: 'list-text', spellcheck: 'false', wrap: 'off', autocomplete: 'off' });
     this.text.value = inputs.list;
     this.text.addEventListener('input', () => this.inputs.setList(this.text.value, this));
@@ -70,6 +72,7 @@ export class ListEditor {
     this.inputs.setList(this.text.value, this);
   }
 
+  // Asks first whether to save a changed list, as the window does.
   async open() {
     if (this.changed) {
       const answer = await ask('The list was changed. Save the changes before opening another?',
@@ -77,8 +80,10 @@ export class ListEditor {
       if (answer === 'cancel') return;
       if (answer === 'save') this.save();
     }
-    const file = await chooseFile(document.getElementById('open-list-file'));
-    if (!file) return;
+    this.fileInput.click();
+  }
+
+  async load(file) {
     this.replaceText(await fileText(file));
     this.fileName = file.name;
     this.savedText = this.inputs.list;

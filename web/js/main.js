@@ -12,7 +12,7 @@ import { StatusLine } from './status_line.js';
 import { SearchClient } from './search_client.js';
 import { Calculation } from './calculation.js';
 import { linkFragment, linkState, readLink } from './share_link.js';
-import { chooseFile, download, fileText } from './files.js';
+import { download, fileText, onFileChosen } from './files.js';
 import { showMessage } from './message_box.js';
 import { bindKeys } from './keyboard.js';
 
@@ -99,7 +99,9 @@ class Page {
     window.addEventListener('pagehide', () => this.settings.saveNow());
     window.addEventListener('hashchange', () => this.openLink(location.hash));
     document.getElementById('copy-link').addEventListener('click', () => this.copyLink());
-    document.getElementById('import-settings').addEventListener('click', () => this.importSettings());
+    const settingsFile = document.getElementById('open-settings-file');
+    document.getElementById('import-settings').addEventListener('click', () => settingsFile.click());
+    onFileChosen(settingsFile, (file) => this.importSettings(file));
     document.getElementById('export-settings').addEventListener('click', () => this.exportSettings());
     bindKeys({
       calculate: () => this.calculate(this.lastForm),
@@ -159,9 +161,7 @@ class Page {
     return true;
   }
 
-  async importSettings() {
-    const file = await chooseFile(document.getElementById('open-settings-file'));
-    if (!file) return;
+  async importSettings(file) {
     try {
       const { state, list } = this.settings.import(await fileText(file));
       this.inputs.replace(state, list);

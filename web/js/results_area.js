@@ -30,11 +30,13 @@ export class ResultsArea {
     this.table.hideEquivalent = this.choices.hideEquivalent;
     this.hide.checked = this.choices.hideEquivalent;
     this.tabs.select(this.choices.view);
+    this.showTools(this.tabs.current);
   }
 
   wire() {
     this.tabs.addEventListener('select', ({ detail }) => {
       this.keep({ view: detail.id });
+      this.showTools(detail.id);
       if (detail.id === 'table') this.table.render();
       if (detail.id === 'plot') this.plot.render();
     });
@@ -60,6 +62,11 @@ export class ResultsArea {
     document.getElementById('export-csv').addEventListener('click', () => this.export('csv'));
     document.getElementById('export-json').addEventListener('click', () => this.export('json'));
     document.getElementById('save-plot').addEventListener('click', () => this.savePlot());
+  }
+
+  showTools(view) {
+    document.getElementById('table-tools').hidden = view !== 'table';
+    document.getElementById('plot-tools').hidden = view !== 'plot';
   }
 
   keep(choice) {

@@ -22,6 +22,7 @@ export class ResultsTable extends EventTarget {
     this.rowHeight = 0;
     this.sort = { column: 'best', descending: false };
     this.selection = null;
+    this.hideEquivalent = false;
     this.frame = 0;
     this.topSpacer = document.createElement('tr');
     this.bottomSpacer = document.createElement('tr');
@@ -45,12 +46,16 @@ export class ResultsTable extends EventTarget {
   buildHead() {
     this.colgroup.replaceChildren();
     this.headRow.replaceChildren();
+    let width = 0;
     for (const column of this.columns) {
       const col = document.createElement('col');
-      col.style.width = `${Math.max(7, Math.min(13, Math.ceil(column.heading.length * 0.6) + 3))}ch`;
+      const chars = Math.max(7, Math.min(13, Math.ceil(column.heading.length * 0.6) + 3));
+      col.style.width = `${chars}ch`;
+      width += chars;
       this.colgroup.append(col);
       const th = document.createElement('th');
       th.scope = 'col';
+      th.dataset.column = column.name;
       const button = document.createElement('button');
       button.type = 'button';
       button.textContent = column.heading;
@@ -59,6 +64,7 @@ export class ResultsTable extends EventTarget {
       th.append(button);
       this.headRow.append(th);
     }
+    this.container.querySelector('table').style.width = `${width}ch`;
     this.markSort();
   }
 
@@ -78,7 +84,7 @@ export class ResultsTable extends EventTarget {
   }
 
   applyOrder() {
-    this.table.hideEquivalent(this.hideEquivalent === true);
+    this.table.hideEquivalent(this.hideEquivalent);
     this.table.sortBy(this.sort.column, this.sort.descending);
   }
 
