@@ -60,11 +60,16 @@ function run({ calculator, state, list }) {
   }
 }
 
+// The page may ask for a search before the core is ready: the run waits for it.
+let ready = null;
+
 self.onmessage = async ({ data }) => {
   if (data.type === 'start') {
-    core = await createZarvell(instantiateFrom(data.wasmModule));
+    ready = createZarvell(instantiateFrom(data.wasmModule));
+    core = await ready;
     self.postMessage({ type: 'ready' });
   } else if (data.type === 'run') {
+    core = await ready;
     run(data);
   }
 };
