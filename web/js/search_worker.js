@@ -66,10 +66,14 @@ let ready = null;
 self.onmessage = async ({ data }) => {
   if (data.type === 'start') {
     ready = createZarvell(instantiateFrom(data.wasmModule));
-    core = await ready;
-    self.postMessage({ type: 'ready' });
+    ready.then(() => self.postMessage({ type: 'ready' }), () => {});
   } else if (data.type === 'run') {
-    core = await ready;
+    try {
+      core = await ready;
+    } catch (error) {
+      self.postMessage({ type: 'failed', message: `The core did not start: ${error?.message ?? error}` });
+      return;
+    }
     run(data);
   }
 };
