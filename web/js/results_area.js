@@ -48,6 +48,7 @@ export class ResultsArea {
     this.table.addEventListener('sort', ({ detail }) => this.keep({ sort: detail }));
     this.table.addEventListener('rows', () => this.plot.renderSoon());
     this.table.addEventListener('select', ({ detail }) => this.plot.select(detail.row));
+    this.plot.addEventListener('step', ({ detail }) => this.table.select(detail.row, false));
     this.plot.addEventListener('choose', ({ detail }) => {
       this.tabs.select('table');
       this.table.selectRow(detail.row);

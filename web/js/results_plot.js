@@ -28,6 +28,16 @@ export class ResultsPlot extends EventTarget {
     this.frame = 0;
     this.selectedRow = -1;
     new ResizeObserver(() => this.renderSoon()).observe(container);
+    // The arrow keys step through the rows, as in the table, and Enter shows the row there.
+    container.addEventListener('keydown', (event) => {
+      const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+      if (step !== undefined) {
+        event.preventDefault();
+        this.dispatchEvent(new CustomEvent('step', { detail: { row: Math.max(0, this.selectedRow + step) } }));
+      } else if (event.key === 'Enter' && this.selectedRow >= 0) {
+        this.dispatchEvent(new CustomEvent('choose', { detail: { row: this.selectedRow } }));
+      }
+    });
   }
 
   use(table) {
@@ -113,6 +123,7 @@ export class ResultsPlot extends EventTarget {
       element('rect', { class: 'bar', x: x(row.low), y: top + 5, width: Math.max(1, x(row.high) - x(row.low)), height: RowPitch - 10 }, band);
       element('line', { class: 'nominal', x1: x(row.nominal), x2: x(row.nominal), y1: top + 3, y2: top + RowPitch - 3 }, band);
     }
+    if (row.row === this.selectedRow) this.hoverLine.textContent = row.tip ?? row.label;
     band.addEventListener('pointerenter', () => { this.hoverLine.textContent = row.tip ?? row.label; });
     band.addEventListener('click', () => this.dispatchEvent(new CustomEvent('choose', { detail: { row: row.row } })));
   }
