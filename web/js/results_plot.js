@@ -7,7 +7,7 @@ const MaxRows = 30;
 const RowPitch = 22;
 const LabelWidth = 190;
 const Margin = 12;
-const LegendHeight = 24;
+const LegendHeight = 34;
 const ScaleHeight = 44;
 
 function element(name, attributes, parent, text) {
@@ -104,7 +104,21 @@ export class ResultsPlot extends EventTarget {
     }
   }
 
+  // An edge of the acceptance window beyond the scale is marked at the border it lies past.
+  drawEdgeMarks(svg, plot, area) {
+    for (const mark of plot.edgeMarks ?? []) {
+      const high = mark.value > plot.scaleHigh;
+      const tip = high ? area.right : area.left;
+      const back = high ? tip - 8 : tip + 8;
+      const y = area.top - 10;
+      element('polygon', { class: 'edge-mark', points: `${tip},${y} ${back},${y - 5} ${back},${y + 5}` }, svg);
+      element('text', { class: 'edge-label', x: high ? back - 3 : back + 3, y, 'text-anchor': high ? 'end' : 'start',
+        'dominant-baseline': 'central' }, svg, mark.text);
+    }
+  }
+
   drawScale(svg, plot, area, x) {
+    this.drawEdgeMarks(svg, plot, area);
     element('line', { class: 'axis', x1: area.left, x2: area.right, y1: area.bottom, y2: area.bottom }, svg);
     for (const tick of plot.ticks) {
       const at = x(tick.value);
@@ -151,4 +165,5 @@ text { font: 12px sans-serif; fill: #000; }
 .axis, .tick { stroke: #888; }
 .tick { stroke-dasharray: 2 3; }
 .band { fill: transparent; }
+.edge-mark { fill: rgb(40, 130, 40); }
 `;
