@@ -52,6 +52,7 @@ class Page {
     this.considered.setAttribute('aria-label', 'Values considered by the last Calculate');
     this.consideredPanel.append(this.considered);
     this.results = new ResultsArea({ core, settings: this.settings });
+    this.results.onFault = (message) => this.status.show(message);
     this.search = new SearchClient(core.wasmModule);
     this.calculation = new Calculation({
       core, inputs: this.inputs, search: this.search, results: this.results, status: this.status,

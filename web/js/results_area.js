@@ -16,6 +16,7 @@ export class ResultsArea {
       ...settings.viewChoices() };
     this.calculator = null;
     this.columnsKind = 'standard';
+    this.onFault = () => {};
     this.text = new ResultsText(document.getElementById('results-text'));
     this.table = new ResultsTable(document.getElementById('results-table'));
     this.plot = new ResultsPlot(document.getElementById('results-plot'), document.getElementById('plot-hover'));
@@ -47,6 +48,7 @@ export class ResultsArea {
     document.getElementById('best-first').addEventListener('click', () => this.table.sortBy('best'));
     this.table.addEventListener('sort', ({ detail }) => this.keep({ sort: detail }));
     this.table.addEventListener('rows', () => this.plot.renderSoon());
+    this.table.addEventListener('fault', ({ detail }) => this.onFault(`The table could not show the results: ${detail.message}`));
     this.table.addEventListener('select', ({ detail }) => this.plot.select(detail.row));
     this.plot.addEventListener('step', ({ detail }) => this.table.select(detail.row, false));
     this.plot.addEventListener('choose', ({ detail }) => {

@@ -79,13 +79,19 @@ export class ResultsTable extends EventTarget {
 
   load(bytes) {
     if (!this.table) return;
-    this.table.load(bytes);
+    this.check(this.table.load(bytes));
     this.reload();
   }
 
   applyOrder() {
     this.table.hideEquivalent(this.hideEquivalent);
-    this.table.sortBy(this.sort.column, this.sort.descending);
+    this.check(this.table.sortBy(this.sort.column, this.sort.descending));
+  }
+
+  // The core's table answers a failure with {"error": ...}; it is told, never swallowed.
+  check(reply) {
+    const { error } = JSON.parse(reply);
+    if (error) this.dispatchEvent(new CustomEvent('fault', { detail: { message: error } }));
   }
 
   setHideEquivalent(hide) {
