@@ -6,8 +6,7 @@
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/part_power.h"
-#include "calc/results_heading.h"
-#include "engine/run_search.h"
+#include "calc/calculator_search.h"
 #include "library/checked_math.h"
 
 namespace zarvell {
@@ -52,8 +51,8 @@ DivWork ReadDivWork(const DivInputs& inputs)
     }
     ReadImpedanceWindow(inputs.InputImpedance, work.DivMinIR, work.DivMaxIR);
     ReadImpedanceWindow(inputs.OutputImpedance, work.DivMinOR, work.DivMaxOR);
-    work.Vin = inputs.VinVolts;
-    work.MaxPower = inputs.MaxPowerW;
+    work.Vin = inputs.Checks.Volts;
+    work.MaxPower = inputs.Checks.MaxPowerW;
     return work;
 }
 
@@ -204,15 +203,8 @@ RatioBounds CalcRatioBounds(TResistor top, TResistor bottom)
 void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                       ResultSink& sink, const SearchOptions& options)
 {
-    const DriftedParts parts(table.Entries(), inputs.Fixed, inputs.Drift);
-    SearchSlots slots;
-    ReadFixedValues(parts.Fixed(), slots);
-    const DivWork work = ReadDivWork(inputs);
-    sink.ClearResults();
-    const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
-    if (!arrangement)
-        return;
-    RunSearch(DivProblem(work, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
+    DivWork work = ReadDivWork(inputs);
+    SearchCalculator<DivProblem>(work, inputs, true, table, separators, sink, options);
 }
 
 }  // namespace zarvell

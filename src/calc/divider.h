@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "calc/temperature_drift.h"
-#include "engine/arrangement.h"
+#include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
@@ -21,26 +18,16 @@ struct ImpedanceWindow {
     double Max = 10000.0;
 };
 
-// Everything the Divider tab's Calculate reads, as its fields hold it.
-struct DivInputs {
+// Everything the Divider tab's Calculate reads, as its fields hold it. Its design checks
+// are the voltage across the divider, the power limit and the drift.
+struct DivInputs : CalculatorInputs {
+    DivInputs() : CalculatorInputs{ArrangementKind::R2, {}, {}} {}
+
     double Ratio = 0.5;
     double TolPercent = 5.0;
     ImpedanceWindow InputImpedance;
     ImpedanceWindow OutputImpedance;
-    std::optional<ArrangementKind> Arrangement = ArrangementKind::R2;
-    FixedValues Fixed;
-    // The voltage across the divider (0: none known), the most a resistor may dissipate
-    // at its worst corner (0: no limit) and the resistors' drift over temperature.
-    double VinVolts = 0.0;
-    double MaxPowerW = 0.0;
-    TemperatureDrift Drift;
 };
-
-// Whether any design check (power, drift) is set.
-[[nodiscard]] inline bool HasDesignChecks(const DivInputs& inputs)
-{
-    return inputs.VinVolts != 0.0 || inputs.MaxPowerW != 0.0 || IsSet(inputs.Drift);
-}
 
 // Worst-case bounds of a divider with top arm T and bottom arm B, as bottom/top ratios
 // and as total (input) impedance.

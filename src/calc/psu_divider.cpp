@@ -7,8 +7,7 @@
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/part_power.h"
-#include "calc/results_heading.h"
-#include "engine/run_search.h"
+#include "calc/calculator_search.h"
 #include "library/checked_math.h"
 
 namespace zarvell {
@@ -39,8 +38,8 @@ PsuWork ReadPsuWork(const PsuInputs& in)
     w.IrefNom = Div(Add(ref.IrefMax, ref.IrefMin), 2.0);
     w.IdivMax = Div(in.IdivMaxUA, 1000000.0);
     w.IdivMaxUA = in.IdivMaxUA;
-    w.IdivMinUA = in.IdivMinUA;
-    w.MaxPower = in.MaxPowerW;
+    w.IdivMinUA = in.Checks.IdivMinUA;
+    w.MaxPower = in.Checks.MaxPowerW;
     w.VoutSpan = Sub(w.VoutMax, w.VoutMin);
     w.VrefSpan = Sub(ref.VrefMax, ref.VrefMin);
     w.IrefSpan = Sub(ref.IrefMax, ref.IrefMin);
@@ -273,24 +272,19 @@ std::optional<std::string> PsuInputFault(const PsuInputs& inputs)
 void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                          ResultSink& sink, const SearchOptions& options)
 {
-    const DriftedParts parts(table.Entries(), inputs.Fixed, inputs.Drift);
-    SearchSlots slots;
-    ReadFixedValues(parts.Fixed(), slots);
     PsuWork w = ReadPsuWork(inputs);
-    sink.ClearResults();
-    if (const auto fault = StopBeforeSearch(w)) {
-        sink.AddResult("Error - " + std::string(fault->Reason));
-        if (!fault->Hint.empty())
-            sink.AddResult(std::string(fault->Hint));
-        return;
-    }
-    DeriveBottomBounds(w);
-    if (inputs.ShowPonderings)
-        AddPonderings(w, separators, sink);
-    const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, true);
-    if (!arrangement)
-        return;
-    RunSearch(PsuProblem(w, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
+    SearchCalculator<PsuProblem>(w, inputs, true, table, separators, sink, options, [&](PsuWork& work, ResultSink& out) {
+        if (const auto fault = StopBeforeSearch(work)) {
+            out.AddResult("Error - " + std::string(fault->Reason));
+            if (!fault->Hint.empty())
+                out.AddResult(std::string(fault->Hint));
+            return false;
+        }
+        DeriveBottomBounds(work);
+        if (inputs.ShowPonderings)
+            AddPonderings(work, separators, out);
+        return true;
+    });
 }
 
 }  // namespace zarvell

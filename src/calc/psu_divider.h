@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/temperature_drift.h"
-#include "engine/arrangement.h"
+#include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
@@ -13,9 +12,12 @@
 
 namespace zarvell {
 
-// Everything the PSU Divider tab's Calculate reads, as its fields hold it.
-// Currents are in microamps, as entered.
-struct PsuInputs {
+// Everything the PSU Divider tab's Calculate reads, as its fields hold it. Currents are
+// in microamps, as entered. Its design checks are the minimum divider current, the power
+// limit (with the highest output voltage across the divider) and the drift.
+struct PsuInputs : CalculatorInputs {
+    PsuInputs() : CalculatorInputs{ArrangementKind::R2, {}, {}} {}
+
     double VoutMax = 5.1;
     double VoutMin = 4.9;
     double IdivMaxUA = 1000.0;
@@ -24,21 +26,7 @@ struct PsuInputs {
     double IrefMaxUA = 3.0;
     double IrefMinUA = 0.0;
     bool ShowPonderings = false;
-    std::optional<ArrangementKind> Arrangement = ArrangementKind::R2;
-    FixedValues Fixed;
-    // The least current the regulator needs through its divider (0: no minimum), the most
-    // a resistor may dissipate at its worst corner with the highest output voltage across
-    // the divider (0: no limit), and the resistors' drift over temperature.
-    double IdivMinUA = 0.0;
-    double MaxPowerW = 0.0;
-    TemperatureDrift Drift;
 };
-
-// Whether any design check (power, drift, minimum current) is set.
-[[nodiscard]] inline bool HasDesignChecks(const PsuInputs& inputs)
-{
-    return inputs.IdivMinUA != 0.0 || inputs.MaxPowerW != 0.0 || IsSet(inputs.Drift);
-}
 
 // The regulator's reference windows, in volts and amps.
 struct ReferenceWindows {

@@ -4,8 +4,7 @@
 #include "calc/deviation.h"
 #include "calc/line_format.h"
 #include "calc/part_power.h"
-#include "calc/results_heading.h"
-#include "engine/run_search.h"
+#include "calc/calculator_search.h"
 #include "library/checked_math.h"
 
 namespace zarvell {
@@ -33,8 +32,8 @@ RVWork ReadRVWork(const RVInputs& inputs)
         work.RVMin = 990.0;
         work.RVMax = 1010.0;
     }
-    work.Volts = inputs.Volts;
-    work.MaxPower = inputs.MaxPowerW;
+    work.Volts = inputs.Checks.Volts;
+    work.MaxPower = inputs.Checks.MaxPowerW;
     return work;
 }
 
@@ -139,15 +138,8 @@ private:
 void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                             ResultSink& sink, const SearchOptions& options)
 {
-    const DriftedParts parts(table.Entries(), inputs.Fixed, inputs.Drift);
-    SearchSlots slots;
-    ReadFixedValues(parts.Fixed(), slots);
-    const RVWork work = ReadRVWork(inputs);
-    sink.ClearResults();
-    const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, false);
-    if (!arrangement)
-        return;
-    RunSearch(RVProblem(work, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
+    RVWork work = ReadRVWork(inputs);
+    SearchCalculator<RVProblem>(work, inputs, false, table, separators, sink, options);
 }
 
 }  // namespace zarvell

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "calc/temperature_drift.h"
-#include "engine/arrangement.h"
+#include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
@@ -12,24 +9,14 @@
 
 namespace zarvell {
 
-// Everything the Resistor Value tab's Calculate reads, as its fields hold it.
-struct RVInputs {
+// Everything the Resistor Value tab's Calculate reads, as its fields hold it. Its design
+// checks are the voltage across the combination, the power limit and the drift.
+struct RVInputs : CalculatorInputs {
+    RVInputs() : CalculatorInputs{ArrangementKind::R2P, {}, {}} {}
+
     double Value = 0.5;
     double TolPercent = 5.0;
-    std::optional<ArrangementKind> Arrangement = ArrangementKind::R2P;
-    FixedValues Fixed;
-    // The voltage across the combination (0: none known), the most a resistor may
-    // dissipate at its worst corner (0: no limit) and the resistors' drift over temperature.
-    double Volts = 0.0;
-    double MaxPowerW = 0.0;
-    TemperatureDrift Drift;
 };
-
-// Whether any design check (power, drift) is set.
-[[nodiscard]] inline bool HasDesignChecks(const RVInputs& inputs)
-{
-    return inputs.Volts != 0.0 || inputs.MaxPowerW != 0.0 || IsSet(inputs.Drift);
-}
 
 // Runs the resistor value search over the table and writes the results text to sink, on
 // the calling thread (see RunSearch for the options). A target window beyond the range of

@@ -6,9 +6,13 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 #include "calc/known_devices.h"
+#include "calculators/calculator_registry.h"
+#include "calculators/design_check_fields.h"
+#include "library/plain_number.h"
 #include "library/number_text.h"
 #include "library/numeric_field.h"
 #include "library/resistance_text.h"
@@ -16,20 +20,16 @@
 namespace zarvell {
 namespace {
 
-constexpr std::string_view Usage =
-    "Usage:\n"
-    "  zarvell-cli divider    [common] [--ratio R] [--tol PCT] [--input-impedance MIN:MAX]\n"
-    "                         [--output-impedance MIN:MAX] [--vin V] [checks]\n"
-    "  zarvell-cli value      [common] [--value OHMS] [--tol PCT] [--vin V] [checks]\n"
-    "  zarvell-cli psu        [common] [--vout-max V] [--vout-min V] [--idiv-max UA] [--device NAME|INDEX]\n"
-    "                         [--vref-max V] [--vref-min V] [--iref-max UA] [--iref-min UA]\n"
-    "                         [--idiv-min UA] [--show-ponderings] [checks]\n"
+// The usage's lines after the calculators' own, which name the options every search shares.
+constexpr std::string_view UsageTail =
     "  zarvell-cli considered [--list FILE] [--settings FILE]   the values-considered report\n"
     "  zarvell-cli builtin-list                the built-in resistor list, to start a list file from\n"
     "  zarvell-cli series     SERIES --from LO --to HI [--tol PCT]\n"
     "                         a range block of the standard values of SERIES (E3, E6, E12, E24,\n"
     "                         E48, E96 or E192) from LO to HI, to paste into a list file;\n"
     "                         --tol defaults to the series' usual tolerance\n"
+    "  zarvell-cli describe                    every calculator's fields, options, arrangements\n"
+    "                         and columns as JSON, for other front ends\n"
     "  zarvell-cli --help | --version\n"
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
     "        [--search literal|fast] [--sort search|best] [--best N] [--unique]\n"
@@ -49,8 +49,10 @@ constexpr std::string_view Usage =
     "  parts; --format csv or json writes each result's figures instead of its line;\n"
     "  --extended-columns adds p1_w, p2_w, p3_w, r1_range, r2_range and r3_range to them:\n"
     "  each part's worst-case power (when a voltage is known) and the range of the list (the\n"
-    "  text after its begin) it came from.\n"
-    "checks: [--max-power W] [--tcr PPM] [--temp MIN:MAX]\n"
+    "  text after its begin) it came from.\n";
+
+// The shared design checks' options, after "checks:", and what they do.
+constexpr std::string_view ChecksHelp =
     "  --vin is the voltage across the divider or the combination (the psu divider's is its\n"
     "  highest output voltage); with it each resistor's worst-case power is worked out, and\n"
     "  --max-power drops combinations in which one may dissipate more. --tcr and --temp\n"
@@ -60,8 +62,10 @@ constexpr std::string_view Usage =
 
 struct ParseState {
     CliCommand Command;
-    std::optional<int> Device;
-    std::optional<double> VrefMax, VrefMin, IrefMaxUA, IrefMinUA;
+    std::optional<std::size_t> Device;
+    // The fields the options set, applied once the command line is read, after a device's
+    // figures, so that explicit reference options override them.
+    std::vector<std::function<void(StoredInputs&)>> FieldSettings;
     std::optional<std::string> SeriesName;
     std::optional<double> SeriesFrom, SeriesTo, SeriesTol;
 };
@@ -109,31 +113,6 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
-// Voltages, powers, the TCR and currents of the design checks: 0 means off, below 0 has no meaning.
-double ReadNonNegative(std::string_view text, std::string_view option, const FieldSpec& spec)
-{
-    const double value = ReadNumber(text, option, spec);
-    if (value < 0.0)
-        throw UsageError(std::string(option) + " takes a number from 0 up, not '" + std::string(text) + "'");
-    return value;
-}
-
-void ReadTemperatures(TemperatureDrift& drift, std::string_view text)
-{
-    const auto [min, max] = SplitAt(text, ':', "--temp");
-    const double low = ReadNumber(min, "--temp", PlainField), high = ReadNumber(max, "--temp", PlainField);
-    if (low > high)
-        throw UsageError("--temp takes MIN:MAX with MIN not above MAX, not '" + std::string(text) + "'");
-    drift.TempMin = low;
-    drift.TempMax = high;
-}
-
-ImpedanceWindow ReadImpedance(std::string_view text, std::string_view option)
-{
-    const auto [min, max] = SplitAt(text, ':', option);
-    return {false, ReadResistance(min, option, PlainField), ReadResistance(max, option, PlainField)};
-}
-
 std::string Squeezed(std::string_view text)
 {
     std::string out;
@@ -161,7 +140,7 @@ void ReadFix(FixedValues& fixed, std::string_view text)
                                                       ReadNumber(tol, "--fix", FixedTolField)};
 }
 
-int ReadDevice(std::string_view text)
+std::size_t ReadDevice(std::string_view text)
 {
     for (std::size_t i = 0; i < KnownDevices.size(); ++i) {
         const std::string_view name = KnownDevices[i].Name;
@@ -169,7 +148,7 @@ int ReadDevice(std::string_view text)
             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         });
         if (sameName || text == std::to_string(i))
-            return static_cast<int>(i);
+            return i;
     }
     throw UsageError("unknown device '" + std::string(text) + "'");
 }
@@ -218,17 +197,7 @@ void SetBest(ParseState& s, std::string_view text)
     s.Command.Output.Order = ResultOrder::Best;
 }
 
-FixedValues& FixedOf(CliCommand& command)
-{
-    switch (command.Action) {
-    case CliAction::Value:
-        return command.Value.Fixed;
-    case CliAction::Psu:
-        return command.Psu.Fixed;
-    default:
-        return command.Divider.Fixed;
-    }
-}
+CalculatorInputs& InputsOf(CliCommand& command) { return command.Calculator->Inputs(command.Inputs); }
 
 std::vector<OptionDef> CommonOptions()
 {
@@ -237,16 +206,9 @@ std::vector<OptionDef> CommonOptions()
         {"--settings", true, [](ParseState& s, std::string_view v) { s.Command.SettingsFile = std::string(v); }},
         {"--arrangement", true,
          [](ParseState& s, std::string_view v) {
-             const bool valueTab = s.Command.Action == CliAction::Value;
-             const ArrangementKind arrangement = ReadArrangement(v, !valueTab);
-             if (valueTab)
-                 s.Command.Value.Arrangement = arrangement;
-             else if (s.Command.Action == CliAction::Psu)
-                 s.Command.Psu.Arrangement = arrangement;
-             else
-                 s.Command.Divider.Arrangement = arrangement;
+             InputsOf(s.Command).Arrangement = ReadArrangement(v, s.Command.Calculator->Divider);
          }},
-        {"--fix", true, [](ParseState& s, std::string_view v) { ReadFix(FixedOf(s.Command), v); }},
+        {"--fix", true, [](ParseState& s, std::string_view v) { ReadFix(InputsOf(s.Command).Fixed, v); }},
         {"--search", true, [](ParseState& s, std::string_view v) { s.Command.Search = ReadSearchPath(v); }},
         {"--sort", true, [](ParseState& s, std::string_view v) { s.Command.Output.Order = ReadOrder(v); }},
         {"--best", true, SetBest},
@@ -257,119 +219,185 @@ std::vector<OptionDef> CommonOptions()
     };
 }
 
-// The design checks' options: they change what is searched for and add the power columns.
-OptionDef CheckOption(std::string_view name, void (*set)(ParseState&, std::string_view))
+// A field's number as its option gives it: at the field's decimals and, where the field
+// has a lower limit (the design checks' 0), refused below it rather than brought up to it.
+double ReadFieldNumber(const FieldDescription& field, std::string_view text, std::string_view option)
 {
-    return {name, true, [set](ParseState& s, std::string_view v) {
-                set(s, v);
-                s.Command.Output.Columns = ColumnSet::Extended;
+    const FieldSpec& spec = FieldSpecOf(field.Stored->Rule);
+    const FieldSpec decimals{spec.Decimals};
+    const double value = field.Kind == FieldKind::Resistance ? ReadResistance(text, option, decimals)
+                                                             : ReadNumber(text, option, decimals);
+    if (spec.HasRange() && value < spec.MinValue)
+        throw UsageError(std::string(option) + " takes a number from " + PlainNumberText(spec.MinValue) +
+                         " up, not '" + std::string(text) + "'");
+    return value;
+}
+
+using FieldSetting = std::function<void(StoredInputs&)>;
+
+FieldSetting SetNumber(const FieldDescription& field, double value)
+{
+    return [target = field.Stored->Target.Number, value](StoredInputs& in) { target(in) = value; };
+}
+
+FieldSetting SetTruth(const FieldDescription& field, bool value)
+{
+    return [target = field.Stored->Target.Truth, value](StoredInputs& in) { target(in) = value; };
+}
+
+// The fields one option sets, in the description's order.
+std::vector<const FieldDescription*> FieldsOfOption(const CalculatorDescription& calculator, std::string_view option)
+{
+    std::vector<const FieldDescription*> fields;
+    for (const FieldDescription& field : calculator.Fields)
+        if (field.CliOption == option)
+            fields.push_back(&field);
+    return fields;
+}
+
+const FieldDescription* PartOf(const std::vector<const FieldDescription*>& fields, CliPart part)
+{
+    for (const FieldDescription* field : fields)
+        if (field->Part == part)
+            return field;
+    return nullptr;
+}
+
+// MIN:MAX into the low and the high field; the boxes the option clears are cleared.
+void ReadWindow(ParseState& s, const std::vector<const FieldDescription*>& fields, std::string_view option,
+                std::string_view text)
+{
+    const auto [min, max] = SplitAt(text, ':', option);
+    const FieldDescription* ordered = PartOf(fields, CliPart::OrderedLow);
+    const FieldDescription* low = ordered != nullptr ? ordered : PartOf(fields, CliPart::Low);
+    const FieldDescription* high = PartOf(fields, CliPart::High);
+    const double lowValue = ReadFieldNumber(*low, min, option), highValue = ReadFieldNumber(*high, max, option);
+    if (ordered != nullptr && lowValue > highValue)
+        throw UsageError(std::string(option) + " takes MIN:MAX with MIN not above MAX, not '" + std::string(text) + "'");
+    s.FieldSettings.push_back(SetNumber(*low, lowValue));
+    s.FieldSettings.push_back(SetNumber(*high, highValue));
+    if (const FieldDescription* cleared = PartOf(fields, CliPart::Clears))
+        s.FieldSettings.push_back(SetTruth(*cleared, false));
+}
+
+// The option that sets these fields, read as their parts say.
+OptionDef FieldOption(std::string_view option, const std::vector<const FieldDescription*>& fields)
+{
+    const FieldDescription& first = *fields.front();
+    const bool designCheck = first.DesignCheck;
+    const auto mark = [designCheck](ParseState& s) {
+        if (designCheck)
+            s.Command.Output.Columns = ColumnSet::Extended;
+    };
+    if (first.Kind == FieldKind::Choice)
+        return {option, true, [](ParseState& s, std::string_view v) { s.Device = ReadDevice(v); }};
+    if (first.Kind == FieldKind::Flag && first.Part == CliPart::Whole)
+        return {option, false, [&first](ParseState& s, std::string_view) { s.FieldSettings.push_back(SetTruth(first, true)); }};
+    if (first.Part == CliPart::Whole)
+        return {option, true, [&first, option, mark](ParseState& s, std::string_view v) {
+                    s.FieldSettings.push_back(SetNumber(first, ReadFieldNumber(first, v, option)));
+                    mark(s);
+                }};
+    return {option, true, [fields, option, mark](ParseState& s, std::string_view v) {
+                ReadWindow(s, fields, option, v);
+                mark(s);
             }};
 }
 
-TemperatureDrift& DriftOf(CliCommand& command)
+// The options a calculator's fields are set by, in the order of their first fields; the
+// fixed rows' --fix is common to all.
+std::vector<OptionDef> CalculatorOptions(const CalculatorDescription& calculator)
 {
-    switch (command.Action) {
-    case CliAction::Value:
-        return command.Value.Drift;
-    case CliAction::Psu:
-        return command.Psu.Drift;
-    default:
-        return command.Divider.Drift;
+    std::vector<OptionDef> options;
+    std::vector<std::string_view> named;
+    for (const FieldDescription& field : calculator.Fields) {
+        if (field.CliOption.empty() || field.CliOption == "--fix" ||
+            std::find(named.begin(), named.end(), field.CliOption) != named.end())
+            continue;
+        named.push_back(field.CliOption);
+        options.push_back(FieldOption(field.CliOption, FieldsOfOption(calculator, field.CliOption)));
     }
+    return options;
 }
 
-double& MaxPowerOf(CliCommand& command)
+// Whether some calculator has a design check set by this option.
+bool IsDesignCheckOption(std::string_view name)
 {
-    switch (command.Action) {
-    case CliAction::Value:
-        return command.Value.MaxPowerW;
-    case CliAction::Psu:
-        return command.Psu.MaxPowerW;
-    default:
-        return command.Divider.MaxPowerW;
+    for (const CalculatorDescription* calculator : Calculators())
+        for (const FieldDescription& field : calculator->Fields)
+            if (field.DesignCheck && field.CliOption == name)
+                return true;
+    return false;
+}
+
+// The usage's word for an option: [--tol PCT], [--show-ponderings].
+std::string UsageWord(const FieldDescription& field)
+{
+    if (field.Kind == FieldKind::Flag && field.Part == CliPart::Whole)
+        return "[" + std::string(field.CliOption) + "]";
+    return "[" + std::string(field.CliOption) + " " + std::string(field.CliValue) + "]";
+}
+
+// Whether the option sets one of the design checks every calculator shares.
+bool IsSharedCheckOption(std::string_view option)
+{
+    return std::any_of(SharedDesignChecks.begin(), SharedDesignChecks.end(),
+                       [option](const DesignCheckRow& row) { return row.CliOption == option; });
+}
+
+// Words after an indent, wrapped before the line would pass 100 characters.
+void AppendWrapped(std::string& out, const std::vector<std::string>& words, std::size_t lineStart)
+{
+    constexpr std::size_t Width = 100;
+    const std::string indent(25, ' ');
+    for (const std::string& word : words) {
+        if (out.size() - lineStart + 1 + word.size() > Width) {
+            out += "\n" + indent;
+            lineStart = out.size() - indent.size();
+            out += word;
+            continue;
+        }
+        out += " " + word;
     }
+    out += "\n";
 }
 
-void AddCheckOptions(std::vector<OptionDef>& options)
+// "Usage:" and a line or two per calculator, naming its own options.
+std::string CalculatorUsage()
 {
-    options.push_back(CheckOption("--max-power", [](ParseState& s, std::string_view v) {
-        MaxPowerOf(s.Command) = ReadNonNegative(v, "--max-power", VoltageField);
-    }));
-    options.push_back(CheckOption("--tcr", [](ParseState& s, std::string_view v) {
-        DriftOf(s.Command).TcrPpm = ReadNonNegative(v, "--tcr", PlainField);
-    }));
-    options.push_back(
-        CheckOption("--temp", [](ParseState& s, std::string_view v) { ReadTemperatures(DriftOf(s.Command), v); }));
+    std::string usage = "Usage:\n";
+    for (const CalculatorDescription* calculator : Calculators()) {
+        const std::size_t lineStart = usage.size();
+        std::string command(calculator->Command);
+        command.resize(std::max<std::size_t>(command.size(), 10), ' ');
+        usage += "  zarvell-cli " + command;
+        std::vector<std::string> words{"[common]"};
+        std::vector<std::string_view> named{"--fix"};
+        for (const FieldDescription& field : calculator->Fields) {
+            if (field.CliOption.empty() || IsSharedCheckOption(field.CliOption) ||
+                std::find(named.begin(), named.end(), field.CliOption) != named.end())
+                continue;
+            named.push_back(field.CliOption);
+            words.push_back(UsageWord(field));
+        }
+        words.emplace_back("[checks]");
+        AppendWrapped(usage, words, lineStart);
+    }
+    return usage;
 }
 
-std::vector<OptionDef> DividerOptions()
+// "checks:" and the shared design checks' options.
+std::string ChecksUsage()
 {
-    auto options = CommonOptions();
-    options.push_back({"--ratio", true, [](ParseState& s, std::string_view v) {
-                           s.Command.Divider.Ratio = ReadNumber(v, "--ratio", RatioField);
-                       }});
-    options.push_back({"--tol", true, [](ParseState& s, std::string_view v) {
-                           s.Command.Divider.TolPercent = ReadNumber(v, "--tol", PlainField);
-                       }});
-    options.push_back({"--input-impedance", true, [](ParseState& s, std::string_view v) {
-                           s.Command.Divider.InputImpedance = ReadImpedance(v, "--input-impedance");
-                       }});
-    options.push_back({"--output-impedance", true, [](ParseState& s, std::string_view v) {
-                           s.Command.Divider.OutputImpedance = ReadImpedance(v, "--output-impedance");
-                       }});
-    options.push_back(CheckOption("--vin", [](ParseState& s, std::string_view v) {
-        s.Command.Divider.VinVolts = ReadNonNegative(v, "--vin", VoltageField);
-    }));
-    AddCheckOptions(options);
-    return options;
-}
-
-std::vector<OptionDef> ValueOptions()
-{
-    auto options = CommonOptions();
-    options.push_back({"--value", true, [](ParseState& s, std::string_view v) {
-                           s.Command.Value.Value = ReadResistance(v, "--value", RatioField);
-                       }});
-    options.push_back({"--tol", true, [](ParseState& s, std::string_view v) {
-                           s.Command.Value.TolPercent = ReadNumber(v, "--tol", PlainField);
-                       }});
-    options.push_back(CheckOption("--vin", [](ParseState& s, std::string_view v) {
-        s.Command.Value.Volts = ReadNonNegative(v, "--vin", VoltageField);
-    }));
-    AddCheckOptions(options);
-    return options;
-}
-
-OptionDef PsuNumber(std::string_view name, double PsuInputs::*field, const FieldSpec& spec)
-{
-    return {name, true, [name, field, spec](ParseState& s, std::string_view v) {
-                s.Command.Psu.*field = ReadNumber(v, name, spec);
-            }};
-}
-
-OptionDef PsuReference(std::string_view name, std::optional<double> ParseState::*field, const FieldSpec& spec)
-{
-    return {name, true, [name, field, spec](ParseState& s, std::string_view v) { s.*field = ReadNumber(v, name, spec); }};
-}
-
-std::vector<OptionDef> PsuOptions()
-{
-    auto options = CommonOptions();
-    options.push_back(PsuNumber("--vout-max", &PsuInputs::VoutMax, VoltageField));
-    options.push_back(PsuNumber("--vout-min", &PsuInputs::VoutMin, VoltageField));
-    options.push_back(PsuNumber("--idiv-max", &PsuInputs::IdivMaxUA, PlainField));
-    options.push_back(PsuReference("--vref-max", &ParseState::VrefMax, VoltageField));
-    options.push_back(PsuReference("--vref-min", &ParseState::VrefMin, VoltageField));
-    options.push_back(PsuReference("--iref-max", &ParseState::IrefMaxUA, PlainField));
-    options.push_back(PsuReference("--iref-min", &ParseState::IrefMinUA, PlainField));
-    options.push_back({"--device", true, [](ParseState& s, std::string_view v) { s.Device = ReadDevice(v); }});
-    options.push_back(
-        {"--show-ponderings", false, [](ParseState& s, std::string_view) { s.Command.Psu.ShowPonderings = true; }});
-    options.push_back(CheckOption("--idiv-min", [](ParseState& s, std::string_view v) {
-        s.Command.Psu.IdivMinUA = ReadNonNegative(v, "--idiv-min", PlainField);
-    }));
-    AddCheckOptions(options);
-    return options;
+    std::string usage = "checks:";
+    std::vector<std::string_view> named;
+    for (const DesignCheckRow& row : SharedDesignChecks) {
+        if (std::find(named.begin(), named.end(), row.CliOption) != named.end())
+            continue;
+        named.push_back(row.CliOption);
+        usage += " [" + std::string(row.CliOption) + " " + std::string(row.CliValue) + "]";
+    }
+    return usage + "\n";
 }
 
 OptionDef SeriesEnd(std::string_view name, std::optional<double> ParseState::*field)
@@ -389,15 +417,15 @@ std::vector<OptionDef> SeriesOptions()
     };
 }
 
-std::vector<OptionDef> OptionsOf(CliAction action)
+std::vector<OptionDef> OptionsOf(CliAction action, const CalculatorDescription* calculator)
 {
     switch (action) {
-    case CliAction::Divider:
-        return DividerOptions();
-    case CliAction::Value:
-        return ValueOptions();
-    case CliAction::Psu:
-        return PsuOptions();
+    case CliAction::Search: {
+        auto options = CommonOptions();
+        for (OptionDef& option : CalculatorOptions(*calculator))
+            options.push_back(std::move(option));
+        return options;
+    }
     case CliAction::Considered: {
         auto options = CommonOptions();
         options.resize(2);  // --list and --settings
@@ -410,13 +438,12 @@ std::vector<OptionDef> OptionsOf(CliAction action)
     }
 }
 
-constexpr std::array<std::pair<std::string_view, CliAction>, 6> Commands = {{
-    {"divider", CliAction::Divider},
-    {"value", CliAction::Value},
-    {"psu", CliAction::Psu},
+// The commands beside the calculators'.
+constexpr std::array<std::pair<std::string_view, CliAction>, 4> OtherCommands = {{
     {"considered", CliAction::Considered},
     {"builtin-list", CliAction::BuiltinList},
     {"series", CliAction::Series},
+    {"describe", CliAction::Describe},
 }};
 
 constexpr std::array<std::pair<std::string_view, CliAction>, 3> GeneralOptions = {{
@@ -425,11 +452,18 @@ constexpr std::array<std::pair<std::string_view, CliAction>, 3> GeneralOptions =
     {"--version", CliAction::Version},
 }};
 
-CliAction ReadAction(std::string_view name)
+void ReadAction(CliCommand& command, std::string_view name)
 {
-    for (const auto& [commandName, action] : Commands)
-        if (commandName == name)
-            return action;
+    command.Calculator = FindCalculator(name);
+    if (command.Calculator != nullptr) {
+        command.Action = CliAction::Search;
+        return;
+    }
+    for (const auto& [commandName, action] : OtherCommands)
+        if (commandName == name) {
+            command.Action = action;
+            return;
+        }
     throw UsageError("unknown command '" + std::string(name) + "'");
 }
 
@@ -443,31 +477,24 @@ std::optional<CliAction> GeneralAction(std::span<const std::string_view> args)
     return std::nullopt;
 }
 
-std::vector<std::string> ArrangementNames(CliAction action)
+std::vector<std::string> ArrangementNames(const CalculatorDescription& calculator)
 {
     std::vector<std::string> names;
-    const bool divider = action != CliAction::Value;
     for (const ArrangementFacts& facts : Arrangements)
-        if (facts.IsDivider == divider)
+        if (facts.IsDivider == calculator.Divider)
             names.emplace_back(facts.CliName);
     return names;
 }
 
-// Device values go in first, so that explicit reference options override them.
-void ApplyReference(ParseState& s)
+// A device's figures go in first, so that explicit options override them.
+void ApplyFieldSettings(ParseState& s)
 {
-    PsuInputs& psu = s.Command.Psu;
-    if (s.Device) {
-        const KnownDevice& device = KnownDevices[static_cast<std::size_t>(*s.Device)];
-        psu.VrefMax = HeldValue(device.VrefMax, VoltageField);
-        psu.VrefMin = HeldValue(device.VrefMin, VoltageField);
-        psu.IrefMaxUA = HeldValue(device.IrefMaxUA, PlainField);
-        psu.IrefMinUA = HeldValue(device.IrefMinUA, PlainField);
-    }
-    psu.VrefMax = s.VrefMax.value_or(psu.VrefMax);
-    psu.VrefMin = s.VrefMin.value_or(psu.VrefMin);
-    psu.IrefMaxUA = s.IrefMaxUA.value_or(psu.IrefMaxUA);
-    psu.IrefMinUA = s.IrefMinUA.value_or(psu.IrefMinUA);
+    if (s.Command.Action != CliAction::Search)
+        return;
+    if (s.Device)
+        s.Command.Calculator->ApplyDevice(s.Command.Inputs, *s.Device);
+    for (const auto& set : s.FieldSettings)
+        set(s.Command.Inputs);
 }
 
 // The series command's one word without an option: the series' name.
@@ -507,15 +534,12 @@ void FinishSeries(ParseState& s)
     }
 }
 
-// The design checks' options that only some commands take.
-constexpr std::array<std::string_view, 5> CheckOptionNames{"--vin", "--max-power", "--tcr", "--temp", "--idiv-min"};
-
 const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_view name, std::string_view command)
 {
     for (const OptionDef& option : options)
         if (option.Name == name)
             return option;
-    if (std::ranges::find(CheckOptionNames, name) != CheckOptionNames.end())
+    if (IsDesignCheckOption(name))
         throw UsageError(std::string(name) + " does not apply to " + std::string(command));
     throw UsageError("unknown option '" + std::string(name) + "'");
 }
@@ -523,16 +547,7 @@ const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_v
 // Design checks a settings file holds add their columns as options do.
 bool HasDesignChecks(const CliCommand& command)
 {
-    switch (command.Action) {
-    case CliAction::Divider:
-        return HasDesignChecks(command.Divider);
-    case CliAction::Value:
-        return HasDesignChecks(command.Value);
-    case CliAction::Psu:
-        return HasDesignChecks(command.Psu);
-    default:
-        return false;
-    }
+    return command.Action == CliAction::Search && HasDesignChecks(command.Calculator->InputsIn(command.Inputs).Checks);
 }
 
 }  // namespace
@@ -540,9 +555,7 @@ bool HasDesignChecks(const CliCommand& command)
 CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredInputs& start)
 {
     ParseState state;
-    state.Command.Divider = start.Divider;
-    state.Command.Psu = start.Psu;
-    state.Command.Value = start.Value;
+    state.Command.Inputs = start;
     state.Command.ListText = start.ListText;
     if (const auto general = GeneralAction(args)) {
         state.Command.Action = *general;
@@ -550,8 +563,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
     }
     if (args.empty())
         throw UsageError("no command given");
-    state.Command.Action = ReadAction(args[0]);
-    const std::vector<OptionDef> options = OptionsOf(state.Command.Action);
+    ReadAction(state.Command, args[0]);
+    const std::vector<OptionDef> options = OptionsOf(state.Command.Action, state.Command.Calculator);
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (TakeOperand(state, arg))
@@ -571,7 +584,7 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
             throw UsageError(std::string(name) + " needs a value");
         }
     }
-    ApplyReference(state);
+    ApplyFieldSettings(state);
     if (state.Command.Action == CliAction::Series)
         FinishSeries(state);
     if (HasDesignChecks(state.Command))
@@ -579,20 +592,29 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
     return state.Command;
 }
 
-std::string_view CliUsage() { return Usage; }
+const std::string& CliUsage()
+{
+    static const std::string usage = CalculatorUsage() + std::string(UsageTail) + ChecksUsage() + std::string(ChecksHelp);
+    return usage;
+}
 
 std::vector<CliCommandWords> CliWords()
 {
     std::vector<CliCommandWords> words;
-    for (const auto& [name, action] : Commands) {
+    std::vector<std::tuple<std::string_view, CliAction, const CalculatorDescription*>> commands;
+    for (const CalculatorDescription* calculator : Calculators())
+        commands.emplace_back(calculator->Command, CliAction::Search, calculator);
+    for (const auto& [name, action] : OtherCommands)
+        commands.emplace_back(name, action, nullptr);
+    for (const auto& [name, action, calculator] : commands) {
         CliCommandWords command{name, {}, {}, {}, {}};
-        for (const OptionDef& option : OptionsOf(action)) {
+        for (const OptionDef& option : OptionsOf(action, calculator)) {
             command.Options.push_back(option.Name);
             if (!option.TakesValue)
                 command.Flags.push_back(option.Name);
         }
-        if (std::ranges::find(command.Options, "--arrangement") != command.Options.end())
-            command.Arrangements = ArrangementNames(action);
+        if (calculator != nullptr)
+            command.Arrangements = ArrangementNames(*calculator);
         if (action == CliAction::Series)
             std::ranges::transform(AllESeries, std::back_inserter(command.Operands), ESeriesName);
         words.push_back(std::move(command));

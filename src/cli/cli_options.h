@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/divider.h"
-#include "calc/psu_divider.h"
-#include "calc/resistor_value.h"
+#include "calculators/calculator_description.h"
+#include "calculators/stored_inputs.h"
 #include "cli/result_output.h"
 #include "settings/apply_stored_values.h"
 #include "engine/search_options.h"
@@ -19,17 +18,18 @@
 // the same input structs the window fills, with the window's initial values as defaults.
 namespace zarvell {
 
-enum class CliAction { Help, Version, Divider, Value, Psu, Considered, BuiltinList, Series };
+enum class CliAction { Help, Version, Search, Considered, BuiltinList, Series, Describe };
 
 struct CliCommand {
     CliAction Action = CliAction::Help;
+    // The calculator a Search runs.
+    const CalculatorDescription* Calculator = nullptr;
     std::optional<std::string> ListFile;
     std::optional<std::string> SettingsFile;
     // The list text a settings file holds, used when no --list is given.
     std::optional<std::string> ListText;
-    DivInputs Divider;
-    RVInputs Value;
-    PsuInputs Psu;
+    // Every calculator's inputs; the search reads its calculator's.
+    StoredInputs Inputs;
     SearchPath Search = SearchPath::Fast;
     ResultOutput Output;
     // The block the series command writes, checked while the command line is read.
@@ -46,7 +46,7 @@ public:
 // window's initial values unless a settings file gave others). Throws UsageError.
 [[nodiscard]] CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredInputs& start = {});
 
-[[nodiscard]] std::string_view CliUsage();
+[[nodiscard]] const std::string& CliUsage();
 
 // The words a command line is made of, as the parser knows them, for shell completion
 // and the manual to be checked against: one entry per command, with the options it

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "calc/divider.h"
-#include "calc/psu_divider.h"
-#include "calc/resistor_value.h"
+#include "describe/description_json.h"
 #include "engine/result_sink.h"
 #include "library/builtin_list.h"
 #include "library/file_io.h"
@@ -51,35 +49,13 @@ void Calculate(const CliCommand& command, const CandidateTable& table, const Num
 {
     SearchOptions options;
     options.Path = command.Search;
-    switch (command.Action) {
-    case CliAction::Divider:
-        CalculateDivider(command.Divider, table, separators, sink, options);
-        break;
-    case CliAction::Value:
-        CalculateResistorValue(command.Value, table, separators, sink, options);
-        break;
-    default:
-        CalculatePsuDivider(command.Psu, table, separators, sink, options);
-        break;
-    }
+    command.Calculator->Search(command.Inputs, table, separators, sink, options);
 }
 
 void PrintLines(const std::vector<std::string>& lines, std::ostream& out)
 {
     for (const std::string& line : lines)
         out << line << '\n';
-}
-
-RecordKind KindOf(CliAction action)
-{
-    switch (action) {
-    case CliAction::Value:
-        return RecordKind::Value;
-    case CliAction::Psu:
-        return RecordKind::Psu;
-    default:
-        return RecordKind::Divider;
-    }
 }
 
 // Result lines and records to out; with CSV or JSON the other lines to notes.
@@ -91,6 +67,10 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
     }
     if (command.Action == CliAction::Series) {
         out << SeriesBlock(command.SeriesBlock, separators.Decimal);
+        return;
+    }
+    if (command.Action == CliAction::Describe) {
+        out << DescriptionJson();
         return;
     }
     const std::string listText = ReadListText(command);
@@ -112,7 +92,7 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         Calculate(command, table, separators, sink);
         return;
     }
-    RecordWriter writer(command.Output, KindOf(command.Action), out, notes, table.RangeNames());
+    RecordWriter writer(command.Output, command.Calculator->Kind, out, notes, table.RangeNames());
     try {
         Calculate(command, table, separators, writer);
     } catch (...) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "calculators/calculator_registry.h"
 #include "records/ranking.h"
 #include "library/plain_number.h"
 
@@ -12,34 +14,16 @@ namespace {
 
 using enum RecordColumn;
 
-constexpr std::array DividerColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Target, Nominal, WorstLow,
-                                    WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError,
-                                    MinInputImpedance, MaxInputImpedance, MinOutputImpedance, MaxOutputImpedance,
-                                    DistinctValues, SearchOrder};
-constexpr std::array ValueColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Target, Nominal, WorstLow,
-                                  WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError,
-                                  DistinctValues, SearchOrder};
-constexpr std::array PsuColumns{Arrangement, R1, R1Tol, R2, R2Tol, R3, R3Tol, Target, Nominal, WorstLow,
-                                WorstHigh, NominalDeviation, LowDeviation, HighDeviation, WorstError, MinCurrent,
-                                MaxCurrent, DistinctValues, SearchOrder};
-
 constexpr std::array RangeColumns{R1Range, R2Range, R3Range};
 constexpr std::array DesignColumns{P1Power, P2Power, P3Power, R1Range, R2Range, R3Range};
 
-// Today's columns with the design checks' and the ranges' after them, made once.
-template <std::size_t N, std::size_t M>
-constexpr std::array<RecordColumn, N + M> Joined(const std::array<RecordColumn, N>& first,
-                                                 const std::array<RecordColumn, M>& then)
+// A calculator's standard columns with the design checks' and the ranges' after them.
+std::vector<RecordColumn> Extended(std::span<const RecordColumn> standard)
 {
-    std::array<RecordColumn, N + M> columns{};
-    std::ranges::copy(first, columns.begin());
-    std::ranges::copy(then, columns.begin() + N);
+    std::vector<RecordColumn> columns(standard.begin(), standard.end());
+    columns.insert(columns.end(), DesignColumns.begin(), DesignColumns.end());
     return columns;
 }
-
-constexpr auto DividerExtended = Joined(DividerColumns, DesignColumns);
-constexpr auto ValueExtended = Joined(ValueColumns, DesignColumns);
-constexpr auto PsuExtended = Joined(PsuColumns, DesignColumns);
 
 constexpr std::array<std::string_view, 29> Names{
     "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
@@ -60,15 +44,18 @@ double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 
 std::span<const RecordColumn> ColumnsFor(RecordKind kind, ColumnSet set)
 {
-    const bool extended = set == ColumnSet::Extended;
-    switch (kind) {
-    case RecordKind::Value:
-        return extended ? std::span<const RecordColumn>(ValueExtended) : ValueColumns;
-    case RecordKind::Psu:
-        return extended ? std::span<const RecordColumn>(PsuExtended) : PsuColumns;
-    default:
-        return extended ? std::span<const RecordColumn>(DividerExtended) : DividerColumns;
-    }
+    const CalculatorDescription& calculator = DescriptionOf(kind);
+    if (set == ColumnSet::Standard)
+        return calculator.Columns;
+    static const std::vector<std::vector<RecordColumn>> ExtendedColumns = [] {
+        std::vector<std::vector<RecordColumn>> all;
+        for (const CalculatorDescription* each : Calculators())
+            all.push_back(Extended(each->Columns));
+        return all;
+    }();
+    const auto registered = Calculators();
+    const auto at = std::find(registered.begin(), registered.end(), &calculator) - registered.begin();
+    return ExtendedColumns[static_cast<std::size_t>(at)];
 }
 
 std::string_view ColumnName(RecordColumn column) { return Names[static_cast<std::size_t>(column)]; }

@@ -6,48 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/record_column.h"
 #include "engine/result_record.h"
 
 namespace zarvell {
-
-// The fields of a result record as columns of a table, a CSV file or a JSON object. The
-// names are stable: scripts read them.
-enum class RecordColumn {
-    Arrangement,
-    R1,
-    R1Tol,
-    R2,
-    R2Tol,
-    R3,
-    R3Tol,
-    Target,
-    Nominal,
-    WorstLow,
-    WorstHigh,
-    NominalDeviation,
-    LowDeviation,
-    HighDeviation,
-    WorstError,
-    MinInputImpedance,
-    MaxInputImpedance,
-    MinOutputImpedance,
-    MaxOutputImpedance,
-    MinCurrent,
-    MaxCurrent,
-    DistinctValues,
-    SearchOrder,
-    P1Power,
-    P2Power,
-    P3Power,
-    R1Range,
-    R2Range,
-    R3Range,
-};
-
-// Which columns a file gets: the standard ones, or those followed by the figures of the
-// design checks (power per resistor) and each part's range, which a file gets only on
-// request so that files written without them stay as they were.
-enum class ColumnSet { Standard, Extended };
 
 // The names of the list's ranges, which a record's PartRange indexes.
 using RangeNames = std::span<const std::string>;

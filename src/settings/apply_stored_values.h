@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "settings/stored_inputs.h"
+#include "calculators/stored_inputs.h"
 #include "settings/stored_values.h"
 
 namespace zarvell {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "settings/ini_file.h"
-#include "settings/stored_properties.h"
+#include "calculators/stored_properties.h"
 
 namespace zarvell {
 

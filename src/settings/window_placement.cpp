@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "settings/stored_properties.h"
+#include "calculators/stored_properties.h"
 
 namespace zarvell {
 namespace {

@@ -71,9 +71,9 @@ Calculate CalculationOf(const DriftRow& row)
             inputs.Ratio = row.Target;
             inputs.TolPercent = 8;
             inputs.InputImpedance = {false, 2000, 20000};
-            inputs.VinVolts = 12;
+            inputs.Checks.Volts = 12;
             inputs.Fixed = fixed;
-            inputs.Drift = drift;
+            inputs.Checks.Drift = drift;
             CalculateDivider(inputs, table, English, sink, options);
         };
     case Calculator::Psu:
@@ -85,7 +85,7 @@ Calculate CalculationOf(const DriftRow& row)
             inputs.VoutMin = row.Target * 0.94;
             inputs.IdivMaxUA = 5000;
             inputs.Fixed = fixed;
-            inputs.Drift = drift;
+            inputs.Checks.Drift = drift;
             CalculatePsuDivider(inputs, table, English, sink, options);
         };
     case Calculator::Value:
@@ -97,9 +97,9 @@ Calculate CalculationOf(const DriftRow& row)
         inputs.Arrangement = row.Arrangement;
         inputs.Value = row.Target;
         inputs.TolPercent = 5;
-        inputs.Volts = 5;
+        inputs.Checks.Volts = 5;
         inputs.Fixed = fixed;
-        inputs.Drift = drift;
+        inputs.Checks.Drift = drift;
         CalculateResistorValue(inputs, table, English, sink, options);
     };
 }
@@ -220,7 +220,7 @@ TEST(TemperatureDrift, NarrowsTheWindowButLinesShowTheListsTolerance)
 {
     DivInputs inputs;
     inputs.Ratio = 0.5;
-    inputs.Drift = {1000, -35, 85};
+    inputs.Checks.Drift = {1000, -35, 85};
     const CandidateTable table = TableOf("1000,1");
     testing::CollectingSink narrow, wide;
     inputs.TolPercent = 5;
@@ -239,7 +239,7 @@ TEST(TemperatureDrift, TcrWithoutATemperatureRangeChangesNoLine)
     inputs.Ratio = 0.3;
     testing::CollectingSink plain, drifted;
     CalculateDivider(inputs, TableOf(StockList), English, plain);
-    inputs.Drift.TcrPpm = 500;
+    inputs.Checks.Drift.TcrPpm = 500;
     CalculateDivider(inputs, TableOf(StockList), English, drifted);
     EXPECT_EQ(drifted.Lines, plain.Lines);
 }
@@ -324,11 +324,11 @@ TEST_P(PowerInSearch, MaxPowerDropsTheLinesOfHotCombinations)
     DivInputs inputs;
     inputs.Ratio = 0.5;
     inputs.TolPercent = 5;
-    inputs.VinVolts = 10;
+    inputs.Checks.Volts = 10;
     const CandidateTable table = TableOf("1000,1\n10000,1");
     testing::RecordCollectingSink all, cool;
     CalculateDivider(inputs, table, English, all, testing::OptionsFor(GetParam()));
-    inputs.MaxPowerW = 0.01;
+    inputs.Checks.MaxPowerW = 0.01;
     CalculateDivider(inputs, table, English, cool, testing::OptionsFor(GetParam()));
     ASSERT_EQ(all.Records.size(), 2u);
     EXPECT_DOUBLE_EQ(all.Records[0].PartPower[0], 1.0 / 39.6);
@@ -374,12 +374,12 @@ TEST_P(PowerInSearch, MinimumDividerCurrentDropsTheLinesBelowIt)
     ASSERT_GT(currents.size(), 4u);
     std::vector<double> sorted = currents;
     std::ranges::sort(sorted);
-    inputs.IdivMinUA = sorted[sorted.size() / 2];
+    inputs.Checks.IdivMinUA = sorted[sorted.size() / 2];
     CalculatePsuDivider(inputs, table, English, kept, testing::OptionsFor(GetParam()));
 
     std::vector<std::string> expected(all.Lines.begin(), all.Lines.begin() + 2);
     for (std::size_t n = 0; n < all.Records.size(); ++n)
-        if (currents[n] >= inputs.IdivMinUA)
+        if (currents[n] >= inputs.Checks.IdivMinUA)
             expected.push_back(all.Lines[n + 2]);
     EXPECT_EQ(kept.Lines, expected);
     EXPECT_LT(kept.Records.size(), all.Records.size());
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, PowerInSearch, testing::BothSearchPaths(),
 TEST(MinimumDividerCurrent, AboveTheMaximumStopsTheSearch)
 {
     PsuInputs inputs;
-    inputs.IdivMinUA = 2000;
+    inputs.Checks.IdivMinUA = 2000;
     EXPECT_EQ(PsuInputFault(inputs), "Min divider current is higher than max");
 }
 

@@ -196,24 +196,24 @@ TemperatureDrift RandomSearchCase::Drift()
 
 void RandomSearchCase::AddDesignChecks(DivInputs& inputs)
 {
-    inputs.Drift = drift_;
-    inputs.VinVolts = Voltage();
-    inputs.MaxPowerW = MaxPower();
+    inputs.Checks.Drift = drift_;
+    inputs.Checks.Volts = Voltage();
+    inputs.Checks.MaxPowerW = MaxPower();
 }
 
 void RandomSearchCase::AddDesignChecks(RVInputs& inputs)
 {
-    inputs.Drift = drift_;
-    inputs.Volts = Voltage();
-    inputs.MaxPowerW = MaxPower();
+    inputs.Checks.Drift = drift_;
+    inputs.Checks.Volts = Voltage();
+    inputs.Checks.MaxPowerW = MaxPower();
 }
 
 void RandomSearchCase::AddDesignChecks(PsuInputs& inputs)
 {
-    inputs.Drift = drift_;
+    inputs.Checks.Drift = drift_;
     // A feedback divider dissipates little, and its current is often near the maximum.
-    inputs.MaxPowerW = Chance(0.5) ? 0.0 : std::pow(10.0, Uniform(-4, 0));
-    inputs.IdivMinUA = Chance(0.5) ? 0.0 : inputs.IdivMaxUA * Uniform(0, 0.5);
+    inputs.Checks.MaxPowerW = Chance(0.5) ? 0.0 : std::pow(10.0, Uniform(-4, 0));
+    inputs.Checks.IdivMinUA = Chance(0.5) ? 0.0 : inputs.IdivMaxUA * Uniform(0, 0.5);
 }
 
 std::string Describe(const CandidateTable& table, const FixedValues& fixed)

@@ -304,12 +304,7 @@ TEST_P(ArithmeticFailure, CoreKeepsTheLinesFoundBeforeTheFault)
     testing::CollectingSink sink;
     std::string error;
     try {
-        if (command.Action == CliAction::Divider)
-            CalculateDivider(command.Divider, table, English, sink);
-        else if (command.Action == CliAction::Value)
-            CalculateResistorValue(command.Value, table, English, sink);
-        else
-            CalculatePsuDivider(command.Psu, table, English, sink);
+        command.Calculator->Search(command.Inputs, table, English, sink, {});
     } catch (const FloatError& e) {
         error = e.what();
     }

@@ -17,15 +17,16 @@ CliCommand Parse(std::vector<std::string_view> args) { return ParseCliOptions(ar
 TEST(CliOptions, DefaultsAreTheWindowsInitialValues)
 {
     const CliCommand divider = Parse({"divider"});
-    EXPECT_EQ(divider.Action, CliAction::Divider);
+    EXPECT_EQ(divider.Action, CliAction::Search);
+    EXPECT_EQ(divider.Calculator->Command, "divider");
     EXPECT_FALSE(divider.ListFile);
-    EXPECT_EQ(divider.Divider.Ratio, 0.5);
-    EXPECT_EQ(divider.Divider.TolPercent, 5);
-    EXPECT_TRUE(divider.Divider.InputImpedance.DontCare);
-    EXPECT_TRUE(divider.Divider.OutputImpedance.DontCare);
-    EXPECT_EQ(divider.Divider.Arrangement, ArrangementKind::R2);
-    EXPECT_EQ(Parse({"value"}).Value.Arrangement, ArrangementKind::R2P);
-    const PsuInputs psu = Parse({"psu"}).Psu;
+    EXPECT_EQ(divider.Inputs.Divider.Ratio, 0.5);
+    EXPECT_EQ(divider.Inputs.Divider.TolPercent, 5);
+    EXPECT_TRUE(divider.Inputs.Divider.InputImpedance.DontCare);
+    EXPECT_TRUE(divider.Inputs.Divider.OutputImpedance.DontCare);
+    EXPECT_EQ(divider.Inputs.Divider.Arrangement, ArrangementKind::R2);
+    EXPECT_EQ(Parse({"value"}).Inputs.Value.Arrangement, ArrangementKind::R2P);
+    const PsuInputs psu = Parse({"psu"}).Inputs.Psu;
     EXPECT_EQ(psu.VoutMax, 5.1);
     EXPECT_EQ(psu.IrefMaxUA, 3);
     EXPECT_FALSE(psu.ShowPonderings);
@@ -35,48 +36,48 @@ TEST(CliOptions, NumbersAreHeldAsTheWindowsFieldsHoldThem)
 {
     const CliCommand divider = Parse({"divider", "--ratio", "0.1234567", "--tol=2.345", "--input-impedance",
                                        "100.004:2e3", "--fix", "R2=2700.126:1.23456", "--fix=r3=10:150"});
-    EXPECT_EQ(divider.Divider.Ratio, 0.123457);
-    EXPECT_EQ(divider.Divider.TolPercent, 2.35);
-    EXPECT_FALSE(divider.Divider.InputImpedance.DontCare);
-    EXPECT_EQ(divider.Divider.InputImpedance.Min, 100.0);
-    EXPECT_EQ(divider.Divider.InputImpedance.Max, 2000.0);
-    EXPECT_FALSE(divider.Divider.Fixed[0].Fixed);
-    EXPECT_TRUE(divider.Divider.Fixed[1].Fixed);
-    EXPECT_EQ(divider.Divider.Fixed[1].Value, 2700.13);
-    EXPECT_EQ(divider.Divider.Fixed[1].TolPercent, 1.235);
-    EXPECT_EQ(divider.Divider.Fixed[2].TolPercent, 100);
-    EXPECT_EQ(Parse({"value", "--fix", "R1=5:-3"}).Value.Fixed[0].TolPercent, 0);
+    EXPECT_EQ(divider.Inputs.Divider.Ratio, 0.123457);
+    EXPECT_EQ(divider.Inputs.Divider.TolPercent, 2.35);
+    EXPECT_FALSE(divider.Inputs.Divider.InputImpedance.DontCare);
+    EXPECT_EQ(divider.Inputs.Divider.InputImpedance.Min, 100.0);
+    EXPECT_EQ(divider.Inputs.Divider.InputImpedance.Max, 2000.0);
+    EXPECT_FALSE(divider.Inputs.Divider.Fixed[0].Fixed);
+    EXPECT_TRUE(divider.Inputs.Divider.Fixed[1].Fixed);
+    EXPECT_EQ(divider.Inputs.Divider.Fixed[1].Value, 2700.13);
+    EXPECT_EQ(divider.Inputs.Divider.Fixed[1].TolPercent, 1.235);
+    EXPECT_EQ(divider.Inputs.Divider.Fixed[2].TolPercent, 100);
+    EXPECT_EQ(Parse({"value", "--fix", "R1=5:-3"}).Inputs.Value.Fixed[0].TolPercent, 0);
 }
 
 TEST(CliOptions, ResistancesReadInShorthandAndOtherNumbersDoNot)
 {
     const CliCommand divider = Parse({"divider", "--input-impedance", "4k7:2M2", "--output-impedance=0R1:470R",
                                        "--fix", "R1=4.7k:1"});
-    EXPECT_EQ(divider.Divider.InputImpedance.Min, 4700.0);
-    EXPECT_EQ(divider.Divider.InputImpedance.Max, 2200000.0);
-    EXPECT_EQ(divider.Divider.OutputImpedance.Min, 0.1);
-    EXPECT_EQ(divider.Divider.OutputImpedance.Max, 470.0);
-    EXPECT_EQ(divider.Divider.Fixed[0].Value, 4700.0);
-    EXPECT_EQ(Parse({"value", "--value", "1M"}).Value.Value, 1e6);
+    EXPECT_EQ(divider.Inputs.Divider.InputImpedance.Min, 4700.0);
+    EXPECT_EQ(divider.Inputs.Divider.InputImpedance.Max, 2200000.0);
+    EXPECT_EQ(divider.Inputs.Divider.OutputImpedance.Min, 0.1);
+    EXPECT_EQ(divider.Inputs.Divider.OutputImpedance.Max, 470.0);
+    EXPECT_EQ(divider.Inputs.Divider.Fixed[0].Value, 4700.0);
+    EXPECT_EQ(Parse({"value", "--value", "1M"}).Inputs.Value.Value, 1e6);
     EXPECT_THROW((void)Parse({"divider", "--ratio", "1k"}), UsageError);
     EXPECT_THROW((void)Parse({"divider", "--fix", "R1=1k:1k"}), UsageError);
 }
 
 TEST(CliOptions, ArrangementIgnoresBlanksAndCase)
 {
-    EXPECT_EQ(Parse({"divider", "--arrangement", "3R S P"}).Divider.Arrangement, ArrangementKind::R3SP);
-    EXPECT_EQ(Parse({"psu", "--arrangement", "3r2ss"}).Psu.Arrangement, ArrangementKind::R32SS);
-    EXPECT_EQ(Parse({"value", "--arrangement=3RP"}).Value.Arrangement, ArrangementKind::R3P);
+    EXPECT_EQ(Parse({"divider", "--arrangement", "3R S P"}).Inputs.Divider.Arrangement, ArrangementKind::R3SP);
+    EXPECT_EQ(Parse({"psu", "--arrangement", "3r2ss"}).Inputs.Psu.Arrangement, ArrangementKind::R32SS);
+    EXPECT_EQ(Parse({"value", "--arrangement=3RP"}).Inputs.Value.Arrangement, ArrangementKind::R3P);
 }
 
 TEST(CliOptions, DeviceGoesFirstAndExplicitReferenceOptionsOverrideIt)
 {
-    const PsuInputs byName = Parse({"psu", "--vref-min", "1.2", "--device", "lm2597adj(+25c)"}).Psu;
+    const PsuInputs byName = Parse({"psu", "--vref-min", "1.2", "--device", "lm2597adj(+25c)"}).Inputs.Psu;
     EXPECT_EQ(byName.VrefMax, 1.267);
     EXPECT_EQ(byName.VrefMin, 1.2);
     EXPECT_EQ(byName.IrefMaxUA, 0.05);
     EXPECT_EQ(byName.IrefMinUA, 0);
-    const PsuInputs byIndex = Parse({"psu", "--device", "0", "--iref-min", "-4"}).Psu;
+    const PsuInputs byIndex = Parse({"psu", "--device", "0", "--iref-min", "-4"}).Inputs.Psu;
     EXPECT_EQ(byIndex.VrefMax, 1.23);
     EXPECT_EQ(byIndex.IrefMaxUA, 5);
     EXPECT_EQ(byIndex.IrefMinUA, -4);
@@ -177,18 +178,18 @@ TEST(CliOptions, DesignChecksAreReadAndAskForTheExtendedColumns)
 {
     const CliCommand divider = Parse({"divider", "--vin", "12.00005", "--max-power", "0.0625", "--tcr", "100",
                                       "--temp", "-40:85"});
-    EXPECT_EQ(divider.Divider.VinVolts, 12.0001);
-    EXPECT_EQ(divider.Divider.MaxPowerW, 0.0625);
-    EXPECT_EQ(divider.Divider.Drift.TcrPpm, 100);
-    EXPECT_EQ(divider.Divider.Drift.TempMin, -40);
-    EXPECT_EQ(divider.Divider.Drift.TempMax, 85);
+    EXPECT_EQ(divider.Inputs.Divider.Checks.Volts, 12.0001);
+    EXPECT_EQ(divider.Inputs.Divider.Checks.MaxPowerW, 0.0625);
+    EXPECT_EQ(divider.Inputs.Divider.Checks.Drift.TcrPpm, 100);
+    EXPECT_EQ(divider.Inputs.Divider.Checks.Drift.TempMin, -40);
+    EXPECT_EQ(divider.Inputs.Divider.Checks.Drift.TempMax, 85);
     EXPECT_EQ(divider.Output.Columns, ColumnSet::Extended);
     const CliCommand psu = Parse({"psu", "--idiv-min", "150", "--temp=0:70"});
-    EXPECT_EQ(psu.Psu.IdivMinUA, 150);
-    EXPECT_EQ(psu.Psu.Drift.TempMin, 0);
+    EXPECT_EQ(psu.Inputs.Psu.Checks.IdivMinUA, 150);
+    EXPECT_EQ(psu.Inputs.Psu.Checks.Drift.TempMin, 0);
     EXPECT_EQ(psu.Output.Columns, ColumnSet::Extended);
     EXPECT_EQ(Parse({"value", "--vin", "0"}).Output.Columns, ColumnSet::Extended);
-    EXPECT_EQ(Parse({"value", "--vin", "5"}).Value.Volts, 5);
+    EXPECT_EQ(Parse({"value", "--vin", "5"}).Inputs.Value.Checks.Volts, 5);
     EXPECT_EQ(Parse({"value"}).Output.Columns, ColumnSet::Standard);
 }
 

@@ -200,13 +200,13 @@ TEST_F(CliRun, SettingsFileGivesTheDesignChecks)
                                                         "DividerTempMin_Value=-40\nDividerTempMax_Value=85\n"
                                                         "PsuMinDividerCurrent_Value=120\nValueVoltage_Value=3.3\n");
     const StoredInputs inputs = ReadSettingsInputs(settings);
-    EXPECT_EQ(inputs.Divider.VinVolts, 10);
-    EXPECT_EQ(inputs.Divider.MaxPowerW, 0.01);
-    EXPECT_EQ(inputs.Divider.Drift.TcrPpm, 100);
-    EXPECT_EQ(inputs.Divider.Drift.TempMin, -40);
-    EXPECT_EQ(inputs.Divider.Drift.TempMax, 85);
-    EXPECT_EQ(inputs.Psu.IdivMinUA, 120);
-    EXPECT_EQ(inputs.Value.Volts, 3.3);
+    EXPECT_EQ(inputs.Divider.Checks.Volts, 10);
+    EXPECT_EQ(inputs.Divider.Checks.MaxPowerW, 0.01);
+    EXPECT_EQ(inputs.Divider.Checks.Drift.TcrPpm, 100);
+    EXPECT_EQ(inputs.Divider.Checks.Drift.TempMin, -40);
+    EXPECT_EQ(inputs.Divider.Checks.Drift.TempMax, 85);
+    EXPECT_EQ(inputs.Psu.Checks.IdivMinUA, 120);
+    EXPECT_EQ(inputs.Value.Checks.Volts, 3.3);
     std::vector<std::string_view> args = {"divider", "--settings", settings, "--format", "csv"};
     EXPECT_EQ(ParseCliOptions(args, inputs).Output.Columns, ColumnSet::Extended);
 }
@@ -227,8 +227,8 @@ TEST_F(CliRun, SettingsFileGivesInputsAndListAndOptionsOverrideThem)
                                                              "Item1=500,0\nItem2=1000,0\n");
     std::vector<std::string_view> args = {"value", "--settings", settings};
     const CliCommand command = ParseCliOptions(args, ReadSettingsInputs(settings));
-    EXPECT_EQ(command.Value.Value, 1500);
-    EXPECT_EQ(command.Value.Arrangement, ArrangementKind::R2S);
+    EXPECT_EQ(command.Inputs.Value.Value, 1500);
+    EXPECT_EQ(command.Inputs.Value.Arrangement, ArrangementKind::R2S);
     std::ostringstream out, err;
     EXPECT_EQ(RunCli(command, {".", ","}, out, err), ExitRan);
     EXPECT_EQ(out.str(), "The following acceptable results were found:\n\n"
@@ -238,8 +238,8 @@ TEST_F(CliRun, SettingsFileGivesInputsAndListAndOptionsOverrideThem)
     const std::string list = ListFile("thousand.reslist", "begin\n1000,0\n");
     args.insert(args.end(), {"--value", "2000", "--list", list});
     const CliCommand overridden = ParseCliOptions(args, ReadSettingsInputs(settings));
-    EXPECT_EQ(overridden.Value.Value, 2000);
-    EXPECT_EQ(overridden.Value.TolPercent, 1);
+    EXPECT_EQ(overridden.Inputs.Value.Value, 2000);
+    EXPECT_EQ(overridden.Inputs.Value.TolPercent, 1);
     std::ostringstream out2;
     EXPECT_EQ(RunCli(overridden, {".", ","}, out2, err), ExitRan);
     EXPECT_EQ(out2.str(), "The following acceptable results were found:\n\n"

@@ -37,10 +37,11 @@ expect()
 }
 
 touch "$scratch/stock.reslist"
-expect "commands and general options" "divider|value|psu|considered|builtin-list|series|--help|-h|--version" ""
+expect "commands and general options" "divider|value|psu|considered|builtin-list|series|describe|--help|-h|--version" ""
 expect "a command by its first letters" "psu" "p"
 expect "options of considered" "--list|--settings|--help" "considered" "--"
 expect "builtin-list takes no option but --help" "--help" "builtin-list" ""
+expect "describe takes no option but --help" "--help" "describe" ""
 expect "value arrangements" "2RP|2RS|3RP" "value" "--arrangement" ""
 expect "divider arrangements by prefix" "3RS2S|3RSP" "divider" "--arrangement" "3RS"
 expect "psu arrangements after =" "2R|3RSP|3RPS|3R2SS|3RS2S" "psu" "--arrangement" "=" ""

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/stored_inputs.h"
-#include "settings/stored_properties.h"
+#include "calculators/stored_inputs.h"
+#include "calculators/stored_properties.h"
 #include "support/row_names.h"
 
 namespace zarvell {
@@ -50,7 +50,7 @@ std::vector<StoredProperty> GroupedControls()
     all.insert(all.end(), rv.Arrangements.begin(), rv.Arrangements.end());
     addFixed(rv.Fixed);
     const auto addChecks = [&](const StoredDesignChecks& checks) {
-        all.insert(all.end(), {checks.MaxPower, checks.Tcr, checks.TempMin, checks.TempMax});
+        all.insert(all.end(), checks.begin(), checks.end());
     };
     all.push_back(div.InputVoltage);
     addChecks(div.Checks);

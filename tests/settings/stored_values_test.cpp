@@ -46,7 +46,7 @@ Item1=
 const StoredProperty& PropertyNamed(std::string_view component)
 {
     for (const StoredProperty& property : StoredProperties)
-        if (property.Component == component)
+        if (property.ObjectName() == component)
             return property;
     throw std::logic_error("no property " + std::string(component));
 }
@@ -54,7 +54,7 @@ const StoredProperty& PropertyNamed(std::string_view component)
 std::optional<StoredValue> Restored(const IniFile& ini, std::string_view component)
 {
     for (const RestoredValue& value : ReadStoredValues(ini))
-        if (value.Property->Component == component)
+        if (value.Property->ObjectName() == component)
             return value.Value;
     return std::nullopt;
 }
@@ -148,15 +148,15 @@ TEST(StoredValues, EveryKindRoundTrips)
 TEST(StoredValues, DesignChecksRoundTripThroughTheInputs)
 {
     StoredInputs set;
-    set.Divider.VinVolts = 12.5;
-    set.Divider.MaxPowerW = 0.0625;
-    set.Divider.Drift = {100, -40, 85};
-    set.Psu.IdivMinUA = 150;
-    set.Psu.MaxPowerW = 0.25;
-    set.Psu.Drift = {50, 0, 70};
-    set.Value.Volts = 3.3;
-    set.Value.MaxPowerW = 0.1;
-    set.Value.Drift = {25, -55, 125};
+    set.Divider.Checks.Volts = 12.5;
+    set.Divider.Checks.MaxPowerW = 0.0625;
+    set.Divider.Checks.Drift = {100, -40, 85};
+    set.Psu.Checks.IdivMinUA = 150;
+    set.Psu.Checks.MaxPowerW = 0.25;
+    set.Psu.Checks.Drift = {50, 0, 70};
+    set.Value.Checks.Volts = 3.3;
+    set.Value.Checks.MaxPowerW = 0.1;
+    set.Value.Checks.Drift = {25, -55, 125};
     IniFile ini;
     for (const StoredProperty& property : StoredProperties)
         if (property.Target.Number != nullptr)
@@ -184,7 +184,7 @@ TEST(StoredValues, UnsetDesignChecksAreNotWrittenUntilTheFileHasThem)
         EXPECT_EQ(text.find(key), std::string::npos) << key;
     EXPECT_NE(text.find("rceDiv_Ratio_Value=0.5"), std::string::npos);
 
-    const StoredProperty& tempMin = DividerControls.Checks.TempMin;
+    const StoredProperty& tempMin = PropertyNamed("DividerTempMin");
     WriteStoredValue(ini, tempMin, -40.0);
     WriteStoredValue(ini, tempMin, 25.0);
     EXPECT_EQ(ini.ReadString(SettingsSection, "DividerTempMin_Value"), "25");

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 
 namespace zarvell {
 

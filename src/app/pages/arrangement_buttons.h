@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "engine/arrangement.h"
-#include "settings/stored_properties.h"
+#include "calculators/stored_properties.h"
 
 class QRadioButton;
 

@@ -4,6 +4,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
@@ -14,9 +17,11 @@
 #include "library/number_format.h"
 #include "library/resistor_table.h"
 #include "records/record_columns.h"
-#include "settings/stored_properties.h"
+#include "calculators/calculator_description.h"
 
+class QCheckBox;
 class QPushButton;
+
 
 // The calculator tabs: Divider, PSU Divider and Resistor Value, each a page of fields, an
 // arrangement chooser with its diagram, the fixed values and a Calculate button. A page
@@ -38,75 +43,60 @@ struct PageSearch {
     ColumnSet Columns = ColumnSet::Standard;
 };
 
-[[nodiscard]] constexpr ColumnSet ColumnSetFor(bool designChecks)
-{
-    return designChecks ? ColumnSet::Extended : ColumnSet::Standard;
-}
-
 class ArrangementButtons;
+class DesignChecksGroup;
 class DiagramView;
 class FixedValuesGroup;
+class NumericField;
 
-// The parts every calculator tab is built around, by the names the settings and the tests
-// know them by: the arrangement's diagram and buttons, the "Fixed Values" group and the
-// Calculate button.
-struct CalculatorParts {
-    QString DiagramName;
-    ArrangementKind FirstShown;
-    std::span<const StoredProperty> Arrangements;
-    const StoredFixedRows& Fixed;
-    QString CalculateName;
-};
-
-// What the main window needs of a calculator tab, and the parts every tab shares. A change
-// of the arrangement or of a "Fixed" box updates the tab's controls.
+// A calculator tab, built around its description: the arrangement's diagram and buttons,
+// the "Fixed Values" group, the Design checks group and the Calculate button, by the names
+// the settings and the tests know them by; the tab lays out the rest of its fields, made
+// here from the description. A change of the arrangement or of a "Fixed" box updates the
+// tab's controls.
 class CalculatorPage : public QWidget {
     Q_OBJECT
 
 public:
     [[nodiscard]] QPushButton* CalculateButton() const { return calculateButton_; }
+    [[nodiscard]] const CalculatorDescription& Description() const { return description_; }
+    // Every input of the page, read now, within all the calculators' inputs.
+    [[nodiscard]] StoredInputs ReadInputs() const;
     // The search the fields ask for, read now.
-    [[nodiscard]] virtual PageSearch SearchFromInputs() const = 0;
+    [[nodiscard]] PageSearch SearchFromInputs() const;
     // Redraws the diagram and enables the fields that the choices on the page call for.
     virtual void UpdateControls() = 0;
 
 protected:
-    CalculatorPage(const CalculatorParts& parts, const NumberSeparators& separators, QWidget* parent);
+    CalculatorPage(const CalculatorDescription& description, const NumberSeparators& separators, QWidget* parent);
 
     [[nodiscard]] DiagramView* Diagram() const { return diagram_; }
     [[nodiscard]] ArrangementButtons* Arrangements() const { return arrangements_; }
     [[nodiscard]] FixedValuesGroup* FixedValues() const { return fixedValues_; }
+    [[nodiscard]] DesignChecksGroup* DesignChecks() const { return designChecks_; }
+
+    // The field the description names, made with its stored name, rule and initial value
+    // and read with the page's inputs.
+    [[nodiscard]] NumericField* MakeField(std::string_view name, QWidget* parent = nullptr);
+    [[nodiscard]] QCheckBox* MakeCheckBox(std::string_view name, QWidget* parent = nullptr);
 
     // Draws the arrangement chosen, if any, and enables the fixed rows: R3 where the page
     // says it is in use, R1 and R2 as their "Fixed" boxes say.
     void ShowArrangement(bool r3InUse);
 
 private:
+    friend class DesignChecksGroup;
+    [[nodiscard]] NumericField* MakeField(const FieldDescription& field, QWidget* parent);
+
+    const CalculatorDescription& description_;
+    const NumberSeparators& separators_;
+    std::vector<std::pair<const FieldDescription*, NumericField*>> numberFields_;
+    std::vector<std::pair<const FieldDescription*, QCheckBox*>> boxes_;
     DiagramView* diagram_;
     ArrangementButtons* arrangements_;
     FixedValuesGroup* fixedValues_;
     QPushButton* calculateButton_;
+    DesignChecksGroup* designChecks_;
 };
-
-// A reason from the core, for the status line.
-[[nodiscard]] inline std::optional<QString> AsQString(const std::optional<std::string>& reason)
-{
-    if (!reason)
-        return std::nullopt;
-    return QString::fromStdString(*reason);
-}
-
-// The search of one core calculator with these inputs.
-template <class CalculatorInputs>
-[[nodiscard]] CalculatorSearch SearchWith(
-    void (*calculator)(const CalculatorInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
-                       ResultSink& sink, const SearchOptions& options),
-    CalculatorInputs inputs)
-{
-    return [calculator, inputs = std::move(inputs)](const CandidateTable& table, const NumberSeparators& separators,
-                                                    ResultSink& sink, const SearchOptions& options) {
-        calculator(inputs, table, separators, sink, options);
-    };
-}
 
 }  // namespace zarvell

@@ -13,56 +13,41 @@
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
-#include "app/window/stored_widgets.h"
-#include "calc/reachable_target.h"
+#include "calculators/divider_description.h"
 
 namespace zarvell {
-namespace {
-
-// The fields start with the calculator's defaults, which zarvell-cli shares.
-const DivInputs Initial;
-
-}  // namespace
 
 DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
-    : CalculatorPage({QStringLiteral("Div_Image"), ArrangementKind::R2, DividerControls.Arrangements,
-                      DividerControls.Fixed, QStringLiteral("btnDivCalc")},
-                     separators, parent),
-      ratioField_(MakeStoredField(DividerControls.Ratio, Initial.Ratio, separators, this)),
-      tolField_(MakeStoredField(DividerControls.Tol, Initial.TolPercent, separators, this)),
-      designChecks_(new DesignChecksGroup(&DividerControls.InputVoltage, DividerControls.Checks, separators, this))
+    : CalculatorPage(DividerDescription, separators, parent),
+      ratioField_(MakeField("ratio")),
+      tolField_(MakeField("tol"))
 {
-    setObjectName(QStringLiteral("tsDiv"));
-    LayOutCalculatorTab(this, QStringLiteral("Potential divider specifications"), Diagram(), Arrangements(),
-                        MakeGroups(separators), MakeStrip(), designChecks_);
+    LayOutCalculatorTab(this, QString::fromUtf8(DividerDescription.Title.data()), Diagram(), Arrangements(),
+                        MakeGroups(), MakeStrip(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({Arrangements()->TabChain(),
                    {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
                    {outputImpedance_.DontCare, outputImpedance_.Min, outputImpedance_.Max},
                    FixedValues()->TabChain(),
-                   designChecks_->TabChain(),
+                   DesignChecks()->TabChain(),
                    {CalculateButton(), ratioField_, tolField_}});
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
     connect(outputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
 }
 
-QLayout* DividerPage::MakeGroups(const NumberSeparators& separators)
+QLayout* DividerPage::MakeGroups()
 {
-    const StoredDividerControls& stored = DividerControls;
     QHBoxLayout* groups = MakeGroupRow();
-    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Input Impedance"), stored.InputDontCare, stored.InputMin,
-                                            stored.InputMax, Initial.InputImpedance, separators, inputImpedance_));
-    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), stored.OutputDontCare,
-                                            stored.OutputMin, stored.OutputMax, Initial.OutputImpedance, separators,
-                                            outputImpedance_));
+    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Input Impedance"), "input", inputImpedance_));
+    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), "output", outputImpedance_));
     groups->addWidget(FixedValues());
     return groups;
 }
 
 QGroupBox* DividerPage::MakeStrip()
 {
-    const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Divide Ratio"), this);
+    const CalculatorStrip strip = MakeCalculatorStrip(QString::fromUtf8(DividerDescription.StripTitle.data()), this);
     strip.Row->addWidget(CalculateButton());
     AddStripField(strip.Row, QStringLiteral("Ratio:"), ratioField_);
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
@@ -70,25 +55,7 @@ QGroupBox* DividerPage::MakeStrip()
     return strip.Box;
 }
 
-DivInputs DividerPage::Inputs() const
-{
-    return {ratioField_->Value(),
-            tolField_->Value(),
-            {inputImpedance_.DontCare->isChecked(), inputImpedance_.Min->Value(), inputImpedance_.Max->Value()},
-            {outputImpedance_.DontCare->isChecked(), outputImpedance_.Min->Value(), outputImpedance_.Max->Value()},
-            Arrangements()->Selected(),
-            FixedValues()->Values(),
-            designChecks_->Voltage(),
-            designChecks_->MaxPower(),
-            designChecks_->Drift()};
-}
-
-PageSearch DividerPage::SearchFromInputs() const
-{
-    const DivInputs inputs = Inputs();
-    return {SearchWith(CalculateDivider, inputs), std::nullopt, AsQString(UnreachableRatio(inputs.Ratio)),
-            ColumnSetFor(HasDesignChecks(inputs))};
-}
+DivInputs DividerPage::Inputs() const { return ReadInputs().Divider; }
 
 void DividerPage::UpdateControls()
 {
@@ -103,16 +70,14 @@ void DividerPage::EnableImpedanceFields(const ImpedanceControls& controls)
     controls.Max->setEnabled(!controls.DontCare->isChecked());
 }
 
-QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const StoredProperty& dontCare,
-                                           const StoredProperty& min, const StoredProperty& max,
-                                           const ImpedanceWindow& initial, const NumberSeparators& separators,
-                                           ImpedanceControls& controls)
+// The window's fields named <side>-dont-care, <side>-min and <side>-max.
+QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const std::string& side, ImpedanceControls& controls)
 {
     auto* group = new QGroupBox(title, this);
     auto* grid = new QGridLayout(group);
-    controls.DontCare = MakeStoredCheckBox(dontCare, QStringLiteral("Don 't care"), initial.DontCare, group);
-    controls.Min = MakeResistanceField(min, initial.Min, separators, group);
-    controls.Max = MakeResistanceField(max, initial.Max, separators, group);
+    controls.DontCare = MakeCheckBox(side + "-dont-care", group);
+    controls.Min = MakeField(side + "-min", group);
+    controls.Max = MakeField(side + "-max", group);
     grid->addWidget(controls.DontCare, 0, 0, 1, 3);
     AddFieldRow(grid, 1, QStringLiteral("Min resistance:"), controls.Min, QStringLiteral("R"));
     AddFieldRow(grid, 2, QStringLiteral("Max resistance:"), controls.Max, QStringLiteral("R"));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "app/pages/calculator_page.h"
 #include "calc/divider.h"
-#include "settings/stored_properties.h"
+
 
 class QCheckBox;
 class QGroupBox;
@@ -10,7 +12,6 @@ class QLayout;
 
 namespace zarvell {
 
-class DesignChecksGroup;
 class NumericField;
 
 // The "Divider" tab (tsDiv): a potential divider's ratio and tolerance, optional windows
@@ -23,7 +24,6 @@ public:
     explicit DividerPage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] DivInputs Inputs() const;
-    [[nodiscard]] PageSearch SearchFromInputs() const override;
 
     // Redraws the diagram and enables the fields the boxes and the arrangement call for.
     void UpdateControls() override;
@@ -36,11 +36,9 @@ private:
         NumericField* Max = nullptr;
     };
 
-    [[nodiscard]] QLayout* MakeGroups(const NumberSeparators& separators);
+    [[nodiscard]] QLayout* MakeGroups();
     [[nodiscard]] QGroupBox* MakeStrip();
-    [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const StoredProperty& dontCare,
-                                                const StoredProperty& min, const StoredProperty& max,
-                                                const ImpedanceWindow& initial, const NumberSeparators& separators,
+    [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const std::string& side,
                                                 ImpedanceControls& controls);
     static void EnableImpedanceFields(const ImpedanceControls& controls);
 
@@ -48,7 +46,6 @@ private:
     ImpedanceControls outputImpedance_;
     NumericField* ratioField_;
     NumericField* tolField_;
-    DesignChecksGroup* designChecks_;
 };
 
 }  // namespace zarvell

@@ -6,7 +6,7 @@
 
 #include "app/fields/numeric_field.h"
 #include "app/pages/unit_label.h"
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 
 namespace zarvell {
 

@@ -8,7 +8,7 @@
 
 #include "engine/search_slots.h"
 #include "library/number_format.h"
-#include "settings/stored_properties.h"
+#include "calculators/stored_properties.h"
 
 class QCheckBox;
 

@@ -17,15 +17,12 @@
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 #include "calc/known_devices.h"
-#include "library/zarvell_error.h"
+#include "calculators/psu_description.h"
 
 namespace zarvell {
 namespace {
-
-// The fields start with the calculator's defaults, which zarvell-cli shares.
-const PsuInputs Initial;
 
 QGroupBox* MakeGroup(const QString& title, QWidget* parent, QGridLayout*& grid)
 {
@@ -44,70 +41,39 @@ void MatchSizes(QGroupBox* first, QGroupBox* second)
     second->setMinimumWidth(width);
 }
 
-// Why the search will not start, if it will not; an arithmetic failure is left for the
-// search itself to report.
-std::optional<QString> InputFaultOf(const PsuInputs& inputs)
-{
-    try {
-        if (const auto fault = PsuInputFault(inputs))
-            return QString::fromStdString(*fault);
-    } catch (const ZarvellError&) {
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
-    : CalculatorPage({QStringLiteral("PSU_Image"), ArrangementKind::R2, PsuControls.Arrangements, PsuControls.Fixed,
-                      QStringLiteral("btnPSUCalc")},
-                     separators, parent),
-      voutMaxField_(MakeStoredField(PsuControls.VoutMax, Initial.VoutMax, separators, this)),
-      voutMinField_(MakeStoredField(PsuControls.VoutMin, Initial.VoutMin, separators, this)),
-      idivMaxField_(MakeStoredField(PsuControls.IdivMax, Initial.IdivMaxUA, separators, this)),
-      idivMinField_(MakeStoredField(PsuControls.IdivMin, Initial.IdivMinUA, separators, this)),
-      vrefMaxField_(MakeStoredField(PsuControls.VrefMax, Initial.VrefMax, separators, this)),
-      vrefMinField_(MakeStoredField(PsuControls.VrefMin, Initial.VrefMin, separators, this)),
-      irefMaxField_(MakeStoredField(PsuControls.IrefMax, Initial.IrefMaxUA, separators, this)),
-      irefMinField_(MakeStoredField(PsuControls.IrefMin, Initial.IrefMinUA, separators, this)),
-      showPonderingsBox_(MakeStoredCheckBox(PsuControls.ShowPonderings, QStringLiteral("Show ponderings..."),
-                                            Initial.ShowPonderings, this)),
-      knownDevices_(new QComboBox(this)),
-      designChecks_(new DesignChecksGroup(nullptr, PsuControls.Checks, separators, this))
+    : CalculatorPage(PsuDescription, separators, parent),
+      voutMaxField_(MakeField("vout-max")),
+      voutMinField_(MakeField("vout-min")),
+      idivMaxField_(MakeField("idiv-max")),
+      idivMinField_(MakeField("idiv-min")),
+      vrefMaxField_(MakeField("vref-max")),
+      vrefMinField_(MakeField("vref-min")),
+      irefMaxField_(MakeField("iref-max")),
+      irefMinField_(MakeField("iref-min")),
+      showPonderingsBox_(MakeCheckBox("show-ponderings")),
+      knownDevices_(new QComboBox(this))
 {
-    setObjectName(QStringLiteral("TabSheet1"));
     knownDevices_->setObjectName(ObjectName(PsuControls.KnownDevice));
     for (const KnownDevice& device : KnownDevices)
         knownDevices_->addItem(QString::fromUtf8(device.Name.data(), static_cast<qsizetype>(device.Name.size())));
     knownDevices_->setCurrentIndex(DefaultKnownDevice);
-    LayOutCalculatorTab(this, QStringLiteral("PSU voltage feedback divider specifications"), Diagram(), Arrangements(),
-                        MakeGroups(), MakeStrip(), designChecks_);
+    LayOutCalculatorTab(this, QString::fromUtf8(PsuDescription.Title.data()), Diagram(), Arrangements(), MakeGroups(),
+                        MakeStrip(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({Arrangements()->TabChain(),
                    {voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
                    {vrefMaxField_, vrefMinField_, irefMaxField_, irefMinField_},
                    FixedValues()->TabChain(),
-                   designChecks_->TabChain(),
+                   DesignChecks()->TabChain(),
                    {CalculateButton(), showPonderingsBox_, knownDevices_}});
 
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);
 }
 
-PsuInputs PsuPage::Inputs() const
-{
-    return {voutMaxField_->Value(),   voutMinField_->Value(),        idivMaxField_->Value(),
-            vrefMaxField_->Value(),   vrefMinField_->Value(),        irefMaxField_->Value(),
-            irefMinField_->Value(),   showPonderingsBox_->isChecked(), Arrangements()->Selected(),
-            FixedValues()->Values(),  idivMinField_->Value(),        designChecks_->MaxPower(),
-            designChecks_->Drift()};
-}
-
-PageSearch PsuPage::SearchFromInputs() const
-{
-    const PsuInputs inputs = Inputs();
-    return {SearchWith(CalculatePsuDivider, inputs), InputFaultOf(inputs), std::nullopt,
-            ColumnSetFor(HasDesignChecks(inputs))};
-}
+PsuInputs PsuPage::Inputs() const { return ReadInputs().Psu; }
 
 void PsuPage::UpdateControls()
 {
@@ -138,7 +104,7 @@ QLayout* PsuPage::MakeGroups()
 
 QGroupBox* PsuPage::MakeStrip()
 {
-    const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("PSU feedback resistor divider calculator..."), this);
+    const CalculatorStrip strip = MakeCalculatorStrip(QString::fromUtf8(PsuDescription.StripTitle.data()), this);
     strip.Row->addWidget(CalculateButton());
     strip.Row->addSpacing(strip.Row->spacing() * 4);
     strip.Row->addWidget(showPonderingsBox_);

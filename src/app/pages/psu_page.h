@@ -10,7 +10,6 @@ class QLayout;
 
 namespace zarvell {
 
-class DesignChecksGroup;
 class NumericField;
 
 // The "PSU Divider" tab (TabSheet1): a regulator's feedback divider from the output
@@ -23,7 +22,6 @@ public:
     explicit PsuPage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] PsuInputs Inputs() const;
-    [[nodiscard]] PageSearch SearchFromInputs() const override;
 
     // Redraws the diagram and enables the fixed-value fields the arrangement and the
     // "Fixed" boxes call for. Until the first of those changes the tab keeps its designed
@@ -45,7 +43,6 @@ private:
     NumericField* irefMinField_;
     QCheckBox* showPonderingsBox_;
     QComboBox* knownDevices_;
-    DesignChecksGroup* designChecks_;
 };
 
 }  // namespace zarvell

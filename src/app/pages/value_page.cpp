@@ -9,56 +9,31 @@
 #include "app/pages/calculator_tab_layout.h"
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
-#include "app/window/stored_widgets.h"
-#include "calc/reachable_target.h"
+#include "calculators/value_description.h"
 
 namespace zarvell {
-namespace {
-
-// The fields start with the calculator's defaults, which zarvell-cli shares.
-const RVInputs Initial;
-
-}  // namespace
 
 ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
-    : CalculatorPage({QStringLiteral("RV_Image"), ArrangementKind::R2P, ResistorValueControls.Arrangements,
-                      ResistorValueControls.Fixed, QStringLiteral("btnResValue")},
-                     separators, parent),
-      valueField_(MakeResistanceField(ResistorValueControls.Value, Initial.Value, separators, this)),
-      tolField_(MakeStoredField(ResistorValueControls.Tol, Initial.TolPercent, separators, this)),
-      designChecks_(
-          new DesignChecksGroup(&ResistorValueControls.Voltage, ResistorValueControls.Checks, separators, this))
+    : CalculatorPage(ValueDescription, separators, parent),
+      valueField_(MakeField("value")),
+      tolField_(MakeField("tol"))
 {
-    setObjectName(QStringLiteral("tsResValue"));
     auto* groups = new QVBoxLayout;
     groups->addWidget(FixedValues(), 0, Qt::AlignLeft);
 
-    const CalculatorStrip strip = MakeCalculatorStrip(QStringLiteral("Resistor Value"), this);
+    const CalculatorStrip strip = MakeCalculatorStrip(QString::fromUtf8(ValueDescription.StripTitle.data()), this);
     strip.Row->addWidget(CalculateButton());
     AddStripField(strip.Row, QStringLiteral("Value:"), valueField_);
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
     strip.Row->addStretch();
-    LayOutCalculatorTab(this, QStringLiteral("Simple Resistor Value Specification"), Diagram(), Arrangements(),
-                        groups, strip.Box, designChecks_);
+    LayOutCalculatorTab(this, QString::fromUtf8(ValueDescription.Title.data()), Diagram(), Arrangements(), groups,
+                        strip.Box, DesignChecks());
     AddCalculateKeys(this, CalculateButton());
-    ChainTabOrder(
-        {Arrangements()->TabChain(), FixedValues()->TabChain(), designChecks_->TabChain(),
-         {CalculateButton(), valueField_, tolField_}});
+    ChainTabOrder({Arrangements()->TabChain(), FixedValues()->TabChain(), DesignChecks()->TabChain(),
+                   {CalculateButton(), valueField_, tolField_}});
 }
 
-RVInputs ValuePage::Inputs() const
-{
-    return {valueField_->Value(),      tolField_->Value(),          Arrangements()->Selected(),
-            FixedValues()->Values(),   designChecks_->Voltage(),    designChecks_->MaxPower(),
-            designChecks_->Drift()};
-}
-
-PageSearch ValuePage::SearchFromInputs() const
-{
-    const RVInputs inputs = Inputs();
-    return {SearchWith(CalculateResistorValue, inputs), std::nullopt, AsQString(UnreachableValue(inputs.Value)),
-            ColumnSetFor(HasDesignChecks(inputs))};
-}
+RVInputs ValuePage::Inputs() const { return ReadInputs().Value; }
 
 void ValuePage::UpdateControls()
 {

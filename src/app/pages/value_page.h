@@ -5,7 +5,6 @@
 
 namespace zarvell {
 
-class DesignChecksGroup;
 class NumericField;
 
 // The "Resistor Value" tab (tsResValue): a resistance and its tolerance, made of two
@@ -18,7 +17,6 @@ public:
     explicit ValuePage(const NumberSeparators& separators, QWidget* parent = nullptr);
 
     [[nodiscard]] RVInputs Inputs() const;
-    [[nodiscard]] PageSearch SearchFromInputs() const override;
 
     // Redraws the diagram and enables the fixed-value fields; the R3 row only for "3R P".
     // Until the first change of the arrangement or a "Fixed" box the tab keeps its
@@ -28,7 +26,6 @@ public:
 private:
     NumericField* valueField_;
     NumericField* tolField_;
-    DesignChecksGroup* designChecks_;
 };
 
 }  // namespace zarvell

@@ -10,21 +10,12 @@
 #include <QToolTip>
 
 #include "app/results/results_model.h"
+#include "calculators/calculator_registry.h"
 
 namespace zarvell {
 namespace {
 
-QString AxisTitle(RecordKind kind)
-{
-    switch (kind) {
-    case RecordKind::Value:
-        return QStringLiteral("Resistance (Ω)");
-    case RecordKind::Psu:
-        return QStringLiteral("Output voltage (V)");
-    default:
-        return QStringLiteral("Ratio (output / input)");
-    }
-}
+QString AxisTitle(RecordKind kind) { return QString::fromUtf8(DescriptionOf(kind).Figure.PlotAxis.data()); }
 
 // A resistance as short as it reads exactly: "4,700", "4.7", "0.22".
 QString ValueText(double ohms, const NumberSeparators& separators)

@@ -14,8 +14,8 @@ namespace zarvell {
 
 // The table's heading, short enough for a narrow column, and the full name with its unit
 // for the heading's tooltip.
-[[nodiscard]] QString ColumnHeading(RecordColumn column, RecordKind kind);
-[[nodiscard]] QString ColumnToolTip(RecordColumn column, RecordKind kind);
+[[nodiscard]] QString HeadingText(RecordColumn column, RecordKind kind);
+[[nodiscard]] QString HeadingToolTip(RecordColumn column, RecordKind kind);
 
 // The cell as the table shows it: the number with the column's decimals and the
 // thousands separator; empty where the record has no figure.

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/error_box.h"
+#include "calculators/calculator_registry.h"
 #include "app/desktop/platform.h"
 #include "app/list/memo.h"
 #include "app/results/plot_view.h"
@@ -28,7 +29,7 @@
 #include "app/results/results_model.h"
 #include "records/record_csv.h"
 #include "library/file_io.h"
-#include "settings/stored_properties.h"
+#include "calculators/stored_properties.h"
 
 namespace zarvell {
 namespace {
@@ -59,8 +60,8 @@ std::string ToBytes(const QByteArray& bytes) { return std::string(bytes.constDat
 
 std::optional<RecordColumn> ColumnNamed(const std::string& name)
 {
-    for (const RecordKind kind : {RecordKind::Divider, RecordKind::Value, RecordKind::Psu})
-        for (const RecordColumn column : ColumnsFor(kind, ColumnSet::Extended))
+    for (const CalculatorDescription* calculator : Calculators())
+        for (const RecordColumn column : ColumnsFor(calculator->Kind, ColumnSet::Extended))
             if (ColumnName(column) == name)
                 return column;
     return std::nullopt;
@@ -181,7 +182,7 @@ QString ResultsArea::DescribeRow(int row) const
     for (int column = 0; column < model_->columnCount(); ++column) {
         const QString text = DisplayText(record, model_->ColumnAt(column), separators_);
         if (!text.isEmpty())
-            parts << ColumnHeading(model_->ColumnAt(column), record.Kind) + QStringLiteral(": ") + text;
+            parts << HeadingText(model_->ColumnAt(column), record.Kind) + QStringLiteral(": ") + text;
     }
     return QStringLiteral("%1. ").arg(row + 1) + parts.join(QStringLiteral("\n"));
 }

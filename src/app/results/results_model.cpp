@@ -108,7 +108,7 @@ QString ResultsModel::RowsAsTsv(std::vector<int> rows) const
     QStringList lines;
     QStringList cells;
     for (int column = 0; column < columnCount(); ++column)
-        cells << ColumnHeading(ColumnAt(column), kind_);
+        cells << HeadingText(ColumnAt(column), kind_);
     lines << cells.join(QLatin1Char('\t'));
     for (const int row : rows) {
         cells.clear();
@@ -165,9 +165,9 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return ColumnHeading(ColumnAt(section), kind_);
+        return HeadingText(ColumnAt(section), kind_);
     case Qt::ToolTipRole:
-        return ColumnToolTip(ColumnAt(section), kind_);
+        return HeadingToolTip(ColumnAt(section), kind_);
     default:
         return {};
     }

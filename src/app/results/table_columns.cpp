@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "calculators/calculator_registry.h"
+
 namespace zarvell {
 namespace {
 
@@ -25,13 +27,17 @@ std::vector<RecordColumn> TableOrder(RecordKind kind, ColumnSet set)
 
 std::span<const RecordColumn> TableColumnsFor(RecordKind kind, ColumnSet set)
 {
-    using enum ColumnSet;
-    // In RecordKind's order, standard then extended.
-    static const std::array<std::vector<RecordColumn>, 6> Orders{
-        TableOrder(RecordKind::Divider, Standard), TableOrder(RecordKind::Value, Standard),
-        TableOrder(RecordKind::Psu, Standard),     TableOrder(RecordKind::Divider, Extended),
-        TableOrder(RecordKind::Value, Extended),   TableOrder(RecordKind::Psu, Extended)};
-    return Orders[static_cast<std::size_t>(kind) + (set == Extended ? 3 : 0)];
+    // Standard then extended for each calculator, in the registry's order.
+    static const std::vector<std::vector<RecordColumn>> Orders = [] {
+        std::vector<std::vector<RecordColumn>> orders;
+        for (const CalculatorDescription* calculator : Calculators())
+            for (const ColumnSet each : {ColumnSet::Standard, ColumnSet::Extended})
+                orders.push_back(TableOrder(calculator->Kind, each));
+        return orders;
+    }();
+    const auto registered = Calculators();
+    const auto at = std::find(registered.begin(), registered.end(), &DescriptionOf(kind)) - registered.begin();
+    return Orders[static_cast<std::size_t>(at) * 2 + (set == ColumnSet::Extended ? 1 : 0)];
 }
 
 }  // namespace zarvell

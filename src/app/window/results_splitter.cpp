@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "settings/stored_properties.h"
+#include "calculators/stored_properties.h"
 
 namespace zarvell {
 namespace {

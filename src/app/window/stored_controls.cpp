@@ -9,8 +9,8 @@
 #include "app/fields/numeric_field.h"
 #include "app/list/memo.h"
 #include "app/pages/arrangement_buttons.h"
-#include "app/window/stored_widgets.h"
-#include "settings/stored_inputs.h"
+#include "app/fields/stored_widgets.h"
+#include "calculators/stored_inputs.h"
 
 namespace zarvell {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/pages/value_page.h"
 #include "app/window/stored_controls.h"
 #include "cli/cli_run.h"
-#include "settings/stored_properties.h"
+#include "calculators/stored_properties.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {
@@ -46,7 +46,7 @@ protected:
 private:
     void ChangeControl(const StoredProperty& property, int row) const
     {
-        const std::string name(property.Component);
+        const std::string name = property.ObjectName();
         switch (property.Control) {
         case StoredControlKind::NumericField:
             Field(name)->SetValue(property.Rule == NumericRule::FixedTol ? 10.0 + row + 0.123456789

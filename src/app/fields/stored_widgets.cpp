@@ -1,4 +1,4 @@
-#include "app/window/stored_widgets.h"
+#include "app/fields/stored_widgets.h"
 
 #include <QCheckBox>
 
@@ -8,7 +8,7 @@ namespace zarvell {
 
 QString ObjectName(const StoredProperty& property)
 {
-    return QString::fromUtf8(property.Component.data(), static_cast<qsizetype>(property.Component.size()));
+    return QString::fromStdString(property.ObjectName());
 }
 
 NumericField* MakeStoredField(const StoredProperty& property, double initial, const NumberSeparators& separators,

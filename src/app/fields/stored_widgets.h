@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "library/number_format.h"
-#include "settings/stored_properties.h"
+#include "calculators/stored_property.h"
 
 class QCheckBox;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "settings/stored_inputs.h"
+#include "calculators/stored_inputs.h"
 
 namespace zarvell {
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/temperature_drift.h"
+
+namespace zarvell {
+
+// A designer's other limits, the same struct in every calculator's inputs; a calculator
+// reads the ones that apply to it and its description shows only those. Each figure's
+// default turns its check off, and off means the search is as without it.
+struct DesignChecks {
+    // The voltage across the arrangement, for the parts' worst-case power (0: none known;
+    // a feedback divider takes its highest output voltage instead).
+    double Volts = 0.0;
+    // The most a resistor may dissipate at its worst corner (0: no limit).
+    double MaxPowerW = 0.0;
+    TemperatureDrift Drift;
+    // The least current a regulator needs through its feedback divider, in microamps
+    // (0: no minimum).
+    double IdivMinUA = 0.0;
+};
+
+// Whether any design check is set.
+[[nodiscard]] inline bool HasDesignChecks(const DesignChecks& checks)
+{
+    return checks.Volts != 0.0 || checks.MaxPowerW != 0.0 || IsSet(checks.Drift) || checks.IdivMinUA != 0.0;
+}
+
+}  // namespace zarvell
