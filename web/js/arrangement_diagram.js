@@ -16,6 +16,25 @@ const BodyWidth = 12;
 const BodyHeight = 32;
 const LabelGap = 4;
 
+// How each arrangement's resistors are connected, by its zarvell-cli name: the arms (top
+// and bottom of a divider, or the one combined resistor) with their form and members.
+// The core's descriptions name the arrangements but not their arms, so the page keeps
+// their shapes here, as the window draws them from the core's arrangement table.
+const Top = 'top';
+const Bottom = 'bottom';
+const Whole = 'whole';
+const arm = (side, form, ...members) => ({ side, form, members });
+const ArrangementArms = {
+  '2R': [arm(Top, 'single', 1), arm(Bottom, 'single', 2)],
+  '3RSP': [arm(Top, 'single', 1), arm(Bottom, 'parallel', 2, 3)],
+  '3RPS': [arm(Top, 'parallel', 1, 3), arm(Bottom, 'single', 2)],
+  '3R2SS': [arm(Top, 'series', 1, 2), arm(Bottom, 'single', 3)],
+  '3RS2S': [arm(Top, 'single', 1), arm(Bottom, 'series', 2, 3)],
+  '2RP': [arm(Whole, 'parallel', 1, 2)],
+  '2RS': [arm(Whole, 'series', 1, 2)],
+  '3RP': [arm(Whole, 'parallel', 1, 2, 3)],
+};
+
 function element(name, attributes, parent) {
   const node = document.createElementNS(SvgNs, name);
   for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, String(value));
@@ -90,24 +109,24 @@ class Drawing {
     return bottom;
   }
 
-  arm(arm, top, labelled) {
-    const sideBySide = arm.form === 'parallel' || arm.form === 'threeParallel';
-    return sideBySide ? this.sideBySide(arm.members, top, labelled) : this.inLine(arm.members, top, labelled);
+  placeArm(layout, top, labelled) {
+    const place = layout.form === 'parallel' ? this.sideBySide : this.inLine;
+    return place.call(this, layout.members, top, labelled);
   }
 }
 
 function drawDivider(drawing, arms) {
-  const top = arms.find((arm) => arm.side === 'top');
-  const bottom = arms.find((arm) => arm.side === 'bottom');
+  const top = arms.find((layout) => layout.side === Top);
+  const bottom = arms.find((layout) => layout.side === Bottom);
   drawing.terminal(InputColumn, TopRow);
   drawing.wire([InputColumn, TopRow], [Middle, TopRow], [Middle, TopRow + Lead]);
-  const topEnd = drawing.arm(top, TopRow + Lead, true);
+  const topEnd = drawing.placeArm(top, TopRow + Lead, true);
   const tap = topEnd + Lead;
   drawing.wire([Middle, topEnd], [Middle, tap + Lead]);
   drawing.wire([Middle, tap], [OutputColumn, tap]);
   drawing.junction(Middle, tap);
   drawing.terminal(OutputColumn, tap);
-  const bottomEnd = drawing.arm(bottom, tap + Lead, true);
+  const bottomEnd = drawing.placeArm(bottom, tap + Lead, true);
   drawing.wire([Middle, bottomEnd], [Middle, bottomEnd + Lead]);
   drawing.ground(Middle, bottomEnd + Lead);
 }
@@ -115,17 +134,25 @@ function drawDivider(drawing, arms) {
 function drawCombined(drawing, arms) {
   drawing.terminal(Middle, TopRow);
   drawing.wire([Middle, TopRow], [Middle, TopRow + Lead]);
-  const end = drawing.arm(arms[0], TopRow + Lead, false);
+  const end = drawing.placeArm(arms[0], TopRow + Lead, false);
   drawing.wire([Middle, end], [Middle, end + Lead]);
   drawing.terminal(Middle, end + Lead);
 }
 
-// The arrangement's diagram, titled with its caption for screen readers.
+// The arrangement's diagram, titled with its caption for screen readers; an arrangement
+// whose shape the page does not know shows its caption alone.
 export function arrangementDiagram(arrangement) {
   const svg = element('svg', { viewBox: `0 0 ${Width} ${Height}`, class: 'diagram', role: 'img' });
   element('title', {}, svg).textContent = `Diagram of the ${arrangement.caption} arrangement`;
+  const arms = ArrangementArms[arrangement.cliName];
   const drawing = new Drawing(svg);
-  if (arrangement.arms.some((arm) => arm.side === 'top')) drawDivider(drawing, arrangement.arms);
-  else drawCombined(drawing, arrangement.arms);
+  if (!arms) {
+    const text = element('text', { x: Width / 2, y: Height / 2, 'text-anchor': 'middle' }, svg);
+    text.textContent = arrangement.caption;
+  } else if (arms[0].side === Top) {
+    drawDivider(drawing, arms);
+  } else {
+    drawCombined(drawing, arms);
+  }
   return svg;
 }

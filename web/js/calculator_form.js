@@ -1,10 +1,11 @@
 // One calculator's tab, built from the core's description of it: the arrangement buttons
 // with the chosen arrangement's diagram, a group per field group (the fixed values as rows
-// R1 to R3, the design checks last), and a strip with Calculate. The fields show the inputs'
-// value text and hand what is typed to the core to read; a field the arrangement or a box
-// makes meaningless is disabled.
+// R1 to R3, the design checks last), and the strip with Calculate and the strip's fields.
+// The fields show the inputs' value text and hand what is typed to the core to read; a
+// field the arrangement or a box makes meaningless is disabled.
 import { arrangementDiagram } from './arrangement_diagram.js';
 import { readField } from './field_reading.js';
+import { slotOf } from './field_slots.js';
 
 const DesignChecksGroup = 'Design checks';
 
@@ -29,24 +30,23 @@ function groupsOf(fields) {
     if (!groups.has(field.group)) groups.set(field.group, []);
     groups.get(field.group).push(field);
   }
-  const rank = (name, members) => (name === DesignChecksGroup ? 2 : members.some((f) => f.slot) ? 1 : 0);
+  const rank = (name, members) => (name === DesignChecksGroup ? 2 : members.some(slotOf) ? 1 : 0);
   return [...groups].sort(([a, am], [b, bm]) => rank(a, am) - rank(b, bm));
 }
 
-// The strip below the groups holds, beside Calculate, what the window puts there: the main
-// requirement when it is a field or two (a divider's ratio and tolerance, a value and its
-// tolerance) and the boxes that stand alone (the PSU's Show ponderings).
-function belongsInStrip([, fields], firstField) {
-  const boxesOnly = fields.every((field) => field.kind === 'flag');
-  const requirement = fields.includes(firstField) && fields.length <= 2 &&
-    fields.every((field) => field.kind !== 'flag' && !field.slot && !field.designCheck);
-  return boxesOnly || requirement;
+// A number field's caption for the page: a fixed row's fields are named by their row.
+function captionOf(field) {
+  const slot = slotOf(field);
+  if (!slot) return field.caption;
+  if (field.kind === 'flag') return `R${slot} fixed`;
+  return field.kind === 'resistance' ? `R${slot} value (${field.unit})` : `R${slot} tolerance (${field.unit})`;
 }
 
 export class CalculatorForm extends EventTarget {
   constructor({ calculator, knownDevices, core, inputs, defaults }) {
     super();
     this.calculator = calculator;
+    this.knownDevices = knownDevices;
     this.core = core;
     this.inputs = inputs;
     this.defaults = defaults;
@@ -56,10 +56,12 @@ export class CalculatorForm extends EventTarget {
     this.panel.append(make('h2', { class: 'visually-hidden', text: calculator.title }));
     const body = make('div', { class: 'calculator-body' });
     body.append(this.buildArrangements());
-    const groups = groupsOf(calculator.fields);
-    const inStrip = groups.filter((group) => belongsInStrip(group, calculator.fields[0]));
-    for (const group of groups.filter((g) => !inStrip.includes(g))) body.append(this.buildGroup(...group));
-    this.panel.append(body, this.buildStrip(knownDevices, inStrip.flatMap(([, fields]) => fields)));
+    let stripFields = [];
+    for (const [name, fields] of groupsOf(calculator.fields)) {
+      if (name === calculator.stripTitle) stripFields = fields;
+      else body.append(this.buildGroup(name, fields));
+    }
+    this.panel.append(body, this.buildStrip(stripFields));
     inputs.addEventListener('change', (event) => {
       if (event.detail.source !== this) this.refresh();
     });
@@ -86,98 +88,100 @@ export class CalculatorForm extends EventTarget {
   }
 
   buildGroup(name, fields) {
-    const slotted = fields.some((field) => field.slot);
+    const slotted = fields.some(slotOf);
     const group = make('fieldset', { class: `group${slotted ? ' fixed-values' : ''}` }, make('legend', { text: name }));
     if (name === DesignChecksGroup) group.classList.add('design-checks');
     const grid = make('div', { class: slotted ? 'slot-grid' : 'field-grid' });
     if (slotted) {
-      for (const slot of [...new Set(fields.map((field) => field.slot))]) {
+      for (const slot of [...new Set(fields.map(slotOf))]) {
         grid.append(make('span', { class: 'slot-name', 'aria-hidden': 'true', text: `R${slot}` }));
-        for (const field of fields.filter((f) => f.slot === slot)) grid.append(...this.buildControl(field, `R${slot} `));
+        // Value, tolerance, then the box, as the window's rows read.
+        const row = fields.filter((f) => slotOf(f) === slot);
+        const ordered = [...row.filter((f) => f.kind !== 'flag'), ...row.filter((f) => f.kind === 'flag')];
+        for (const field of ordered) grid.append(...this.buildControl(field));
       }
     } else {
-      for (const field of fields) grid.append(...this.buildControl(field, ''));
+      for (const field of fields) grid.append(...this.buildControl(field));
     }
     group.append(grid);
     return group;
   }
 
-  // The cells of one field: label, input and unit, or a check box with its caption.
-  buildControl(field, prefix) {
+  // The cells of one field: label, input and unit; a box with its caption; a list.
+  buildControl(field) {
     const id = `${this.calculator.name}-${field.name}`;
-    if (field.kind === 'flag') {
-      const box = make('input', { type: 'checkbox', id });
-      if (prefix) box.setAttribute('aria-label', `${prefix}${field.caption.toLowerCase()}`);
-      box.addEventListener('change', () => this.inputs.merge({ [field.settingsKey]: truth(box.checked) }, this));
-      box.addEventListener('change', () => this.updateEnabled());
-      this.controls.set(field, box);
-      return [make('label', { class: 'flag' }, box, ` ${field.caption}`)];
-    }
+    if (field.kind === 'flag') return [this.buildBox(field, id)];
+    if (field.kind === 'choice') return this.buildChoice(field, id);
     const input = make('input', {
       type: 'text', id, inputmode: field.kind === 'resistance' ? 'text' : 'decimal', autocomplete: 'off',
       spellcheck: 'false', class: 'number', maxlength: '16',
     });
-    if (field.kind === 'resistance') input.title = 'Ohms; shorthand such as 4k7, 2M2 or 0R1 is read too';
+    input.title = field.toolTip || (field.kind === 'resistance' ? 'Ohms; shorthand such as 4k7, 2M2 or 0R1 is read too' : '');
     input.addEventListener('change', () => this.commit(field, input));
     input.addEventListener('keydown', (event) => {
       if (event.key === 'Escape' && input.value !== this.inputs.get(field.settingsKey)) {
         event.stopPropagation();
-        this.show(field);
+        this.putBack(field);
       }
     });
     this.controls.set(field, input);
-    const caption = prefix ? `${prefix}${field.slot && field.unit === '%' ? 'tolerance' : 'value'}` : field.caption;
-    const label = make('label', { for: id, class: prefix ? 'visually-hidden' : 'caption', text: caption });
-    const unitText = field.unit === 'R' ? 'Ω' : field.unit;
-    if (prefix && unitText) label.textContent += ` (${unitText})`;
+    const inRow = Boolean(slotOf(field));
+    const label = make('label', { for: id, class: inRow ? 'visually-hidden' : 'caption', text: captionOf(field) });
     // A caption that names its unit, "Voltage (V):", needs no unit beside the field.
-    const unit = make('span', { class: 'unit', text: field.caption.includes(`(${unitText})`) ? '' : unitText });
+    const unit = make('span', { class: 'unit', text: field.caption.includes(`(${field.unit})`) ? '' : field.unit });
     return [label, input, unit];
   }
 
-  // Calculate, with the strip's fields and the known devices beside it.
-  buildStrip(knownDevices, boxes) {
-    this.strip = make('div', { class: 'calculator-strip' });
+  buildBox(field, id) {
+    const box = make('input', { type: 'checkbox', id });
+    if (slotOf(field)) box.setAttribute('aria-label', captionOf(field));
+    if (field.toolTip) box.title = field.toolTip;
+    box.addEventListener('change', () => {
+      this.inputs.merge({ [field.settingsKey]: truth(box.checked) }, this);
+      this.updateEnabled();
+    });
+    this.controls.set(field, box);
+    return make('label', { class: 'flag' }, box, ` ${field.caption}`);
+  }
+
+  // The known devices: choosing one fills in the reference windows, as zarvell-cli's
+  // --device does.
+  buildChoice(field, id) {
+    const list = make('select', { id, title: field.toolTip || 'Fills in the reference windows of the chosen device' });
+    this.knownDevices.forEach((device, index) => list.append(make('option', { value: String(index), text: device.name })));
+    list.addEventListener('change', () => this.chooseDevice(field, list.selectedIndex));
+    this.controls.set(field, list);
+    return [make('span', { class: 'strip-field' }, make('label', { for: id, class: 'caption', text: field.caption }), list)];
+  }
+
+  buildStrip(fields) {
+    this.strip = make('div', { class: 'calculator-strip', role: 'group', 'aria-label': this.calculator.stripTitle });
     const calculate = make('button', {
       type: 'button', class: 'calculate', title: 'Run the search (Enter in a field, or Alt+C)',
     }, make('u', { text: 'C' }), 'alculate');
     calculate.addEventListener('click', () => this.requestCalculate());
     this.strip.append(calculate);
-    for (const field of boxes) {
-      const cells = this.buildControl(field, '');
+    for (const field of fields) {
+      const cells = this.buildControl(field);
       this.strip.append(cells.length > 1 ? make('span', { class: 'strip-field' }, ...cells) : cells[0]);
     }
-    if (this.calculator.knownDeviceKey) this.strip.append(...this.buildKnownDevices(knownDevices));
     this.faultLine = make('p', { class: 'field-fault', role: 'alert' });
     this.strip.append(this.faultLine);
     return this.strip;
-  }
-
-  buildKnownDevices(devices) {
-    const id = `${this.calculator.name}-device`;
-    this.devices = make('select', { id, title: 'Fills in the reference windows of the chosen regulator' });
-    devices.forEach((device, index) => this.devices.append(make('option', { value: String(index), text: device.name })));
-    this.devices.addEventListener('change', () => this.chooseDevice(this.devices.selectedIndex));
-    return [make('label', { for: id, class: 'caption', text: 'Known devices:' }), this.devices];
   }
 
   requestCalculate() {
     this.dispatchEvent(new CustomEvent('calculate'));
   }
 
-  // Commits what the focused field holds, as leaving it would; false when a field is refused.
+  // Commits every field whose text was changed but not yet read, as leaving it would;
+  // false while a field's text does not read.
   commitAll() {
     for (const [field, control] of this.controls) {
-      if (field.kind !== 'flag' && !control.disabled && control.value !== this.inputs.get(field.settingsKey)) {
-        this.commit(field, control);
-      }
+      const typed = control.matches('input[type="text"]');
+      if (typed && !control.disabled && control.value !== this.inputs.get(field.settingsKey)) this.commit(field, control);
     }
-    const [fault] = this.faults.values();
-    if (fault) {
-      this.faultLine.textContent = fault;
-      return false;
-    }
-    return true;
+    return this.showFaults();
   }
 
   commit(field, input) {
@@ -188,24 +192,22 @@ export class CalculatorForm extends EventTarget {
       this.inputs.merge({ [field.settingsKey]: value }, this);
       input.value = value;
     } catch (error) {
-      this.faults.set(field, `${this.captionOf(field)} ${error.message}`);
+      this.faults.set(field, `${captionOf(field).replace(/:$/, '')}: ${error.message}`);
       input.setAttribute('aria-invalid', 'true');
     }
     this.showFaults();
   }
 
-  captionOf(field) {
-    return field.slot ? `R${field.slot} ${field.unit === '%' ? 'tolerance' : 'value'}:` : field.caption;
-  }
-
+  // Shows the first field's fault; true when there is none.
   showFaults() {
     const [fault] = this.faults.values();
     this.faultLine.textContent = fault ?? '';
+    return fault === undefined;
   }
 
   // Puts back the value the field last held, as Escape does in the window; an Escape with
   // nothing to put back goes on to cancel a running search.
-  show(field) {
+  putBack(field) {
     const control = this.controls.get(field);
     control.value = this.inputs.get(field.settingsKey) ?? '';
     control.removeAttribute('aria-invalid');
@@ -220,13 +222,15 @@ export class CalculatorForm extends EventTarget {
     this.showArrangement();
   }
 
-  chooseDevice(index) {
-    const changes = this.core.stateFromLink(this.calculator.name, `device=${index}`);
-    this.inputs.merge({ ...changes, [this.calculator.knownDeviceKey]: String(index) });
+  chooseDevice(field, index) {
+    const option = field.cliOption.replace(/^--/, '');
+    const changes = this.core.stateFromLink(this.calculator.name, `${option}=${index}`);
+    this.inputs.merge({ ...changes, [field.settingsKey]: String(index) });
   }
 
   selectedArrangement() {
-    return this.calculator.arrangements.find((a) => isTrue(this.inputs.get(a.settingsKey))) ?? this.calculator.arrangements[0];
+    const { arrangements } = this.calculator;
+    return arrangements.find((a) => isTrue(this.inputs.get(a.settingsKey))) ?? arrangements.find((a) => a.default);
   }
 
   showArrangement() {
@@ -236,18 +240,17 @@ export class CalculatorForm extends EventTarget {
     this.updateEnabled();
   }
 
-  // Meaningless fields are disabled: the impedance window of a "don't care", a fixed
-  // resistor's row while it is not fixed, R3's row for a two-resistor arrangement.
+  // Meaningless fields are disabled: a row of a resistor the arrangement does not have,
+  // and the numbers of an option a box has switched off (an impedance window while its
+  // "Don 't care" is ticked, a fixed resistor while "Fixed" is not). A box switches its
+  // option's numbers on when it differs from its fresh-start value.
   updateEnabled() {
     const resistors = this.selectedArrangement().resistors;
-    const checked = (name) => {
-      const field = this.calculator.fields.find((f) => f.name === name);
-      return field ? isTrue(this.inputs.get(field.settingsKey)) : false;
-    };
+    const boxes = [...this.controls.keys()].filter((field) => field.kind === 'flag');
+    const switchedOff = (field) => boxes.some((box) => box !== field && box.cliOption === field.cliOption &&
+      slotOf(box) === slotOf(field) && isTrue(this.inputs.get(box.settingsKey)) === box.default);
     for (const [field, control] of this.controls) {
-      control.disabled = (field.slot ?? 0) > resistors ||
-        (field.enabledBy !== undefined && !checked(field.enabledBy)) ||
-        (field.disabledBy !== undefined && checked(field.disabledBy));
+      control.disabled = (slotOf(field) ?? 0) > resistors || (field.kind !== 'flag' && switchedOff(field));
     }
   }
 
@@ -255,9 +258,9 @@ export class CalculatorForm extends EventTarget {
     for (const [field, control] of this.controls) {
       const value = this.inputs.get(field.settingsKey);
       if (field.kind === 'flag') control.checked = isTrue(value);
+      else if (field.kind === 'choice') control.selectedIndex = Number(value ?? 0);
       else if (!this.faults.has(field)) control.value = value ?? '';
     }
-    if (this.devices) this.devices.selectedIndex = Number(this.inputs.get(this.calculator.knownDeviceKey) ?? 0);
     this.showArrangement();
   }
 }

@@ -3,6 +3,8 @@
 // text that is no number is refused with zarvell-cli's message. Fields that one option
 // sets together (an impedance or temperature window, a fixed resistor's value and
 // tolerance) are read together, the others taken from the inputs as they stand.
+import { slotOf } from './field_slots.js';
+
 // An empty field counts as 0, as in the window.
 function optionValue(text) {
   const trimmed = text.trim();
@@ -10,15 +12,17 @@ function optionValue(text) {
 }
 
 function partners(calculator, field) {
-  return calculator.fields.filter((other) => other.kind !== 'flag' && other.cliOption === field.cliOption &&
-    (other.slot ?? null) === (field.slot ?? null));
+  const numeric = (other) => other.kind === 'number' || other.kind === 'resistance';
+  return calculator.fields.filter((other) => numeric(other) && other.cliOption === field.cliOption &&
+    slotOf(other) === slotOf(field));
 }
 
 export function fieldQuery(calculator, field, text, values) {
   const parts = partners(calculator, field)
     .map((other) => optionValue(other === field ? text : values[other.settingsKey]));
   const option = field.cliOption.replace(/^--/, '');
-  const value = field.slot ? `R${field.slot}=${parts.join(':')}` : parts.join(':');
+  const slot = slotOf(field);
+  const value = slot ? `R${slot}=${parts.join(':')}` : parts.join(':');
   return `${option}=${value}`;
 }
 

@@ -29,13 +29,10 @@ export function linkFragment(calculator, query) {
   return `#${calculator}${options ? `?${options}` : ''}`;
 }
 
-// The keys a calculator's inputs are stored under: its fields, its arrangement buttons and
-// its known device.
+// The keys a calculator's inputs are stored under: its fields and its arrangement buttons.
 export function calculatorKeys(calculator) {
-  const keys = calculator.fields.map((field) => field.settingsKey)
+  return calculator.fields.map((field) => field.settingsKey)
     .concat(calculator.arrangements.map((arrangement) => arrangement.settingsKey));
-  if (calculator.knownDeviceKey) keys.push(calculator.knownDeviceKey);
-  return keys;
 }
 
 // The inputs a link gives: the calculator's every input from a fresh start, then what the
