@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "calculators/calculator_registry.h"
 #include "cli/cli_options.h"
 #include "support/row_names.h"
 
@@ -155,6 +157,26 @@ TEST(CliWords, ArrangementsFollowTheCommand)
     EXPECT_EQ(of("value"), (std::vector<std::string>{"2RP", "2RS", "3RP"}));
     EXPECT_TRUE(of("considered").empty());
     EXPECT_TRUE(of("builtin-list").empty());
+}
+
+TEST(CliWords, EachCalculatorTakesTheOptionsItsDescriptionNamesBesideTheCommonOnes)
+{
+    const std::vector<CliCommandWords> words = CliWords();
+    const auto& considered = std::ranges::find(words, "considered", &CliCommandWords::Name)->Options;
+    for (const CalculatorDescription* calculator : Calculators()) {
+        std::set<std::string_view> described;
+        for (const FieldDescription& field : calculator->Fields)
+            if (!field.CliOption.empty())
+                described.insert(field.CliOption);
+        const auto& options = std::ranges::find(words, calculator->Command, &CliCommandWords::Name)->Options;
+        std::set<std::string_view> own(options.begin(), options.end());
+        for (const std::string_view common : {"--arrangement", "--search", "--sort", "--best", "--unique", "--format",
+                                              "--extended-columns"})
+            EXPECT_EQ(own.erase(common), 1u) << calculator->Command << ' ' << common;
+        for (const std::string_view common : considered)
+            EXPECT_EQ(own.erase(common), 1u) << calculator->Command << ' ' << common;
+        EXPECT_EQ(own, described) << calculator->Command;
+    }
 }
 
 TEST(CliOptions, BestImpliesRankingAndTheOthersDefaultToTodaysOutput)

@@ -22,9 +22,8 @@
 #include "app/list/list_page.h"
 #include "app/list/memo.h"
 #include "app/pages/calculate_keys.h"
-#include "app/pages/divider_page.h"
-#include "app/pages/psu_page.h"
-#include "app/pages/value_page.h"
+#include "app/pages/calculator_page.h"
+#include "app/pages/calculator_pages.h"
 #include "app/results/results_area.h"
 #include "app/results/results_model.h"
 #include "app/results/search_outcome.h"
@@ -68,10 +67,8 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
       helpAddresses_(helpAddresses),
       separators_(separators),
       tabs_(new QTabWidget(this)),
-      dividerPage_(new DividerPage(separators, tabs_)),
-      psuPage_(new PsuPage(separators, tabs_)),
-      valuePage_(new ValuePage(separators, tabs_)),
-      calculateButtons_({dividerPage_->CalculateButton(), psuPage_->CalculateButton(), valuePage_->CalculateButton()}),
+      calculatorPages_(MakeCalculatorPages(separators, tabs_)),
+      calculateButtons_(CalculateButtonsOf(calculatorPages_)),
       listPage_(new ListPage(QStringLiteral("tsResistors"), ObjectName(WindowControls.ResistorList), false, tabs_)),
       consideredPage_(new ListPage(QStringLiteral("tsResConsidered"), QStringLiteral("mResUsed"), true, tabs_)),
       listMemo_(listPage_->Memo()),
@@ -95,7 +92,7 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     // the screen, and centres it there at first start.
     resize(std::max(FirstStartSize.width(), sizeHint().width()), FirstStartSize.height());
 
-    for (CalculatorPage* page : CalculatorPages())
+    for (CalculatorPage* page : calculatorPages_)
         connect(page->CalculateButton(), &QPushButton::clicked, this, [this, page] { Calculate(*page); });
     AddCalculateShortcut(this, [this]() -> QPushButton* {
         const auto* page = qobject_cast<const CalculatorPage*>(tabs_->currentWidget());
@@ -115,16 +112,18 @@ TForm1::~TForm1()
     formStorage_->SaveWhileDestroying();
 }
 
-// The five tabs, "Resistor Value" active as designed until StartOnDividerTab picks the Divider.
+// The calculator tabs and the two list tabs, the last calculator ("Resistor Value") active as
+// designed until StartOnDividerTab picks the first.
 void TForm1::BuildTabs()
 {
     tabs_->setObjectName(ObjectName(WindowControls.Tabs));
-    tabs_->addTab(dividerPage_, QStringLiteral("Divider"));
-    tabs_->addTab(psuPage_, QStringLiteral("PSU Divider"));
-    tabs_->addTab(valuePage_, QStringLiteral("Resistor Value"));
+    for (CalculatorPage* page : calculatorPages_) {
+        const std::string_view caption = page->Description().Caption;
+        tabs_->addTab(page, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
     tabs_->addTab(listPage_, QStringLiteral("Resistors"));
     tabs_->addTab(consideredPage_, QStringLiteral("ValuesConsidered"));
-    tabs_->setCurrentWidget(valuePage_);
+    tabs_->setCurrentWidget(calculatorPages_.back());
     listPage_->OfferSeriesBlocks(separators_);
     const std::string_view builtin = BuiltinResistorList();
     listMemo_->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));
@@ -133,9 +132,9 @@ void TForm1::BuildTabs()
 void TForm1::StartOnDividerTab()
 {
     tabs_->setCurrentWidget(listPage_);
-    tabs_->setCurrentWidget(dividerPage_);
+    tabs_->setCurrentWidget(calculatorPages_.front());
     resistorTable_.ClearResistorTable();
-    dividerPage_->UpdateControls();
+    calculatorPages_.front()->UpdateControls();
 }
 
 void TForm1::BuildMenu()
@@ -176,11 +175,6 @@ void TForm1::BuildMenu()
     connect(supportAction, &QAction::triggered, this, &TForm1::OpenSupportPage);
     connect(contactAction, &QAction::triggered, this, &TForm1::ContactAuthor);
     connect(aboutAction, &QAction::triggered, this, &TForm1::ShowAbout);
-}
-
-std::array<CalculatorPage*, 3> TForm1::CalculatorPages() const
-{
-    return {dividerPage_, psuPage_, valuePage_};
 }
 
 // The dialog remembers the name it returned even when the file then cannot be read; the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -66,7 +66,6 @@ private:
     void OpenAddress(const QUrl& url);
 
     // The three calculator tabs, in the order of their tabs.
-    [[nodiscard]] std::array<CalculatorPage*, 3> CalculatorPages() const;
     void Calculate(const CalculatorPage& page);
     void SetSearching(bool searching);
     void SearchFinished(SearchEnd end, const QString& error);
@@ -80,9 +79,7 @@ private:
     NumberSeparators separators_;
     CandidateTable resistorTable_;
     QTabWidget* tabs_;
-    CalculatorPage* dividerPage_;
-    CalculatorPage* psuPage_;
-    CalculatorPage* valuePage_;
+    std::vector<CalculatorPage*> calculatorPages_;
     CalculateButtons calculateButtons_;
     ListPage* listPage_;
     ListPage* consideredPage_;
