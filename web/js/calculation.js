@@ -27,11 +27,11 @@ export class Calculation extends EventTarget {
       return;
     }
     this.considered.textContent = report.lines;
-    this.begin(form.calculator.name);
+    this.begin(form.calculator.name, report.rangeNames ?? []);
   }
 
-  begin(calculator) {
-    this.results.start(calculator);
+  begin(calculator, rangeNames) {
+    this.results.start(calculator, rangeNames);
     this.status.start();
     this.setBusy(true);
     this.search.run(calculator, this.inputs.values, this.inputs.list, {

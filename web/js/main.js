@@ -183,7 +183,6 @@ class Page {
 async function start() {
   try {
     const page = new Page(await Core.load());
-    window.zarvellPage = page;
     if (!page.openLink(location.hash)) page.updateAddress();
     document.body.classList.add('ready');
   } catch (error) {

@@ -78,7 +78,7 @@ export class ResultsArea {
   }
 
   // A new search: the views empty, a core table ready for its records.
-  start(calculator, rangeNames = []) {
+  start(calculator, rangeNames) {
     this.calculator = calculator;
     this.text.clear();
     this.newTable('standard', rangeNames);
@@ -101,7 +101,7 @@ export class ResultsArea {
     this.text.flush();
     const records = this.finalRecords;
     this.finalRecords = null;
-    if (outcome.columns && outcome.columns !== this.columnsKind) this.newTable(outcome.columns, outcome.rangeNames ?? []);
+    if (outcome.columns !== this.columnsKind) this.newTable(outcome.columns, outcome.rangeNames);
     if (records) this.table.load(records);
   }
 
