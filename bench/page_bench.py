@@ -9,7 +9,7 @@
   same search;
 - the site's size, as it is and gzipped.
 
-Usage: bench/web-bench.sh [web build directory, default build-web]
+Usage: bench/page-bench.sh [web build directory, default build-web]
 """
 import gzip
 import pathlib
