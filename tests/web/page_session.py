@@ -146,14 +146,15 @@ class PageSession:
 
     def field(self, calculator, label):
         """The control a label (or an aria-label) names in a calculator's tab."""
-        named = self.panel(calculator).find_elements(By.CSS_SELECTOR, f"[aria-label='{label}']")
-        if named:
-            return named[0]
-        labels = self.panel(calculator).find_elements(By.TAG_NAME, "label")
-        for candidate in labels:
-            if candidate.get_attribute("textContent").strip() == label:
-                return self.script("return arguments[0].control", candidate)
-        raise AssertionError(f"No field labelled {label!r} in {calculator}")
+        control = self.script("""
+            const [panel, name] = arguments;
+            const named = [...panel.querySelectorAll('[aria-label]')].find((e) => e.getAttribute('aria-label') === name);
+            if (named) return named;
+            const label = [...panel.querySelectorAll('label')].find((e) => e.textContent.trim() === name);
+            return label ? label.control : null;""", self.panel(calculator), label)
+        if control is None:
+            raise AssertionError(f"No field labelled {label!r} in {calculator}")
+        return control
 
     def type_into(self, calculator, label, text):
         control = self.field(calculator, label)
