@@ -122,10 +122,11 @@ class PageSession:
             raise AssertionError(loading[0].text)
 
     def fresh_start(self):
-        """The page as a first visit shows it: nothing kept in the browser."""
-        self.open()
-        self.driver.execute_script("localStorage.clear()")
+        """The page as a first visit shows it: nothing kept in the browser (the page keeps
+        its inputs as it is left, so they are cleared once it is gone)."""
         self.driver.get("about:blank")
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                    {"origin": self.server.url.rstrip("/"), "storageTypes": "local_storage"})
         self.open()
 
     def wait(self, condition, timeout=30):
@@ -167,6 +168,7 @@ class PageSession:
             box.click()
 
     def choose_arrangement(self, calculator, caption):
+        self.tab_of(calculator)
         self.field(calculator, caption).click()
 
     def choose_device(self, calculator, name):

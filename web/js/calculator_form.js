@@ -222,10 +222,14 @@ export class CalculatorForm extends EventTarget {
     this.showArrangement();
   }
 
+  // The core names what a device changes from the fresh start; the fields any device
+  // fills take their fresh-start value where this one leaves them there.
   chooseDevice(field, index) {
     const option = field.cliOption.replace(/^--/, '');
-    const changes = this.core.stateFromLink(this.calculator.name, `${option}=${index}`);
-    this.inputs.merge({ ...changes, [field.settingsKey]: String(index) });
+    const deviceState = (n) => this.core.stateFromLink(this.calculator.name, `${option}=${n}`);
+    const filled = new Set(this.knownDevices.flatMap((_, n) => Object.keys(deviceState(n))));
+    const changes = Object.fromEntries([...filled].map((key) => [key, this.defaults[key]]));
+    this.inputs.merge({ ...changes, ...deviceState(index), [field.settingsKey]: String(index) });
   }
 
   selectedArrangement() {

@@ -181,9 +181,11 @@ class Page {
 }
 
 async function start() {
+  // The link the page was opened with, before the page writes its own into the address.
+  const openedWith = location.hash;
   try {
     const page = new Page(await Core.load());
-    if (!page.openLink(location.hash)) page.updateAddress();
+    if (!page.openLink(openedWith)) page.updateAddress();
     document.body.classList.add('ready');
   } catch (error) {
     document.getElementById('loading').textContent = `Zarvell could not start: ${error.message}`;
