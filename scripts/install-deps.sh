@@ -21,7 +21,8 @@ fuzz=(clang-16 libclang-rt-16-dev)
 # clang-tidy 16 reads g++ 12's C++20 ranges, which clang-tidy 14 does not.
 names=(clang-tidy-16)
 # NodeSource's nodejs (the build machines') carries npm itself and conflicts with Debian's npm.
-web=(emscripten nodejs chromium chromium-driver)
+# The page's tests drive Chromium through chromium-driver with Debian's Selenium.
+web=(emscripten nodejs chromium chromium-driver python3-selenium)
 command -v npm >/dev/null || web+=(npm)
 
 purposes=("$@")

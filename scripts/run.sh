@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Builds Zarvell and opens its window.
+#   scripts/run.sh --web   builds the browser page instead and serves it on
+#                          http://127.0.0.1:8000/ (Ctrl+C stops the server)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--web" ]; then
+  scripts/install-deps.sh web
+  cmake --preset web >/dev/null
+  cmake --build build-web -t zarvell_site -j2
+  echo "Zarvell's page is served on http://127.0.0.1:8000/ (Ctrl+C stops it)"
+  exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: the Zarvell window needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2

@@ -1,0 +1,279 @@
+"""Zarvell's page in headless Chromium: what a user does, checked against the native
+zarvell-cli. Run by ctest (label web) with ZARVELL_SITE_DIR and ZARVELL_CLI set."""
+import re
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from page_session import PageSession, SiteServer, all_ranges_on, zarvell_cli
+
+server = None
+
+
+def setUpModule():
+    global server
+    server = SiteServer()
+
+
+def tearDownModule():
+    server.stop()
+
+
+# Each row: its name, the calculator, what the user does on its tab (as
+# (action, label, value) steps) and the zarvell-cli arguments that ask the same.
+SEARCH_CASES = [
+    ("a fresh divider", "divider", [], ["divider"]),
+    ("a 3R S P divider for 0.3 within 2 %", "divider",
+     [("arrangement", "3R S P", None), ("type", "Ratio:", "0.3"), ("type", "Tolerance %:", "2")],
+     ["divider", "--arrangement", "3RSP", "--ratio", "0.3", "--tol", "2"]),
+    ("a divider with an input window in shorthand and R1 fixed", "divider",
+     [("untick", "Don 't care", None), ("type", "Min resistance:", "10k"), ("type", "Max resistance:", "100k"),
+      ("tick", "R1 fixed", None), ("type", "R1 value (Ω)", "4k7"), ("type", "R1 tolerance (%)", "1")],
+     ["divider", "--input-impedance", "10k:100k", "--fix", "R1=4k7:1"]),
+    ("a drifting 3R S 2S divider with its power", "divider",
+     [("arrangement", "3R S 2S", None), ("type", "Ratio:", "0.25"), ("type", "Voltage (V):", "12"),
+      ("type", "TCR (ppm/K):", "100"), ("type", "Min temp. (°C):", "-40"), ("type", "Max temp. (°C):", "85")],
+     ["divider", "--arrangement", "3RS2S", "--ratio", "0.25", "--vin", "12", "--tcr", "100", "--temp", "-40:85"]),
+    ("a PSU divider for a known device with its ponderings", "psu",
+     [("device", "TL1431C(+25C)", None), ("tick", "Show ponderings...", None), ("type", "Output voltage (max):", "3.4"),
+      ("type", "Output voltage (min):", "3.2")],
+     ["psu", "--device", "6", "--show-ponderings", "--vout-max", "3.4", "--vout-min", "3.2"]),
+    ("a 3R P resistor value of 4k7 within 1 %", "value",
+     [("arrangement", "3R P", None), ("type", "Value:", "4k7"), ("type", "Tolerance %:", "1")],
+     ["value", "--arrangement", "3RP", "--value", "4k7", "--tol", "1"]),
+]
+
+
+def fill(page, calculator, steps):
+    page.tab_of(calculator)
+    for action, label, value in steps:
+        if action == "type":
+            page.type_into(calculator, label, value)
+        elif action == "tick":
+            page.tick(calculator, label, True)
+        elif action == "untick":
+            page.tick(calculator, label, False)
+        elif action == "arrangement":
+            page.choose_arrangement(calculator, label)
+        elif action == "device":
+            page.choose_device(calculator, label)
+
+
+class PageTest(unittest.TestCase):
+    width, height = 1366, 768
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = PageSession(server, cls.width, cls.height)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.fresh_start()
+
+
+class SearchesMatchTheCli(PageTest):
+    def test_the_text_view_holds_exactly_what_zarvell_cli_prints(self):
+        for name, calculator, steps, args in SEARCH_CASES:
+            with self.subTest(name):
+                self.page.fresh_start()
+                fill(self.page, calculator, steps)
+                self.page.calculate(calculator)
+                self.assertEqual(self.page.results_text(), zarvell_cli(*args))
+                self.assertNotIn("Searching", self.page.status())
+
+    def test_enter_in_a_field_and_alt_c_anywhere_calculate(self):
+        self.page.tab_of("divider")
+        self.page.type_into("divider", "Ratio:", "0.3")
+        self.page.field("divider", "Ratio:").send_keys(Keys.ENTER)
+        self.page.wait_search_end()
+        self.assertEqual(self.page.results_text(), zarvell_cli("divider", "--ratio", "0.3"))
+        self.assertEqual(self.page.script("return document.activeElement.id"),
+                         self.page.field("divider", "Ratio:").get_attribute("id"))
+        self.page.type_into("divider", "Ratio:", "0.4")
+        self.page.driver.find_element(By.ID, "results-text").click()
+        self.page.driver.find_element(By.ID, "results-text").send_keys(Keys.ALT, "c")
+        self.page.wait(lambda d: self.page.results_text() == zarvell_cli("divider", "--ratio", "0.4"))
+
+    def test_a_field_that_does_not_read_is_refused_and_keeps_the_search_from_starting(self):
+        self.page.tab_of("divider")
+        self.page.type_into("divider", "Ratio:", "0.5x")
+        ratio = self.page.field("divider", "Ratio:")
+        self.assertEqual(ratio.get_attribute("aria-invalid"), "true")
+        self.page.calculate_button("divider").click()
+        self.assertFalse(self.page.searching())
+        self.assertIn("Ratio:", self.page.status())
+        self.assertEqual(self.page.results_text(), "")
+        ratio.send_keys(Keys.ESCAPE)
+        self.assertEqual(ratio.get_attribute("value"), "0.5")
+
+
+class CancelEndsALongSearch(PageTest):
+    def test_cancel_keeps_the_lines_found_and_the_next_search_runs(self):
+        list_text = self.page.list_text()
+        for how in ("button", "escape"):
+            with self.subTest(how):
+                self.page.set_list(all_ranges_on(list_text))
+                self.page.tab_of("divider")
+                self.page.choose_arrangement("divider", "3R S P")
+                self.page.calculate_button("divider").click()
+                cancel = self.page.driver.find_element(By.ID, "cancel")
+                self.page.wait(lambda d: cancel.is_displayed() and "found" in self.page.status())
+                if how == "button":
+                    cancel.click()
+                else:
+                    self.page.field("divider", "Ratio:").send_keys(Keys.ESCAPE)
+                self.assertFalse(self.page.searching())
+                self.assertTrue(self.page.status().startswith("Search cancelled after"), self.page.status())
+                self.assertTrue(self.page.results_text().endswith(
+                    "Search cancelled. The lines above are those found before it stopped.\n"))
+                self.page.set_list(list_text)
+                self.page.choose_arrangement("divider", "2R")
+                self.page.calculate("divider")
+                self.assertEqual(self.page.results_text(), zarvell_cli("divider"))
+
+
+class TheListTab(PageTest):
+    def test_a_list_error_keeps_the_results_and_selects_its_line(self):
+        self.page.calculate("divider")
+        before = self.page.results_text()
+        self.page.set_list("begin\n10,1\n4k7,1\nend\n")
+        self.page.tab_of("divider")
+        self.page.calculate_button("divider").click()
+        dialog = self.page.driver.find_element(By.ID, "message-box")
+        self.page.wait(lambda d: dialog.is_displayed())
+        dialog.find_element(By.TAG_NAME, "button").click()
+        self.page.wait(lambda d: self.page.driver.find_element(By.ID, "panel-resistors").is_displayed())
+        selected = self.page.script(
+            "const a = document.getElementById('list-text'); return a.value.slice(a.selectionStart, a.selectionEnd)")
+        self.assertEqual(selected, "4k7,1")
+        self.assertEqual(self.page.results_text(), before)
+        self.assertIn("line 3", self.page.status())
+
+    def test_an_e_series_range_goes_in_at_the_cursor_and_one_undo_takes_it_out(self):
+        self.page.set_list("; my list\n")
+        self.page.script("document.getElementById('list-text').setSelectionRange(10, 10)")
+        self.page.driver.find_element(By.XPATH, "//button[normalize-space()='Insert E-series Range…']").click()
+        dialog = self.page.driver.find_element(By.ID, "series-dialog")
+        dialog.find_element(By.ID, "series-from").clear()
+        dialog.find_element(By.ID, "series-from").send_keys("1k")
+        dialog.find_element(By.ID, "series-to").clear()
+        dialog.find_element(By.ID, "series-to").send_keys("10k")
+        dialog.find_element(By.ID, "series-ok").click()
+        self.assertEqual(self.page.list_text(), "; my list\n" + zarvell_cli("series", "E24", "--from", "1k", "--to", "10k"))
+        self.page.driver.find_element(By.ID, "list-text").send_keys(Keys.CONTROL, "z")
+        self.assertEqual(self.page.list_text(), "; my list\n")
+
+    def test_the_values_considered_are_zarvell_clis_report(self):
+        self.page.calculate("divider")
+        self.page.tab("ValuesConsidered")
+        shown = self.page.script("return document.getElementById('considered-text').textContent")
+        self.assertEqual(shown, zarvell_cli("considered"))
+
+
+class TheTable(PageTest):
+    args = ["divider", "--arrangement", "3RSP", "--ratio", "0.3", "--tol", "2"]
+
+    def search(self):
+        fill(self.page, "divider", SEARCH_CASES[1][2])
+        self.page.calculate("divider")
+        self.page.tab("Table")
+
+    def export_csv(self):
+        self.page.clear_downloads()
+        self.page.driver.find_element(By.ID, "export-csv").click()
+        return self.page.downloaded("results.csv").read_bytes().decode("utf-8")
+
+    def test_exports_are_zarvell_clis_csv_in_the_tables_order(self):
+        self.search()
+        self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--sort", "best", "--format", "csv"))
+        self.page.driver.find_element(By.ID, "hide-equivalent").click()
+        self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--sort", "best", "--unique", "--format", "csv"))
+        self.page.driver.find_element(By.ID, "hide-equivalent").click()
+        self.page.driver.find_element(By.CSS_SELECTOR, "th[data-column='search_order'] button").click()
+        self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--format", "csv"))
+
+    def test_a_laptop_screen_shows_fifteen_rows_or_more(self):
+        self.search()
+        shown = self.page.script("""
+            const box = document.getElementById('results-table').getBoundingClientRect();
+            const head = document.querySelector('#results-table thead').getBoundingClientRect();
+            return [...document.querySelectorAll('#results-table tbody tr[data-index]')].filter((row) => {
+              const r = row.getBoundingClientRect();
+              return r.top >= head.bottom - 1 && r.bottom <= box.bottom + 1;
+            }).length;""")
+        self.assertGreaterEqual(shown, 15)
+
+    def test_every_control_has_a_label(self):
+        unlabelled = self.page.script("""
+            return [...document.querySelectorAll('input:not([type=file]), select, textarea')]
+              .filter((c) => c.labels.length === 0 && !c.getAttribute('aria-label'))
+              .map((c) => c.id || c.outerHTML);""")
+        self.assertEqual(unlabelled, [])
+
+
+class OfflineAndLinks(PageTest):
+    def test_the_page_reloads_and_searches_with_the_network_gone(self):
+        self.page.wait(lambda d: self.page.script("return navigator.serviceWorker.controller !== null"))
+        server.stop()
+        try:
+            self.page.driver.refresh()
+            self.page.wait_ready()
+            self.page.calculate("psu")
+            self.assertEqual(self.page.results_text(), zarvell_cli("psu"))
+        finally:
+            server.start()
+
+    def test_a_copied_link_opens_the_same_inputs_and_calculate_runs_it(self):
+        steps = SEARCH_CASES[2][2] + [("arrangement", "3R P S", None)]
+        fill(self.page, "divider", steps)
+        self.page.driver.find_element(By.ID, "copy-link").click()
+        link = re.search(r"(http\S+)", self.page.status()).group(1)
+        self.assertIn("#divider?", link)
+        self.page.fresh_start()
+        self.page.driver.get("about:blank")
+        self.page.driver.get(link + "&calculate")
+        self.page.wait_ready()
+        self.page.wait_search_end()
+        self.assertEqual(self.page.field("divider", "R1 value (Ω)").get_attribute("value"), "4700")
+        self.assertEqual(self.page.results_text(), zarvell_cli(*SEARCH_CASES[2][3], "--arrangement", "3RPS"))
+
+
+class SettingsFile(PageTest):
+    def test_an_exported_file_gives_zarvell_cli_the_same_search(self):
+        fill(self.page, "psu", SEARCH_CASES[4][2] + [("arrangement", "3R 2S S", None)])
+        self.page.calculate("psu")
+        self.page.clear_downloads()
+        self.page.driver.find_element(By.ID, "export-settings").click()
+        ini = self.page.downloaded("KTL_Zarvell.ini")
+        self.assertEqual(self.page.results_text(), zarvell_cli("psu", "--settings", str(ini)))
+
+    def test_an_imported_file_sets_the_inputs_and_keeps_keys_the_page_does_not_know(self):
+        self.page.clear_downloads()
+        self.page.driver.find_element(By.ID, "export-settings").click()
+        ini = self.page.downloaded("KTL_Zarvell.ini")
+        text = ini.read_text(encoding="utf-8")
+        text = re.sub(r"rceDiv_Ratio_Value=.*", "rceDiv_Ratio_Value=0.25", text)
+        text = text.replace("[Misc]\n", "[Misc]\nAKeyOfALaterVersion=7\n", 1).replace("[Misc]\r\n", "[Misc]\r\nAKeyOfALaterVersion=7\r\n", 1)
+        imported = self.page.downloads.parent / "imported.ini"
+        imported.write_text(text, encoding="utf-8")
+        self.page.choose_file("open-settings-file", imported)
+        self.page.wait(lambda d: self.page.field("divider", "Ratio:").get_attribute("value") == "0.25")
+        self.page.calculate("divider")
+        self.assertEqual(self.page.results_text(), zarvell_cli("divider", "--settings", str(imported)))
+        self.page.clear_downloads()
+        self.page.driver.find_element(By.ID, "export-settings").click()
+        self.assertIn("AKeyOfALaterVersion=7", self.page.downloaded("KTL_Zarvell.ini").read_text(encoding="utf-8"))
+
+    def test_the_inputs_come_back_after_a_reload(self):
+        fill(self.page, "value", SEARCH_CASES[5][2])
+        self.page.driver.get("about:blank")
+        self.page.open()
+        self.assertEqual(self.page.field("value", "Value:").get_attribute("value"), "4700")
+
+
+if __name__ == "__main__":
+    unittest.main()

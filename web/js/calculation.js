@@ -1,0 +1,85 @@
+// Calculate and Cancel. Calculate reads the list first: a list that does not read stops it
+// with a message, the previous results left in place and the line that does not read
+// selected in the Resistors tab. Otherwise the values-considered report is shown and the
+// search runs in the worker, its stream going to the results area and the status line.
+import { showMessage } from './message_box.js';
+
+const CancelledNotice = 'Search cancelled. The lines above are those found before it stopped.\n';
+
+export class Calculation extends EventTarget {
+  constructor({ core, inputs, search, results, status, listEditor, considered, showTab }) {
+    super();
+    Object.assign(this, { core, inputs, search, results, status, listEditor, considered, showTab });
+    document.getElementById('cancel').addEventListener('click', () => this.cancel());
+  }
+
+  get running() { return this.search.running; }
+
+  async run(form) {
+    if (this.running) return;
+    if (!form.commitAll()) {
+      this.status.show(form.faultLine.textContent);
+      return;
+    }
+    const report = this.core.valuesConsidered(this.inputs.list);
+    if (report.error) {
+      await this.reportListError(report.error, report.line);
+      return;
+    }
+    this.considered.textContent = report.lines;
+    this.begin(form.calculator.name, report.rangeNames ?? []);
+  }
+
+  begin(calculator, rangeNames) {
+    this.results.start(calculator, rangeNames);
+    this.status.start();
+    this.setBusy(true);
+    this.search.run(calculator, this.inputs.values, this.inputs.list, {
+      lines: (text) => this.results.lines(text),
+      progress: (found, fraction) => this.status.progress(found, fraction),
+      snapshot: (bytes) => this.results.snapshot(bytes),
+      records: (bytes) => this.results.records(bytes),
+      done: (outcome) => this.finish(outcome),
+      failed: (message) => this.fail(message),
+    });
+  }
+
+  finish(outcome) {
+    this.status.stop();
+    this.results.finish(outcome);
+    this.status.show(outcome.status);
+    this.setBusy(false);
+    if (outcome.errorLine) this.reportListError(outcome.error, outcome.errorLine);
+  }
+
+  fail(message) {
+    this.status.stop();
+    this.results.stopped('');
+    this.status.show(`Search stopped by an error: ${message}`);
+    this.setBusy(false);
+  }
+
+  // Ends the worker at once; the lines found so far stay, with a last line saying so.
+  cancel() {
+    if (!this.running) return;
+    this.search.cancel();
+    this.status.stop();
+    this.results.stopped(CancelledNotice);
+    this.status.show(this.status.cancelledText());
+    this.setBusy(false);
+  }
+
+  async reportListError(message, line) {
+    this.status.show(line ? `Stopped by an error in line ${line} of the list.` : `Stopped by an error in the list: ${message}`);
+    await showMessage(message, 'Error in the resistor list');
+    this.showTab('resistors');
+    if (line) this.listEditor.selectLine(line);
+  }
+
+  setBusy(busy) {
+    document.body.classList.toggle('searching', busy);
+    document.getElementById('results-text').setAttribute('aria-busy', String(busy));
+    for (const button of document.querySelectorAll('button.calculate')) button.setAttribute('aria-disabled', String(busy));
+    this.dispatchEvent(new CustomEvent(busy ? 'started' : 'ended'));
+  }
+}

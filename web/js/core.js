@@ -1,0 +1,68 @@
+// The page's own instance of the WebAssembly core. Everything the page shows that is
+// worked out (numbers, texts, orders, checks) comes from here; the page only places it.
+// The compiled module is kept, so that every search worker starts from it at once.
+import createZarvell from '../zarvell_web.mjs';
+
+const WasmFile = new URL('../zarvell_web.wasm', import.meta.url);
+
+export class CoreError extends Error {
+  constructor(message, line = null) {
+    super(message);
+    this.line = line;
+  }
+}
+
+// The core answers a failure with {"error": "..."} rather than throwing.
+function parsed(text) {
+  const value = JSON.parse(text);
+  if (value && typeof value === 'object' && !Array.isArray(value) && typeof value.error === 'string') {
+    throw new CoreError(value.error, value.line ?? null);
+  }
+  return value;
+}
+
+// A text answer is the text itself, unless it is an error object.
+function textOrError(text) {
+  if (text.startsWith('{"error"')) parsed(text);
+  return text;
+}
+
+export function instantiateFrom(wasmModule) {
+  return {
+    instantiateWasm(imports, done) {
+      WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule));
+      return {};
+    },
+  };
+}
+
+export class Core {
+  constructor(z, wasmModule) {
+    this.z = z;
+    this.wasmModule = wasmModule;
+  }
+
+  static async load() {
+    const wasmModule = await WebAssembly.compileStreaming(fetch(WasmFile));
+    return new Core(await createZarvell(instantiateFrom(wasmModule)), wasmModule);
+  }
+
+  describe() { return parsed(this.z.describe()); }
+  builtinList() { return this.z.builtinList(); }
+  defaultState() { return parsed(this.z.defaultState()); }
+  readSettings(iniText) { return parsed(this.z.readSettings(iniText)); }
+  writeSettings(state, listText, previousIni) {
+    return textOrError(this.z.writeSettings(JSON.stringify(state), listText, previousIni));
+  }
+
+  // The report never throws: a list error comes with the report's text and its line.
+  valuesConsidered(listText) { return JSON.parse(this.z.valuesConsidered(listText)); }
+  seriesBlock(series, from, to, tol) { return parsed(this.z.seriesBlock(series, from, to, tol)).text; }
+  stateFromLink(calculator, query) { return parsed(this.z.stateFromLink(calculator, query)).state; }
+  linkFromState(calculator, state) { return textOrError(this.z.linkFromState(calculator, JSON.stringify(state))); }
+  cliArgs(calculator, state) { return parsed(this.z.cliArgs(calculator, JSON.stringify(state))); }
+
+  newResultTable(calculator, columnsKind, rangeNames) {
+    return new this.z.ResultTable(calculator, columnsKind, JSON.stringify(rangeNames));
+  }
+}

@@ -1,0 +1,239 @@
+// The Table view over the core's ResultTable: only the rows in sight are in the page,
+// asked for one by one as the view scrolls, so 100,000 rows scroll as smoothly as ten.
+// Clicking a heading sorts by it (again: the other way), Best first ranks again; rows are
+// selected with the mouse or the keyboard and copied as the core writes them.
+const Overscan = 8;
+
+function closenessColour(closeness) {
+  const hue = (1 - Math.min(1, Math.max(0, closeness))) * 120;
+  return `hsl(${hue} 100% 82.5%)`;
+}
+
+export class ResultsTable extends EventTarget {
+  constructor(container) {
+    super();
+    this.container = container;
+    this.colgroup = container.querySelector('colgroup');
+    this.headRow = container.querySelector('thead tr');
+    this.body = container.querySelector('tbody');
+    this.table = null;
+    this.columns = [];
+    this.count = 0;
+    this.rowHeight = 0;
+    this.sort = { column: 'best', descending: false };
+    this.selection = null;
+    this.hideEquivalent = false;
+    this.frame = 0;
+    this.topSpacer = document.createElement('tr');
+    this.bottomSpacer = document.createElement('tr');
+    this.topSpacer.className = this.bottomSpacer.className = 'spacer';
+    container.addEventListener('scroll', () => this.renderSoon());
+    container.addEventListener('keydown', (event) => this.keydown(event));
+    this.body.addEventListener('click', (event) => this.click(event));
+    new ResizeObserver(() => this.renderSoon()).observe(container);
+  }
+
+  // A fresh core table for a search's records; the old one is given back.
+  use(table) {
+    this.table?.delete();
+    this.table = table;
+    this.columns = table ? JSON.parse(table.columns()) : [];
+    this.selection = null;
+    this.buildHead();
+    this.reload();
+  }
+
+  buildHead() {
+    this.colgroup.replaceChildren();
+    this.headRow.replaceChildren();
+    let width = 0;
+    for (const column of this.columns) {
+      const col = document.createElement('col');
+      const chars = Math.max(7, Math.min(13, Math.ceil(column.heading.length * 0.6) + 3));
+      col.style.width = `${chars}ch`;
+      width += chars;
+      this.colgroup.append(col);
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.dataset.column = column.name;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = column.heading;
+      button.title = column.toolTip ? `${column.toolTip} — click to sort` : 'Click to sort';
+      button.addEventListener('click', () => this.sortBy(column.name));
+      th.append(button);
+      this.headRow.append(th);
+    }
+    this.container.querySelector('table').style.width = `${width}ch`;
+    this.markSort();
+  }
+
+  // The rows changed under the view: the search's snapshot, a sort, the hiding.
+  reload() {
+    if (this.table) this.applyOrder();
+    this.count = this.table ? this.table.rowCount() : 0;
+    this.container.setAttribute('aria-rowcount', String(this.count + 1));
+    this.dispatchEvent(new CustomEvent('rows', { detail: { count: this.count } }));
+    this.render();
+  }
+
+  load(bytes) {
+    if (!this.table) return;
+    this.check(this.table.load(bytes));
+    this.reload();
+  }
+
+  applyOrder() {
+    this.table.hideEquivalent(this.hideEquivalent);
+    this.check(this.table.sortBy(this.sort.column, this.sort.descending));
+  }
+
+  // The core's table answers a failure with {"error": ...}; it is told, never swallowed.
+  check(reply) {
+    const { error } = JSON.parse(reply);
+    if (error) this.dispatchEvent(new CustomEvent('fault', { detail: { message: error } }));
+  }
+
+  setHideEquivalent(hide) {
+    this.hideEquivalent = hide;
+    this.selection = null;
+    this.reload();
+  }
+
+  sortBy(column) {
+    const again = this.sort.column === column && column !== 'best';
+    this.sort = { column, descending: again ? !this.sort.descending : false };
+    this.selection = null;
+    this.markSort();
+    this.reload();
+    this.dispatchEvent(new CustomEvent('sort', { detail: this.sort }));
+  }
+
+  setSort(sort) {
+    this.sort = { column: sort.column ?? 'best', descending: sort.descending === true };
+    this.markSort();
+  }
+
+  markSort() {
+    [...this.headRow.children].forEach((th, n) => {
+      const sorted = this.columns[n]?.name === this.sort.column;
+      if (sorted) th.setAttribute('aria-sort', this.sort.descending ? 'descending' : 'ascending');
+      else th.removeAttribute('aria-sort');
+    });
+  }
+
+  renderSoon() {
+    if (this.frame === 0) this.frame = requestAnimationFrame(() => this.render());
+  }
+
+  measureRow() {
+    if (this.rowHeight > 0 || this.body.rows.length < 3) return;
+    const row = this.body.rows[1];
+    if (row && !row.classList.contains('spacer')) this.rowHeight = row.getBoundingClientRect().height;
+  }
+
+  visibleRange() {
+    const height = this.rowHeight || 22;
+    const headHeight = this.headRow.getBoundingClientRect().height;
+    const first = Math.max(0, Math.floor((this.container.scrollTop) / height) - Overscan);
+    const shown = Math.ceil((this.container.clientHeight - headHeight) / height) + 2 * Overscan;
+    return [first, Math.min(this.count, first + shown)];
+  }
+
+  render() {
+    cancelAnimationFrame(this.frame);
+    this.frame = 0;
+    if (this.container.offsetParent === null) return;
+    const [first, end] = this.visibleRange();
+    const height = this.rowHeight || 22;
+    const rows = [];
+    for (let index = first; index < end; index += 1) rows.push(this.rowElement(index));
+    this.topSpacer.style.height = `${first * height}px`;
+    this.bottomSpacer.style.height = `${(this.count - end) * height}px`;
+    this.body.replaceChildren(this.topSpacer, ...rows, this.bottomSpacer);
+    if (this.rowHeight === 0 && rows.length > 0) {
+      this.measureRow();
+      if (this.rowHeight > 0) this.render();
+    }
+  }
+
+  rowElement(index) {
+    const cells = JSON.parse(this.table.row(index));
+    const closeness = JSON.parse(this.table.closeness(index)) ?? [];
+    const tr = document.createElement('tr');
+    tr.dataset.index = String(index);
+    tr.setAttribute('aria-rowindex', String(index + 2));
+    if (this.isSelected(index)) {
+      tr.setAttribute('aria-selected', 'true');
+      if (index === this.selection.focus) tr.id = 'table-focus-row';
+    }
+    cells.forEach((text, n) => {
+      const td = document.createElement('td');
+      td.textContent = text;
+      if (closeness[n] !== null && closeness[n] !== undefined) td.style.backgroundColor = closenessColour(closeness[n]);
+      tr.append(td);
+    });
+    return tr;
+  }
+
+  isSelected(index) {
+    if (!this.selection) return false;
+    const [low, high] = this.selectedRange();
+    return index >= low && index <= high;
+  }
+
+  selectedRange() {
+    const { anchor, focus } = this.selection;
+    return [Math.min(anchor, focus), Math.max(anchor, focus)];
+  }
+
+  select(index, extend) {
+    if (this.count === 0) return;
+    const row = Math.max(0, Math.min(this.count - 1, index));
+    this.selection = { anchor: extend && this.selection ? this.selection.anchor : row, focus: row };
+    this.container.setAttribute('aria-activedescendant', 'table-focus-row');
+    this.scrollToRow(row);
+    this.render();
+    this.dispatchEvent(new CustomEvent('select', { detail: { row } }));
+  }
+
+  scrollToRow(index) {
+    const height = this.rowHeight || 22;
+    const headHeight = this.headRow.getBoundingClientRect().height;
+    const top = index * height;
+    const view = this.container.clientHeight - headHeight;
+    if (top < this.container.scrollTop) this.container.scrollTop = top;
+    else if (top + height > this.container.scrollTop + view) this.container.scrollTop = top + height - view;
+  }
+
+  click(event) {
+    const tr = event.target.closest('tr[data-index]');
+    if (tr) this.select(Number(tr.dataset.index), event.shiftKey);
+  }
+
+  keydown(event) {
+    const page = Math.max(1, Math.floor(this.container.clientHeight / (this.rowHeight || 22)) - 1);
+    const focus = this.selection?.focus ?? -1;
+    const moves = { ArrowDown: focus + 1, ArrowUp: focus - 1, PageDown: focus + page, PageUp: focus - page,
+      Home: 0, End: this.count - 1 };
+    if (event.key in moves && !event.altKey) {
+      event.preventDefault();
+      this.select(moves[event.key], event.shiftKey);
+    } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'a') {
+      event.preventDefault();
+      this.selection = { anchor: 0, focus: this.count - 1 };
+      this.render();
+    }
+  }
+
+  // The selected rows as tab-separated text with a heading line, or null with none chosen.
+  selectedText() {
+    if (!this.table || !this.selection) return null;
+    const [low, high] = this.selectedRange();
+    return this.table.copyText(low, high);
+  }
+
+  selectRow(index) {
+    this.select(index, false);
+  }
+}

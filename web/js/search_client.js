@@ -1,0 +1,67 @@
+// The page's side of the search worker. One worker is kept ready; a search runs in it,
+// and Cancel ends that worker and starts a fresh one from the compiled module, so a
+// cancel takes effect at once however deep the search is.
+const WorkerUrl = new URL('./search_worker.js', import.meta.url);
+
+export class SearchClient {
+  constructor(wasmModule) {
+    this.wasmModule = wasmModule;
+    this.handlers = null;
+    this.spawn();
+  }
+
+  get running() { return this.handlers !== null; }
+
+  // handlers: { lines(text), progress(found, fraction), snapshot(bytes), records(bytes),
+  // done(outcome), failed(message) }, called in the order the search hands them on.
+  run(calculator, state, list, handlers) {
+    if (this.running) throw new Error('A search is already running');
+    if (this.fault !== null) {
+      handlers.failed(this.fault);
+      return;
+    }
+    this.handlers = handlers;
+    this.worker.postMessage({ type: 'run', calculator, state: JSON.stringify(state), list });
+  }
+
+  cancel() {
+    if (!this.running) return;
+    this.worker.terminate();
+    this.handlers = null;
+    this.spawn();
+  }
+
+  spawn() {
+    this.fault = null;
+    this.worker = new Worker(WorkerUrl, { type: 'module' });
+    this.worker.onmessage = ({ data }) => this.receive(data);
+    this.worker.onerror = (event) => {
+      const message = event.message || 'The search worker could not start';
+      if (this.running) this.receive({ type: 'failed', message });
+      else this.fault = message;
+    };
+    this.worker.postMessage({ type: 'start', wasmModule: this.wasmModule });
+  }
+
+  receive(message) {
+    const handlers = this.handlers;
+    if (handlers === null || message.type === 'ready') return;
+    switch (message.type) {
+      case 'lines': handlers.lines(message.text); break;
+      case 'progress': handlers.progress(message.found, message.fraction); break;
+      case 'snapshot': handlers.snapshot(message.bytes); break;
+      case 'records': handlers.records(message.bytes); break;
+      case 'done':
+        this.handlers = null;
+        handlers.done(message.outcome);
+        break;
+      case 'failed':
+        this.handlers = null;
+        this.worker.terminate();
+        this.spawn();
+        handlers.failed(message.message);
+        break;
+      default: break;
+    }
+  }
+}
