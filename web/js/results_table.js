@@ -3,7 +3,7 @@
 // Clicking a heading sorts by it (again: the other way), Best first ranks again; rows are
 // selected with the mouse or the keyboard and copied as the core writes them.
 const Overscan = 8;
-const FitRows = 200;
+const FitRows = 100;
 
 function closenessColour(closeness) {
   const hue = (1 - Math.min(1, Math.max(0, closeness))) * 120;
@@ -40,6 +40,7 @@ export class ResultsTable extends EventTarget {
     this.table?.delete();
     this.table = table;
     this.count = 0;
+    this.told = null;
     this.selection = null;
     this.pool = [];
     this.columnsText = null;
@@ -113,9 +114,16 @@ export class ResultsTable extends EventTarget {
     }
   }
 
+  // The core's table keeps its order and hiding across loads: it is told only of a change,
+  // since each one ranks all its rows again.
   applyOrder() {
-    this.table.hideEquivalent(this.hideEquivalent);
-    this.check(this.table.sortBy(this.sort.column, this.sort.descending));
+    const wanted = { hide: this.hideEquivalent, ...this.sort };
+    const told = this.told ?? { hide: false, column: 'best', descending: false };
+    if (wanted.hide !== told.hide) this.table.hideEquivalent(wanted.hide);
+    if (wanted.column !== told.column || wanted.descending !== told.descending) {
+      this.check(this.table.sortBy(wanted.column, wanted.descending));
+    }
+    this.told = wanted;
   }
 
   // The core's table answers a failure with {"error": ...}; it is told, never swallowed.
