@@ -85,6 +85,24 @@ constexpr ArrangementKind DividerArrangements[] = {ArrangementKind::R2, Arrangem
                                                    ArrangementKind::R32SS, ArrangementKind::R3S2S};
 constexpr ArrangementKind ValueArrangements[] = {ArrangementKind::R2P, ArrangementKind::R2S, ArrangementKind::R3P};
 
+// The design checks, each off half the time: the voltage and the power limit (from the
+// table of values, so that some limits bite and some do not), the drift (now and then
+// with the range upside down) and the least divider current.
+DesignChecks ReadDesignChecks(ByteReader& in)
+{
+    DesignChecks checks;
+    const std::uint8_t on = in.Byte();
+    if ((on & 1) != 0)
+        checks.Volts = in.Value();
+    if ((on & 2) != 0)
+        checks.MaxPowerW = in.Value() / 1000.0;
+    if ((on & 4) != 0)
+        checks.Drift = {static_cast<double>(in.Byte()) * 4.0, -55.0 + in.Byte(), -55.0 + in.Byte()};
+    if ((on & 8) != 0)
+        checks.IdivMinUA = in.Value();
+    return checks;
+}
+
 using Calculate = std::function<void(ResultSink&, const SearchOptions&)>;
 
 Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const NumberSeparators& separators)
@@ -97,6 +115,7 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
         inputs.Fixed = ReadFixed(in);
         inputs.Value = in.Value();
         inputs.TolPercent = in.TolPercent();
+        inputs.Checks = ReadDesignChecks(in);
         return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
             CalculateResistorValue(inputs, table, separators, sink, options);
         };
@@ -109,6 +128,7 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
         inputs.TolPercent = in.TolPercent();
         inputs.InputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
         inputs.OutputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
+        inputs.Checks = ReadDesignChecks(in);
         return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
             CalculateDivider(inputs, table, separators, sink, options);
         };
@@ -120,6 +140,7 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
     inputs.VoutMin = inputs.VoutMax * (0.8 + in.Byte() / 1280.0);
     inputs.IdivMaxUA = 10.0 + in.Byte() * 40.0;
     inputs.IrefMaxUA = in.Byte() / 32.0;
+    inputs.Checks = ReadDesignChecks(in);
     return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
         CalculatePsuDivider(inputs, table, separators, sink, options);
     };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/calculator_problem.h"
-#include "calc/deviation.h"
+#include "library/deviation.h"
 #include "calc/line_format.h"
 #include "calc/part_power.h"
 #include "calc/calculator_search.h"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+
+#include "library/bit_cast.h"
 
 namespace zarvell {
 namespace {
@@ -24,7 +25,7 @@ constexpr int MaxExactDecimals = 9;
 // digits; the two could only differ for |x| below 2^-46, where both give 0.
 std::optional<std::uint64_t> ExactScaledMagnitude(double x, int decimals)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t bits = BitCast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
     const auto field = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t mantissa = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);

@@ -75,7 +75,8 @@ PartPowers WorstPartPowers(ArrangementKind arrangement, const SearchSlots& slots
 bool WithinPowerLimit(const PartPowers& powers, double maxPower)
 {
     // NaN marks a resistor the arrangement does not have.
-    return maxPower == 0.0 || std::ranges::all_of(powers, [&](double p) { return std::isnan(p) || p <= maxPower; });
+    return maxPower == 0.0 || std::all_of(powers.begin(), powers.end(),
+                                               [&](double p) { return std::isnan(p) || p <= maxPower; });
 }
 
 }  // namespace zarvell

@@ -1,7 +1,7 @@
 #include "calc/resistor_value.h"
 
 #include "calc/calculator_problem.h"
-#include "calc/deviation.h"
+#include "library/deviation.h"
 #include "calc/line_format.h"
 #include "calc/part_power.h"
 #include "calc/calculator_search.h"

@@ -45,9 +45,10 @@ DriftedParts::DriftedParts(std::span<const TResistor> entries, const FixedValues
         fixed_[n].TolPercent = WidenedTolerance(fixed[n].TolPercent, drift, 100.0);
         Remember(fixed_[n].TolPercent / 100.0, fixed[n].TolPercent / 100.0);
     }
-    std::ranges::sort(listedTol_);
-    const auto [first, last] = std::ranges::unique(listedTol_, {}, &std::pair<double, double>::first);
-    listedTol_.erase(first, last);
+    // Stable, so that equal pairs (0 and -0) keep their order on every C++ library.
+    std::stable_sort(listedTol_.begin(), listedTol_.end());
+    const auto sameSearched = [](const auto& a, const auto& b) { return a.first == b.first; };
+    listedTol_.erase(std::unique(listedTol_.begin(), listedTol_.end(), sameSearched), listedTol_.end());
 }
 
 // Lists hold a few tolerances; only those not seen yet are kept.
@@ -63,7 +64,8 @@ double DriftedParts::ListedTol(double searchedTol) const
 {
     if (listedTol_.empty())
         return searchedTol;
-    const auto found = std::ranges::lower_bound(listedTol_, searchedTol, {}, &std::pair<double, double>::first);
+    const auto found = std::lower_bound(listedTol_.begin(), listedTol_.end(), searchedTol,
+                                        [](const auto& pair, double tol) { return pair.first < tol; });
     return found != listedTol_.end() && found->first == searchedTol ? found->second : searchedTol;
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/arrangement.h"
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 
 // A control whose state is kept between runs: its name (the window's object name and the
 // first part of its settings key), its kind, the rule its number follows and the input it

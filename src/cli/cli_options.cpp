@@ -14,7 +14,7 @@
 #include "calculators/design_check_fields.h"
 #include "library/plain_number.h"
 #include "library/number_text.h"
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 #include "library/resistance_text.h"
 
 namespace zarvell {
@@ -144,7 +144,7 @@ std::size_t ReadDevice(std::string_view text)
 {
     for (std::size_t i = 0; i < KnownDevices.size(); ++i) {
         const std::string_view name = KnownDevices[i].Name;
-        const bool sameName = std::ranges::equal(name, text, [](char a, char b) {
+        const bool sameName = std::equal(name.begin(), name.end(), text.begin(), text.end(), [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         });
         if (sameName || text == std::to_string(i))
@@ -153,33 +153,26 @@ std::size_t ReadDevice(std::string_view text)
     throw UsageError("unknown device '" + std::string(text) + "'");
 }
 
-SearchPath ReadSearchPath(std::string_view text)
-{
-    if (text == "literal")
-        return SearchPath::Literal;
-    if (text == "fast")
-        return SearchPath::Fast;
-    throw UsageError("--search takes literal or fast, not '" + std::string(text) + "'");
-}
+// The words an option takes and the value each stands for.
+template <typename Value, std::size_t Count>
+using WordTable = std::array<std::pair<std::string_view, Value>, Count>;
 
-ResultOrder ReadOrder(std::string_view text)
-{
-    if (text == "search")
-        return ResultOrder::Search;
-    if (text == "best")
-        return ResultOrder::Best;
-    throw UsageError("--sort takes search or best, not '" + std::string(text) + "'");
-}
+constexpr WordTable<SearchPath, 2> SearchPaths{{{"literal", SearchPath::Literal}, {"fast", SearchPath::Fast}}};
+constexpr WordTable<ResultOrder, 2> Orders{{{"search", ResultOrder::Search}, {"best", ResultOrder::Best}}};
+constexpr WordTable<ResultFormat, 3> Formats{
+    {{"text", ResultFormat::Text}, {"csv", ResultFormat::Csv}, {"json", ResultFormat::Json}}};
 
-ResultFormat ReadFormat(std::string_view text)
+// The value text stands for in words, or a UsageError naming them: "--sort takes search or best, not 'x'".
+template <typename Value, std::size_t Count>
+Value ReadWord(std::string_view text, std::string_view option, const WordTable<Value, Count>& words)
 {
-    if (text == "text")
-        return ResultFormat::Text;
-    if (text == "csv")
-        return ResultFormat::Csv;
-    if (text == "json")
-        return ResultFormat::Json;
-    throw UsageError("--format takes text, csv or json, not '" + std::string(text) + "'");
+    for (const auto& [word, value] : words)
+        if (word == text)
+            return value;
+    std::string alternatives;
+    for (std::size_t i = 0; i < Count; ++i)
+        alternatives += (i == 0 ? "" : i + 1 == Count ? " or " : ", ") + std::string(words[i].first);
+    throw UsageError(std::string(option) + " takes " + alternatives + ", not '" + std::string(text) + "'");
 }
 
 std::uint64_t ReadBestCount(std::string_view text)
@@ -209,11 +202,11 @@ std::vector<OptionDef> CommonOptions()
              InputsOf(s.Command).Arrangement = ReadArrangement(v, s.Command.Calculator->Divider);
          }},
         {"--fix", true, [](ParseState& s, std::string_view v) { ReadFix(InputsOf(s.Command).Fixed, v); }},
-        {"--search", true, [](ParseState& s, std::string_view v) { s.Command.Search = ReadSearchPath(v); }},
-        {"--sort", true, [](ParseState& s, std::string_view v) { s.Command.Output.Order = ReadOrder(v); }},
+        {"--search", true, [](ParseState& s, std::string_view v) { s.Command.Search = ReadWord(v, "--search", SearchPaths); }},
+        {"--sort", true, [](ParseState& s, std::string_view v) { s.Command.Output.Order = ReadWord(v, "--sort", Orders); }},
         {"--best", true, SetBest},
         {"--unique", false, [](ParseState& s, std::string_view) { s.Command.Output.Unique = true; }},
-        {"--format", true, [](ParseState& s, std::string_view v) { s.Command.Output.Format = ReadFormat(v); }},
+        {"--format", true, [](ParseState& s, std::string_view v) { s.Command.Output.Format = ReadWord(v, "--format", Formats); }},
         {"--extended-columns", false,
          [](ParseState& s, std::string_view) { s.Command.Output.Columns = ColumnSet::Extended; }},
     };
@@ -616,7 +609,7 @@ std::vector<CliCommandWords> CliWords()
         if (calculator != nullptr)
             command.Arrangements = ArrangementNames(*calculator);
         if (action == CliAction::Series)
-            std::ranges::transform(AllESeries, std::back_inserter(command.Operands), ESeriesName);
+            std::transform(AllESeries.begin(), AllESeries.end(), std::back_inserter(command.Operands), ESeriesName);
         words.push_back(std::move(command));
     }
     return words;

@@ -31,6 +31,8 @@ struct CliCommand {
     // Every calculator's inputs; the search reads its calculator's.
     StoredInputs Inputs;
     SearchPath Search = SearchPath::Fast;
+    // The threads the search judges combinations on; 0 for one per processor.
+    unsigned SearchThreads = 0;
     ResultOutput Output;
     // The block the series command writes, checked while the command line is read.
     SeriesBlockRequest SeriesBlock;

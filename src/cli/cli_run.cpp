@@ -49,6 +49,7 @@ void Calculate(const CliCommand& command, const CandidateTable& table, const Num
 {
     SearchOptions options;
     options.Path = command.Search;
+    options.Threads = command.SearchThreads;
     command.Calculator->Search(command.Inputs, table, separators, sink, options);
 }
 

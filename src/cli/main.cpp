@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
 #include "cli/locale_separators.h"
+#include "cli/search_threads.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +17,7 @@ int main(int argc, char** argv)
         command = zarvell::ParseCliOptions(args);
         if (command.SettingsFile)
             command = zarvell::ParseCliOptions(args, zarvell::ReadSettingsInputs(*command.SettingsFile));
+        command.SearchThreads = zarvell::SearchThreadsFrom(std::getenv(zarvell::SearchThreadsVariable)).value_or(0);
     } catch (const zarvell::UsageError& error) {
         std::cerr << zarvell::UsageErrorText(error.what());
         return zarvell::ExitUsage;

@@ -7,7 +7,7 @@
 #include "calc/known_devices.h"
 #include "calculators/calculator_registry.h"
 #include "calculators/stored_properties.h"
-#include "records/column_text.h"
+#include "records/record_cells.h"
 #include "records/record_columns.h"
 
 namespace zarvell {
@@ -69,7 +69,7 @@ Json ColumnsJson(RecordKind kind, ColumnSet set)
     Json columns = Json::array();
     for (const RecordColumn column : ColumnsFor(kind, set))
         columns.push_back({{"name", Text(ColumnName(column))},
-                           {"heading", ColumnHeading(column, kind)},
+                           {"heading", ColumnHeadingText(column, kind)},
                            {"toolTip", ColumnToolTipText(column, kind)},
                            {"unit", Text(ColumnUnit(column, kind))},
                            {"decimals", ColumnDecimals(column, kind)}});

@@ -29,7 +29,7 @@ void RunLiteralSearch(const SearchProblem& problem, std::span<const TResistor> e
     try {
         const auto evaluate = [&] {
             if (++presented % CheckInterval == 0) {
-                if (options.Stop.stop_requested())
+                if (options.Stop.StopRequested())
                     throw Stopped{};
                 progress.Report(static_cast<double>(presented) / total);
             }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <stop_token>
+
+#include "engine/stop_flag.h"
 
 namespace zarvell {
 
@@ -14,7 +15,7 @@ enum class SearchPath { Literal, Fast };
 // milliseconds, and the lines already handed to the sink stay.
 struct SearchOptions {
     SearchPath Path = SearchPath::Fast;
-    std::stop_token Stop;
+    StopToken Stop;
     // Called on the searching thread with the fraction of the search done, 0 to 1.
     std::function<void(double)> Progress;
     // Threads that judge combinations; 0 means one per processor, or just the calling

@@ -61,7 +61,7 @@ std::optional<ESeries> ESeriesNamed(std::string_view name)
 {
     for (const ESeries series : AllESeries) {
         const std::string_view known = ESeriesName(series);
-        if (std::ranges::equal(known, name, [](char a, char b) {
+        if (std::equal(known.begin(), known.end(), name.begin(), name.end(), [](char a, char b) {
                 return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
             }))
             return series;

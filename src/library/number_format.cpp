@@ -1,8 +1,9 @@
 #include "library/number_format.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
+
+#include "library/double_text.h"
 
 namespace zarvell {
 namespace {
@@ -93,16 +94,12 @@ std::string FixedDigits(double x, int decimals)
 {
     // Thirty digits beyond the last one kept decide the rounding exactly: a double that is
     // not an exact tie lies much further than 1e-30 of a unit away from one.
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals + 30);
-    return RoundedDigits(std::string(buffer, result.ptr), decimals);
+    return RoundedDigits(FixedText(x, decimals + 30), decimals);
 }
 
 std::string TypedDigits(double x, int decimals)
 {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
-    return RoundedDigits(std::string(buffer, result.ptr), decimals);
+    return RoundedDigits(ShortestFixedText(x), decimals);
 }
 
 std::string FormatLine(std::string_view format, std::initializer_list<double> args, const NumberSeparators& separators)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "library/double_text.h"
+
 namespace zarvell {
 namespace {
 
@@ -97,7 +99,7 @@ std::optional<double> ParseNumber(std::string_view word, std::string_view decima
     double value = 0.0;
     const char* first = canonical->data();
     const char* last = first + canonical->size();
-    const auto [end, error] = std::from_chars(first, last, value);
+    const auto [end, error] = ReadDouble(first, last, value);
     if (error == std::errc::result_out_of_range) {
         // Too small for a double reads as zero; too large is no number.
         if (!IsBelowOne(*canonical))

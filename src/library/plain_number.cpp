@@ -1,22 +1,16 @@
 #include "library/plain_number.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "library/double_text.h"
 
 namespace zarvell {
 namespace {
 
 constexpr double SmallestPlain = 1e-6;
 constexpr double LargestPlainBound = 1e15;
-
-std::string ToChars(double number, std::chars_format format)
-{
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, format);
-    return std::string(buffer.data(), result.ptr);
-}
 
 // "d.ddde±XX", the shortest digits in scientific form, with the decimal point moved to
 // where the exponent puts it.
@@ -44,13 +38,13 @@ std::string PlainNumberText(double number)
 {
     const double size = std::fabs(number);
     if (!std::isfinite(number))
-        return ToChars(number, std::chars_format::general);
+        return ShortestScientificText(number);
     const std::string sign = std::signbit(number) ? "-" : "";
     if (size == 0.0)
         return sign + "0";
     if (size < SmallestPlain || size >= LargestPlainBound)
-        return ToChars(number, std::chars_format::scientific);
-    return sign + WithoutExponent(ToChars(size, std::chars_format::scientific));
+        return ShortestScientificText(number);
+    return sign + WithoutExponent(ShortestScientificText(size));
 }
 
 }  // namespace zarvell

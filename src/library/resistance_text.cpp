@@ -1,11 +1,11 @@
 #include "library/resistance_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+#include "library/double_text.h"
 #include "library/number_text.h"
 #include "library/plain_number.h"
 
@@ -75,10 +75,8 @@ struct SignificantDigits {
 
 SignificantDigits DigitsOf(double positive)
 {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), positive,
-                                   std::chars_format::scientific).ptr;
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::string scientificText = ShortestScientificText(positive);
+    const std::string_view scientific = scientificText;
     const std::size_t e = scientific.find('e');
     SignificantDigits result;
     const std::size_t powerStart = e + (scientific[e + 1] == '+' ? 2 : 1);

@@ -1,8 +1,8 @@
 #include "library/resistor_table.h"
 
-#include <bit>
 #include <string>
 
+#include "library/bit_cast.h"
 #include "library/zarvell_error.h"
 
 namespace zarvell {
@@ -39,7 +39,7 @@ CandidateTable::ResistorKey CandidateTable::KeyOf(const TResistor& resistor)
 {
     const double value = resistor.Value == 0.0 ? 0.0 : resistor.Value;
     const double tol = resistor.Tol == 0.0 ? 0.0 : resistor.Tol;
-    return {std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(tol)};
+    return {BitCast<std::uint64_t>(value), BitCast<std::uint64_t>(tol)};
 }
 
 std::size_t CandidateTable::KeyHash::operator()(const ResistorKey& key) const

@@ -94,7 +94,7 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
 
 std::optional<std::size_t> RangeColumnSlot(RecordColumn column)
 {
-    const auto found = std::ranges::find(RangeColumns, column);
+    const auto found = std::find(RangeColumns.begin(), RangeColumns.end(), column);
     if (found == RangeColumns.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - RangeColumns.begin());

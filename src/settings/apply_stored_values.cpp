@@ -1,6 +1,6 @@
 #include "settings/apply_stored_values.h"
 
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 
 namespace zarvell {
 namespace {

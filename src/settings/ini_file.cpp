@@ -10,7 +10,7 @@ namespace {
 
 bool SameName(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
@@ -120,13 +120,15 @@ void IniFile::EraseSection(std::string_view section)
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(sections_, [&](const Section& s) { return SameName(s.Name, name); });
+    const auto found = std::find_if(sections_.begin(), sections_.end(),
+                                    [&](const Section& s) { return SameName(s.Name, name); });
     return found == sections_.end() ? nullptr : &*found;
 }
 
 IniFile::Section& IniFile::SectionForWriting(std::string_view name)
 {
-    const auto found = std::ranges::find_if(sections_, [&](const Section& s) { return SameName(s.Name, name); });
+    const auto found = std::find_if(sections_.begin(), sections_.end(),
+                                    [&](const Section& s) { return SameName(s.Name, name); });
     if (found != sections_.end())
         return *found;
     sections_.push_back({std::string(name), {}});

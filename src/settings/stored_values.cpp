@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 
+#include "library/double_text.h"
 #include "library/list_text.h"
 #include "library/number_text.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 bool SameText(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
@@ -30,9 +31,8 @@ std::optional<int> ParseInteger(std::string_view text)
 
 std::string ScientificText(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string scientific = ShortestScientificText(value);
+    const std::string_view text = scientific;
     const std::size_t e = text.find('e');
     const int exponent = *ParseInteger(text.substr(text[e + 1] == '+' ? e + 2 : e + 1));
     return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
@@ -92,16 +92,7 @@ std::optional<StoredValue> ReadValue(const IniFile& ini, const StoredProperty& p
     const auto text = ini.ReadString(SettingsSection, property.Key());
     if (!text)
         return std::nullopt;
-    switch (property.Kind) {
-    case PropertyKind::Truth:
-        return ReadTruth(*text);
-    case PropertyKind::Number:
-        return ReadNumber(*text);
-    case PropertyKind::Integer:
-        return ParseInteger(*text).value_or(0);
-    default:
-        return TabName{*text};
-    }
+    return ReadStoredValueText(property, *text);
 }
 
 void WriteListText(IniFile& ini, const std::string& text)
@@ -116,7 +107,9 @@ void WriteListText(IniFile& ini, const std::string& text)
         ini.WriteString(section, "Item" + std::to_string(i), lines[i]);
 }
 
-std::string ValueText(const StoredValue& value)
+}  // namespace
+
+std::string StoredValueText(const StoredValue& value)
 {
     if (const bool* truth = std::get_if<bool>(&value))
         return *truth ? "True" : "False";
@@ -124,10 +117,27 @@ std::string ValueText(const StoredValue& value)
         return FormatSettingsNumber(*number);
     if (const int* integer = std::get_if<int>(&value))
         return std::to_string(*integer);
+    if (const auto* list = std::get_if<ListTextValue>(&value))
+        return list->Text;
     return std::get<TabName>(value).Name;
 }
 
-}  // namespace
+std::optional<StoredValue> ReadStoredValueText(const StoredProperty& property, std::string_view text)
+{
+    switch (property.Kind) {
+    case PropertyKind::Truth:
+        return ReadTruth(text);
+    case PropertyKind::Number:
+        return ReadNumber(text);
+    case PropertyKind::Integer:
+        return ParseInteger(text).value_or(0);
+    case PropertyKind::TabPage:
+        return TabName{std::string(text)};
+    case PropertyKind::TextLines:
+        break;
+    }
+    return ListTextValue{std::string(text)};
+}
 
 std::string ListSectionName() { return std::string(SettingsSection) + ".mResistors_Lines"; }
 
@@ -136,10 +146,7 @@ std::string FormatSettingsNumber(double value)
     const double magnitude = std::abs(value);
     if (value != 0.0 && (magnitude < 0.00001 || magnitude >= 1e18))
         return ScientificText(value);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value,
-                                      std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return ShortestFixedText(value == 0.0 ? 0.0 : value);
 }
 
 bool HasRestorableSettings(const IniFile& ini)
@@ -166,7 +173,7 @@ void WriteStoredValue(IniFile& ini, const StoredProperty& property, const Stored
     if (property.Kind == PropertyKind::TextLines)
         WriteListText(ini, std::get<ListTextValue>(value).Text);
     else
-        ini.WriteString(SettingsSection, property.Key(), ValueText(value));
+        ini.WriteString(SettingsSection, property.Key(), StoredValueText(value));
 }
 
 }  // namespace zarvell

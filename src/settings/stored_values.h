@@ -44,6 +44,15 @@ struct RestoredValue {
 // an integer that is not an integer reads as 0; a list with no lines gives no entry.
 [[nodiscard]] std::vector<RestoredValue> ReadStoredValues(const IniFile& ini);
 
+// A property's value as the settings file writes it ("True", "0.5", "7", "tsDiv"); for the
+// list, its text.
+[[nodiscard]] std::string StoredValueText(const StoredValue& value);
+
+// A property's value read from the settings file's text, as ReadStoredValues reads it:
+// nothing for text that is not a value of the property's kind; an integer that is not an
+// integer reads as 0. The list's text is read as it is.
+[[nodiscard]] std::optional<StoredValue> ReadStoredValueText(const StoredProperty& property, std::string_view text);
+
 // Writes one property, except a design check's at its unset value that the file does not
 // hold yet; the list text erases its section and rewrites it at the end of the
 // file, with nothing after the erasure for an empty text.

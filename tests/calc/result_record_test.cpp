@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/deviation.h"
+#include "library/deviation.h"
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/random_search_case.h"

@@ -107,9 +107,9 @@ public:
     void AddResult(std::string line) override
     {
         CollectingSink::AddResult(std::move(line));
-        Stop.request_stop();
+        Stop.RequestStop();
     }
-    std::stop_source Stop;
+    StopSource Stop;
 };
 
 class RunSearchStop : public ::testing::TestWithParam<SearchPath> {};
@@ -122,7 +122,7 @@ TEST_P(RunSearchStop, EndsTheSearchSoonKeepingTheLinesSoFar)
     const testing::RangeProblem problem(ArrangementKind::R3P, Range{0, 1e9}, Range{0, 0});
     StoppingSink sink;
     SearchOptions options = Options(GetParam(), 2);
-    options.Stop = sink.Stop.get_token();
+    options.Stop = sink.Stop.Token();
     RunSearch(problem, entries, {}, sink, options);
     ASSERT_FALSE(sink.Lines.empty());
     EXPECT_LT(sink.Lines.size(), 100000u);

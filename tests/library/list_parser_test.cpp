@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/row_names.h"
 #include "library/builtin_list.h"
+#include "library/file_io.h"
 #include "library/list_parser.h"
 #include "library/zarvell_error.h"
 
@@ -172,6 +174,13 @@ TEST(BuiltinList, HasItsLinesAndYieldsTheFirstRange)
     EXPECT_EQ(table[120].Value, 1000000);
     for (const TResistor& r : table.Entries())
         EXPECT_EQ(r.Tol, 0.01);
+}
+
+TEST(BuiltinList, IsTheDataFileByteForByte)
+{
+    const std::optional<std::string> file = ReadWholeFile(ZARVELL_BUILTIN_LIST_FILE);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(BuiltinResistorList(), *file);
 }
 
 TEST(BuiltinList, SwitchingOnTheSecondRangeAddsThirtyValues)

@@ -1,6 +1,7 @@
 #include "app/fields/field_text.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "library/resistance_text.h"
@@ -102,6 +103,22 @@ QString Localised(const std::string& digits, const NumberSeparators& separators,
     return QString::fromStdString(out);
 }
 
+// The window's field kinds; a rule's kind is the one that holds the rule's field spec.
+constexpr std::array<const NumericFieldKind*, 6> EditKinds{&PlainEdit,    &RatioEdit,       &VoltageEdit,
+                                                           &FixedTolEdit, &NonNegativeEdit, &NonNegativeFineEdit};
+
+constexpr const NumericFieldKind* KindHolding(const FieldSpec& spec)
+{
+    for (const NumericFieldKind* kind : EditKinds)
+        if (kind->Field == spec)
+            return kind;
+    return nullptr;
+}
+
+static_assert(std::all_of(RuleSpecs.begin(), RuleSpecs.end(),
+                          [](const FieldSpec& spec) { return KindHolding(spec) != nullptr; }),
+              "every rule's field spec has a field kind");
+
 }  // namespace
 
 QString DisplayText(double value, int decimals, const NumberSeparators& separators)
@@ -181,21 +198,7 @@ TypingFault ResistanceTypingFaultOf(const QString& text, const FieldSpec& spec, 
 
 const NumericFieldKind& EditKindOf(NumericRule rule)
 {
-    switch (rule) {
-    case NumericRule::Ratio:
-        return RatioEdit;
-    case NumericRule::Voltage:
-        return VoltageEdit;
-    case NumericRule::FixedTol:
-        return FixedTolEdit;
-    case NumericRule::NonNegative:
-        return NonNegativeEdit;
-    case NumericRule::NonNegativeFine:
-        return NonNegativeFineEdit;
-    case NumericRule::Plain:
-        break;
-    }
-    return PlainEdit;
+    return *KindHolding(FieldSpecOf(rule));
 }
 
 }  // namespace zarvell

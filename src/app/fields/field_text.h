@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "library/number_format.h"
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 
 namespace zarvell {
 

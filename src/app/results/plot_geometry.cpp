@@ -10,14 +10,12 @@
 #include <QPainterPath>
 #include <QPalette>
 
+#include "records/plot_figures.h"
+
 namespace zarvell {
 namespace {
 
 constexpr double BarShare = 0.6;
-constexpr double RangePadding = 0.05;
-// A window edge this near the bars, in bar spans, is taken into the scale; one farther off
-// is marked at the border, so that a wide window does not shrink the bars to a strip.
-constexpr double EdgeReach = 0.5;
 // Rows no taller than this many lines, however few there are.
 constexpr double MaxPitchLines = 2.5;
 // The labels take at most this share of the width.
@@ -26,33 +24,12 @@ constexpr double TickLength = 4.0;
 constexpr double ArrowSize = 7.0;
 constexpr double SampleWidth = 18.0;
 constexpr double LegendGap = 14.0;
-constexpr int TickCount = 5;
-constexpr int MaxTicks = 20;
 
 const QColor WindowShade(200, 235, 200);
 const QColor WindowEdgeColour(40, 130, 40);
 const QColor BarColour(70, 110, 180);
 const QColor SelectedBarColour(230, 130, 20);
 const QColor TargetColour(190, 30, 30);
-
-void Widen(double& low, double& high, double value)
-{
-    if (!std::isfinite(value))
-        return;
-    low = std::min(low, value);
-    high = std::max(high, value);
-}
-
-// A scale step of 1, 2 or 5 times a power of ten giving about `count` steps over span.
-double NiceStep(double span, int count)
-{
-    const double raw = span / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (raw <= factor * power)
-            return factor * power;
-    return 10.0 * power;
-}
 
 }  // namespace
 
@@ -73,32 +50,14 @@ PlotGeometry::PlotGeometry(const PlotData& data, const QRectF& area, const QFont
     FitScale();
 }
 
-// The scale spans the bars shown and the target, and the window's edges that lie near.
 void PlotGeometry::FitScale()
 {
-    double low = HUGE_VAL, high = -HUGE_VAL;
-    for (int row = 0; row < shownRows_; ++row) {
-        Widen(low, high, data_.Rows[static_cast<std::size_t>(row)].Low);
-        Widen(low, high, data_.Rows[static_cast<std::size_t>(row)].High);
-    }
-    Widen(low, high, data_.Target);
-    if (!(low <= high)) {
-        Widen(low, high, data_.WindowLow);
-        Widen(low, high, data_.WindowHigh);
-    }
-    const double reach = (high - low) * EdgeReach;
-    for (const double edge : {data_.WindowLow, data_.WindowHigh})
-        if (std::isfinite(edge) && edge >= low - reach && edge <= high + reach)
-            Widen(low, high, edge);
-    if (!(low < high)) {
-        const double centre = low <= high ? low : 0.0;
-        const double half = centre == 0.0 ? 1.0 : std::abs(centre) * 1e-3;
-        low = centre - half;
-        high = centre + half;
-    }
-    const double padding = (high - low) * RangePadding;
-    low_ = low - padding;
-    high_ = high + padding;
+    std::vector<PlotSpan> spans;
+    for (int row = 0; row < shownRows_; ++row)
+        spans.push_back({data_.Rows[static_cast<std::size_t>(row)].Low, data_.Rows[static_cast<std::size_t>(row)].High});
+    const PlotScale scale = FitPlotScale(spans, data_.Target, data_.WindowLow, data_.WindowHigh);
+    low_ = scale.Low;
+    high_ = scale.High;
 }
 
 double PlotGeometry::XOf(double value) const
@@ -141,26 +100,18 @@ std::optional<int> PlotGeometry::RowAt(const QPointF& point) const
     return std::max(row, 0);
 }
 
-double PlotGeometry::TickStep() const { return NiceStep(high_ - low_, TickCount); }
 
 std::vector<PlotTick> PlotGeometry::Ticks() const
 {
-    const double step = TickStep();
     std::vector<PlotTick> ticks;
-    const double first = std::ceil(low_ / step);
-    for (int n = 0; n < MaxTicks; ++n) {
-        const double value = (first + n) * step;
-        if (value > high_)
-            break;
-        ticks.push_back({XOf(value), std::abs(value) < step * 1e-9 ? 0.0 : value});
-    }
+    for (const double value : PlotTickValues({low_, high_}))
+        ticks.push_back({XOf(value), value});
     return ticks;
 }
 
 QString PlotGeometry::ScaleText(double value) const
 {
-    const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(TickStep()))));
-    return QString::fromStdString(FormatLine("%1." + std::to_string(decimals) + "n", {value}, data_.Separators));
+    return QString::fromStdString(PlotScaleText({low_, high_}, value, data_.Separators));
 }
 
 QRectF PlotGeometry::TickLabelOf(const PlotTick& tick) const

@@ -92,7 +92,6 @@ public:
     [[nodiscard]] QRectF AxisTitleBox() const;
 
 private:
-    [[nodiscard]] double TickStep() const;
     void FitScale();
 
     PlotData data_;

@@ -10,37 +10,9 @@
 #include <QToolTip>
 
 #include "app/results/results_model.h"
-#include "calculators/calculator_registry.h"
+#include "records/plot_figures.h"
 
 namespace zarvell {
-namespace {
-
-QString AxisTitle(RecordKind kind) { return QString::fromUtf8(DescriptionOf(kind).Figure.PlotAxis.data()); }
-
-// A resistance as short as it reads exactly: "4,700", "4.7", "0.22".
-QString ValueText(double ohms, const NumberSeparators& separators)
-{
-    QString text = QString::fromStdString(FormatLine("%1.3n", {ohms}, separators));
-    const QString decimal = QString::fromStdString(separators.Decimal);
-    if (decimal.isEmpty() || !text.contains(decimal))
-        return text;
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(decimal))
-        text.chop(decimal.size());
-    return text;
-}
-
-// The row's resistors in slot order, as the table's R1, R2 and R3 name them.
-QString PartsLabel(const ResultRecord& record, const NumberSeparators& separators)
-{
-    QStringList values;
-    for (int slot = 0; slot < record.PartCount; ++slot)
-        values << ValueText(record.Parts[static_cast<std::size_t>(slot)].Value, separators);
-    return values.join(QStringLiteral(" / "));
-}
-
-}  // namespace
 
 PlotView::PlotView(const ResultsModel& model, const NumberSeparators& separators, QWidget* parent)
     : QWidget(parent), model_(model), separators_(separators)
@@ -61,11 +33,12 @@ PlotData PlotView::Data() const
 {
     PlotData data;
     data.Separators = separators_;
-    data.AxisTitle = AxisTitle(model_.Kind());
+    data.AxisTitle = QString::fromStdString(PlotAxisTitle(model_.Kind()));
     const int rows = std::min(MaxRows, model_.rowCount());
     for (int row = 0; row < rows; ++row) {
         const ResultRecord& record = model_.RecordAt(row);
-        data.Rows.push_back({record.WorstLow, record.WorstHigh, record.Nominal, PartsLabel(record, separators_)});
+        data.Rows.push_back({record.WorstLow, record.WorstHigh, record.Nominal,
+                             QString::fromStdString(PlotPartsLabel(record, separators_))});
         data.Target = record.Target;
         data.WindowLow = record.WindowLow;
         data.WindowHigh = record.WindowHigh;

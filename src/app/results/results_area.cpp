@@ -28,6 +28,7 @@
 #include "app/results/record_cells.h"
 #include "app/results/results_model.h"
 #include "records/record_csv.h"
+#include "records/search_outcome_text.h"
 #include "library/file_io.h"
 #include "calculators/stored_properties.h"
 
@@ -50,11 +51,6 @@ constexpr qreal PlotExportScale = 2.0;
 // The rows whose figures set a column's width: enough to see the widest figures of a
 // search, few enough that a batch of results is shown at once.
 constexpr int ColumnFitRows = 200;
-
-QString Counted(double count, const NumberSeparators& separators)
-{
-    return QString::fromStdString(FormatLine("%1.0n", {count}, separators));
-}
 
 std::string ToBytes(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())); }
 
@@ -163,16 +159,7 @@ void ResultsArea::TakeResults(const QueuedResults& batch)
 
 QString ResultsArea::CountsMessage(double seconds) const
 {
-    const auto found = static_cast<double>(model_->Found());
-    if (model_->Found() == 0)
-        return QStringLiteral("No combination passes: widen the tolerance or add values");
-    if (textFull_)
-        return QStringLiteral("Stopped at the %1-line limit of the text; the table holds the best %2 of %3")
-            .arg(Counted(MaxResultLines, separators_), Counted(static_cast<double>(model_->Kept()), separators_),
-                 Counted(found, separators_));
-    return QStringLiteral("%1 %2 found in %3 s")
-        .arg(Counted(found, separators_), model_->Found() == 1 ? QStringLiteral("combination") : QStringLiteral("combinations"),
-             QString::fromStdString(FormatLine("%1.2f", {seconds}, separators_)));
+    return QString::fromStdString(FoundCountsText(model_->Found(), model_->Kept(), textFull_, seconds, separators_));
 }
 
 QString ResultsArea::DescribeRow(int row) const
@@ -182,7 +169,7 @@ QString ResultsArea::DescribeRow(int row) const
     for (int column = 0; column < model_->columnCount(); ++column) {
         const QString text = DisplayText(record, model_->ColumnAt(column), separators_);
         if (!text.isEmpty())
-            parts << HeadingText(model_->ColumnAt(column), record.Kind) + QStringLiteral(": ") + text;
+            parts << ColumnHeading(model_->ColumnAt(column), record.Kind) + QStringLiteral(": ") + text;
     }
     return QStringLiteral("%1. ").arg(row + 1) + parts.join(QStringLiteral("\n"));
 }

@@ -2,27 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include <QBrush>
-#include <QStringList>
 
 #include "app/results/record_cells.h"
-#include "records/equivalence.h"
-#include "records/ranking.h"
+#include "records/table_rows.h"
 
 namespace zarvell {
-namespace {
-
-// Sorts by one column's numbers, those without a figure last either way.
-bool NumberBefore(double a, double b, Qt::SortOrder order)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return !std::isnan(a) && std::isnan(b);
-    return order == Qt::AscendingOrder ? a < b : a > b;
-}
-
-}  // namespace
 
 ResultsModel::ResultsModel(const NumberSeparators& separators, QObject* parent)
     : QAbstractTableModel(parent), separators_(separators), kept_(std::make_shared<const std::vector<ResultRecord>>())
@@ -50,7 +36,7 @@ void ResultsModel::ShowBest(const BestRecords& best, std::uint64_t found)
     kept_ = best;
     if (!kept_->empty()) {
         kind_ = kept_->front().Kind;
-        columnSet_ = std::isnan(kept_->front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
+        columnSet_ = TableColumnSetOf(*kept_);
     }
     ArrangeRows();
     endResetModel();
@@ -105,18 +91,10 @@ std::vector<ResultRecord> ResultsModel::RowsInOrder() const
 QString ResultsModel::RowsAsTsv(std::vector<int> rows) const
 {
     std::ranges::sort(rows);
-    QStringList lines;
-    QStringList cells;
-    for (int column = 0; column < columnCount(); ++column)
-        cells << HeadingText(ColumnAt(column), kind_);
-    lines << cells.join(QLatin1Char('\t'));
-    for (const int row : rows) {
-        cells.clear();
-        for (int column = 0; column < columnCount(); ++column)
-            cells << CopyText(RecordAt(row), ColumnAt(column), separators_);
-        lines << cells.join(QLatin1Char('\t'));
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    std::vector<const ResultRecord*> records;
+    for (const int row : rows)
+        records.push_back(&RecordAt(row));
+    return QString::fromStdString(TabSeparatedRows(Columns(), kind_, records, separators_));
 }
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
@@ -165,9 +143,9 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return HeadingText(ColumnAt(section), kind_);
+        return ColumnHeading(ColumnAt(section), kind_);
     case Qt::ToolTipRole:
-        return HeadingToolTip(ColumnAt(section), kind_);
+        return ColumnToolTip(ColumnAt(section), kind_);
     default:
         return {};
     }
@@ -175,28 +153,8 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 
 void ResultsModel::ArrangeRows()
 {
-    rows_ = ShownRecords();
-    if (SortColumn() == BestFirst || *sortField_ == RecordColumn::Arrangement)
-        return;
-    const RecordColumn column = *sortField_;
-    std::ranges::stable_sort(rows_, [&](std::uint32_t a, std::uint32_t b) {
-        return NumberBefore(ColumnNumber((*kept_)[a], column), ColumnNumber((*kept_)[b], column), sortOrder_);
-    });
-}
-
-// The records kept, best first; without equivalent orderings, only the first of each
-// choice the search found among them.
-std::vector<std::uint32_t> ResultsModel::ShownRecords() const
-{
-    std::vector<std::uint32_t> shown(kept_->size());
-    std::iota(shown.begin(), shown.end(), 0u);
-    if (!hideEquivalents_)
-        return shown;
-    std::ranges::stable_sort(shown, {}, [this](std::uint32_t index) { return (*kept_)[index].SearchOrder; });
-    UniqueFilter firstFound;
-    std::erase_if(shown, [&](std::uint32_t index) { return !firstFound.Passes((*kept_)[index]); });
-    std::ranges::sort(shown);
-    return shown;
+    const std::optional<RecordColumn> column = SortColumn() == BestFirst ? std::nullopt : sortField_;
+    rows_ = ArrangeTableRows(*kept_, column, sortOrder_ == Qt::DescendingOrder, hideEquivalents_);
 }
 
 }  // namespace zarvell

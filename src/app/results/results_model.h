@@ -8,8 +8,8 @@
 
 #include <QAbstractTableModel>
 
-#include "app/results/table_columns.h"
-#include "app/results/best_records.h"
+#include "records/table_columns.h"
+#include "records/best_records.h"
 #include "records/record_columns.h"
 #include "library/number_format.h"
 
@@ -67,7 +67,6 @@ public:
 private:
     // Works out the rows shown from the records kept; callers reset the model around it.
     void ArrangeRows();
-    [[nodiscard]] std::vector<std::uint32_t> ShownRecords() const;
     [[nodiscard]] std::span<const RecordColumn> Columns() const { return TableColumnsFor(kind_, columnSet_); }
 
     NumberSeparators separators_;

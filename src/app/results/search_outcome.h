@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QString>
 
+#include "records/search_outcome_text.h"
+
 namespace zarvell {
 
 // How the last Calculate ended.
 struct SearchOutcome {
-    enum class Kind { Completed, Unreachable, Cancelled, InputCheck, Failed, ListError };
+    using Kind = OutcomeKind;
 
     Kind How = Kind::Completed;
     double Seconds = 0.0;

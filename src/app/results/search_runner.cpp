@@ -29,7 +29,7 @@ SearchRunner::SearchRunner(const NumberSeparators& separators, QObject* parent)
 SearchRunner::~SearchRunner()
 {
     if (worker_.joinable()) {
-        worker_.request_stop();
+        stop_.RequestStop();
         worker_.join();
     }
 }
@@ -45,20 +45,21 @@ void SearchRunner::Start(SearchJob job)
     stopped_ = false;
     showTimer_.start();
     snapshotTimer_.start();
-    worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { Search(job, std::move(stop)); });
+    stop_ = StopSource();
+    worker_ = std::jthread([this, job = std::move(job), stop = stop_.Token()] { Search(job, stop); });
 }
 
 void SearchRunner::Cancel()
 {
     if (running_)
-        worker_.request_stop();
+        stop_.RequestStop();
 }
 
 // On the worker thread. Whatever ends the search, the window hears of it once; a line
 // saying why it ended early goes through the queue behind the last results, and the best
 // records found go with them. Progress reports are also where a search that finds nothing
 // for a while makes the snapshot the window asked for.
-void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
+void SearchRunner::Search(const SearchJob& job, const StopToken& stop)
 {
     SearchOptions options;
     options.Stop = stop;
@@ -68,7 +69,7 @@ void SearchRunner::Search(const SearchJob& job, std::stop_token stop)
     };
     try {
         job(queue_, options);
-        stopped_ = stop.stop_requested();
+        stopped_ = stop.StopRequested();
         if (stopped_)
             queue_.AddEndNotice(EndNotice::Cancelled);
     } catch (const ResultsFull&) {

@@ -47,7 +47,7 @@ Q_SIGNALS:
     void Finished(SearchEnd end, const QString& error);
 
 private:
-    void Search(const SearchJob& job, std::stop_token stop);
+    void Search(const SearchJob& job, const StopToken& stop);
     void HandOnNewResults();
     void Complete();
     void End();
@@ -63,6 +63,8 @@ private:
     std::string error_;
     bool failed_ = false;
     bool stopped_ = false;
+    // A new one for each search: Cancel asks the running search to stop.
+    StopSource stop_;
     std::jthread worker_;
 };
 

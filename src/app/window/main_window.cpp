@@ -18,7 +18,7 @@
 #include "app/help/about_dialog.h"
 #include "app/help/help_links.h"
 #include "app/help/help_window.h"
-#include "app/list/list_file.h"
+#include "app/list/memo_list_file.h"
 #include "app/list/list_page.h"
 #include "app/list/memo.h"
 #include "app/pages/calculate_keys.h"
@@ -42,14 +42,6 @@ namespace {
 
 // The window's size at first start, before it is fitted to the screen.
 constexpr QSize FirstStartSize(1100, 900);
-
-// "1 combination", "12,345 combinations".
-QString CombinationsText(std::uint64_t count, const NumberSeparators& separators)
-{
-    const std::string number = FormatLine("%1.0n", {static_cast<double>(count)}, separators);
-    return QString::fromStdString(number) +
-           (count == 1 ? QStringLiteral(" combination") : QStringLiteral(" combinations"));
-}
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
 {
@@ -338,8 +330,8 @@ SearchOutcome TForm1::OutcomeOf(SearchEnd end, double seconds, const QString& er
             return {SearchOutcome::Kind::Unreachable, seconds, *unreachable_, 0};
         return {SearchOutcome::Kind::Completed, seconds, resultsArea_->CountsMessage(seconds), 0};
     case SearchEnd::Cancelled:
-        return {SearchOutcome::Kind::Cancelled, seconds, CombinationsText(resultsArea_->Model().Found(), separators_),
-                0};
+        return {SearchOutcome::Kind::Cancelled, seconds,
+                QString::fromStdString(CombinationsText(resultsArea_->Model().Found(), separators_)), 0};
     case SearchEnd::Failed:
         break;
     }

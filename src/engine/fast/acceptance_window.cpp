@@ -1,10 +1,11 @@
 #include "engine/fast/acceptance_window.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cmath>
 #include <limits>
-#include <ranges>
+
+#include "library/bit_cast.h"
 
 namespace zarvell {
 namespace {
@@ -22,31 +23,36 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 template <class Passes>
 double FirstPassing(double failing, double passing, const Passes& passes)
 {
-    std::uint64_t low = std::bit_cast<std::uint64_t>(failing), high = std::bit_cast<std::uint64_t>(passing);
+    std::uint64_t low = BitCast<std::uint64_t>(failing), high = BitCast<std::uint64_t>(passing);
     while (high - low > 1) {
         const std::uint64_t middle = low + (high - low) / 2;
-        (passes(std::bit_cast<double>(middle)) ? high : low) = middle;
+        (passes(BitCast<double>(middle)) ? high : low) = middle;
     }
-    return std::bit_cast<double>(high);
+    return BitCast<double>(high);
 }
 
 template <class Passes>
 double LastPassing(double passing, double failing, const Passes& passes)
 {
-    std::uint64_t low = std::bit_cast<std::uint64_t>(passing), high = std::bit_cast<std::uint64_t>(failing);
+    std::uint64_t low = BitCast<std::uint64_t>(passing), high = BitCast<std::uint64_t>(failing);
     while (high - low > 1) {
         const std::uint64_t middle = low + (high - low) / 2;
-        (passes(std::bit_cast<double>(middle)) ? low : high) = middle;
+        (passes(BitCast<double>(middle)) ? low : high) = middle;
     }
-    return std::bit_cast<double>(low);
+    return BitCast<double>(low);
 }
 
 }  // namespace
 
 TolRange PrunedArmTolerances(const PrunePlan& plan, std::span<const TResistor> entries)
 {
-    const auto [lowest, highest] = std::ranges::minmax(entries | std::views::filter(IsPrunable), {}, &TResistor::Tol);
-    double low = lowest.Tol, high = highest.Tol;
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const TResistor& entry : entries) {
+        if (!IsPrunable(entry))
+            continue;
+        low = entry.Tol < low ? entry.Tol : low;
+        high = entry.Tol < high ? high : entry.Tol;
+    }
     for (const TResistor& fixed : plan.ArmFixed) {
         low = std::min(low, fixed.Tol);
         high = std::max(high, fixed.Tol);

@@ -86,7 +86,8 @@ SortedEntries SortByValue(std::span<const TResistor> entries)
     for (std::uint32_t i = 0; i < entries.size(); ++i)
         if (IsPrunable(entries[i]))
             sorted.Index.push_back(i);
-    std::ranges::stable_sort(sorted.Index, {}, [&](std::uint32_t i) { return entries[i].Value; });
+    std::stable_sort(sorted.Index.begin(), sorted.Index.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return entries[a].Value < entries[b].Value; });
     sorted.Values.reserve(entries.size());
     sorted.Conductances.reserve(entries.size());
     for (const std::uint32_t i : sorted.Index) {

@@ -1,7 +1,6 @@
 #include "engine/fast/fast_search.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "engine/fast/pruned_walk.h"
 #include "engine/progress_reporter.h"
@@ -26,7 +25,7 @@ unsigned ThreadCount(const SearchOptions& options, std::uint64_t outerCount)
         return options.Threads;
     if (outerCount < MinOuterForThreads)
         return 1;
-    return std::max(1u, std::thread::hardware_concurrency());
+    return ProcessorThreads();
 }
 
 // Numbers the records in search order as they are handed on, each with its line.

@@ -2,17 +2,27 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+// The WebAssembly build has no threads: it is compiled with ZARVELL_SEARCH_THREADS 0, and
+// every run of chunks takes the one-thread path, on the calling thread.
+#ifndef ZARVELL_SEARCH_THREADS
+#define ZARVELL_SEARCH_THREADS 1
+#endif
+
 namespace zarvell {
 namespace {
 
+#if ZARVELL_SEARCH_THREADS
 // Chunks filled ahead of the one being emitted, per worker thread.
 constexpr std::uint64_t ChunksAheadPerThread = 4;
+// How often the emitting thread, waiting for lines, looks whether a stop is requested.
+constexpr std::chrono::milliseconds StopPollInterval{2};
 
 struct Chunk {
     std::uint64_t Number;
@@ -55,13 +65,14 @@ public:
     }
 
     // The next part of chunk `number` once handed on, and whether it is the chunk's last;
-    // nothing when the run is over first.
-    std::optional<std::pair<ChunkLines, bool>> Next(std::uint64_t number)
+    // nothing when the run is over or a stop is requested first.
+    std::optional<std::pair<ChunkLines, bool>> Next(std::uint64_t number, const StopToken& stop)
     {
         std::unique_lock lock(mutex_);
         Held& held = held_[number % ahead_];
-        filled_.wait(lock, [&] { return over_ || held.Lines.has_value(); });
-        if (over_)
+        while (!over_ && !held.Lines.has_value() && !stop.StopRequested())
+            filled_.wait_for(lock, StopPollInterval);
+        if (over_ || stop.StopRequested())
             return std::nullopt;
         std::pair<ChunkLines, bool> part{std::move(*held.Lines), held.Last};
         held.Lines.reset();
@@ -144,35 +155,10 @@ struct PipeCloser {
     ~PipeCloser() { Pipe.End(); }
 };
 
-// One thread: each part is filled and emitted on the calling thread in turn.
-void FillAndEmit(std::uint64_t count, const ChunkFiller& fill, const ChunkEmitter& emit, std::stop_token stop)
+void RunOnThreads(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const ChunkFiller& fill,
+                  const ChunkEmitter& emit, const StopToken& stop)
 {
-    ChunkLines lines;
-    for (std::uint64_t first = 0; first < count && !stop.stop_requested(); first = lines.Next) {
-        lines.Text.clear();
-        lines.Records.clear();
-        try {
-            fill(first, count, lines);
-        } catch (...) {
-            lines.Error = std::current_exception();
-        }
-        emit(lines);
-        if (lines.Error)
-            std::rethrow_exception(lines.Error);
-    }
-}
-
-}  // namespace
-
-void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const ChunkFiller& fill,
-                      const ChunkEmitter& emit, std::stop_token stop)
-{
-    if (threads <= 1) {
-        FillAndEmit(count, fill, emit, stop);
-        return;
-    }
     ChunkPipe pipe(count, perChunk, threads);
-    const std::stop_callback onStop(stop, [&] { pipe.End(); });
     std::vector<std::jthread> workers;
     const PipeCloser closer{pipe};
     for (unsigned i = 0; i < threads; ++i)
@@ -180,7 +166,7 @@ void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned thre
     const std::uint64_t chunks = (count + perChunk - 1) / perChunk;
     for (std::uint64_t number = 0; number < chunks; ++number) {
         for (bool last = false; !last;) {
-            auto part = pipe.Next(number);
+            auto part = pipe.Next(number, stop);
             if (!part)
                 return;
             emit(part->first);
@@ -192,13 +178,8 @@ void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned thre
     }
 }
 
-void ParallelFor(std::uint64_t count, unsigned threads, const std::function<void(std::uint64_t)>& work)
+void ParallelForOnThreads(std::uint64_t count, unsigned threads, const std::function<void(std::uint64_t)>& work)
 {
-    if (threads <= 1) {
-        for (std::uint64_t item = 0; item < count; ++item)
-            work(item);
-        return;
-    }
     std::atomic<std::uint64_t> next{0};
     std::exception_ptr error;
     std::mutex errorMutex;
@@ -218,6 +199,60 @@ void ParallelFor(std::uint64_t count, unsigned threads, const std::function<void
     }
     if (error)
         std::rethrow_exception(error);
+}
+#endif
+
+// One thread: each part is filled and emitted on the calling thread in turn.
+void FillAndEmit(std::uint64_t count, const ChunkFiller& fill, const ChunkEmitter& emit, const StopToken& stop)
+{
+    ChunkLines lines;
+    for (std::uint64_t first = 0; first < count && !stop.StopRequested(); first = lines.Next) {
+        lines.Text.clear();
+        lines.Records.clear();
+        try {
+            fill(first, count, lines);
+        } catch (...) {
+            lines.Error = std::current_exception();
+        }
+        emit(lines);
+        if (lines.Error)
+            std::rethrow_exception(lines.Error);
+    }
+}
+
+}  // namespace
+
+unsigned ProcessorThreads()
+{
+#if ZARVELL_SEARCH_THREADS
+    return std::max(1u, std::thread::hardware_concurrency());
+#else
+    return 1;
+#endif
+}
+
+void RunOrderedChunks(std::uint64_t count, [[maybe_unused]] std::uint64_t perChunk, [[maybe_unused]] unsigned threads,
+                      const ChunkFiller& fill, const ChunkEmitter& emit, const StopToken& stop)
+{
+#if ZARVELL_SEARCH_THREADS
+    if (threads > 1) {
+        RunOnThreads(count, perChunk, threads, fill, emit, stop);
+        return;
+    }
+#endif
+    FillAndEmit(count, fill, emit, stop);
+}
+
+void ParallelFor(std::uint64_t count, [[maybe_unused]] unsigned threads, const std::function<void(std::uint64_t)>& work)
+{
+#if ZARVELL_SEARCH_THREADS
+    if (threads > 1) {
+        ParallelForOnThreads(count, threads, work);
+        return;
+    }
+#endif
+    for (std::uint64_t item = 0; item < count; ++item)
+        work(item);
 }
 
 }  // namespace zarvell

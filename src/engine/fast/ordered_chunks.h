@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <stop_token>
 #include <string>
+#include <vector>
 
 #include "engine/result_record.h"
+#include "engine/stop_flag.h"
 
 namespace zarvell {
 
@@ -25,6 +26,11 @@ struct ChunkLines {
 using ChunkFiller = std::function<void(std::uint64_t first, std::uint64_t last, ChunkLines& lines)>;
 using ChunkEmitter = std::function<void(const ChunkLines& lines)>;
 
+// The threads a search can judge combinations on: one per processor, or just the calling
+// thread in a build without threads (WebAssembly), where the functions below take the
+// one-thread path whatever they are asked for.
+[[nodiscard]] unsigned ProcessorThreads();
+
 // Splits outer combinations 0 to count - 1 into chunks of perChunk, fills them on
 // `threads` worker threads and hands the lines to emit on the calling thread, in order,
 // as soon as they and all lines before them are found. A chunk whose lines grow long is
@@ -33,7 +39,7 @@ using ChunkEmitter = std::function<void(const ChunkLines& lines)>;
 // then its exception is rethrown here. A stop request ends the run without emitting more.
 // With one thread everything happens on the calling thread.
 void RunOrderedChunks(std::uint64_t count, std::uint64_t perChunk, unsigned threads, const ChunkFiller& fill,
-                      const ChunkEmitter& emit, std::stop_token stop);
+                      const ChunkEmitter& emit, const StopToken& stop);
 
 // Runs work(i) for i from 0 to count - 1 on `threads` threads, in no particular order.
 // The first exception thrown stops the others from taking more work and is rethrown.

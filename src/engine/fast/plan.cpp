@@ -9,7 +9,7 @@ constexpr double MinPrunableValue = 1e-6;
 constexpr double MaxPrunableValue = 1e15;
 constexpr double MaxPrunableTol = 0.99;
 
-bool IsFree(const std::vector<int>& free, int slot) { return std::ranges::find(free, slot) != free.end(); }
+bool IsFree(const std::vector<int>& free, int slot) { return std::find(free.begin(), free.end(), slot) != free.end(); }
 
 std::vector<int> FreeSlots(ArrangementKind arrangement, const SearchSlots& slots)
 {
@@ -25,7 +25,7 @@ bool CanPrune(ArrangementKind arrangement, std::span<const TResistor> entries, c
     for (int n = 0; n < FactsOf(arrangement).ResistorCount; ++n)
         if (slots[n].IsFixed && !IsPrunable(slots[n].FixedResistor))
             return false;
-    return std::ranges::any_of(entries, IsPrunable);
+    return std::any_of(entries.begin(), entries.end(), IsPrunable);
 }
 
 // The innermost free slot is pruned; expects at least one free slot.

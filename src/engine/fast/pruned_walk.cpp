@@ -7,14 +7,16 @@
 namespace zarvell {
 
 PrunedWalk::PrunedWalk(const SearchProblem& problem, std::span<const TResistor> entries,
-                         const SearchSlots& slots, const PrunePlan& plan, unsigned threads, std::stop_token stop)
+                         const SearchSlots& slots, const PrunePlan& plan, unsigned threads, const StopToken& stop)
     : problem_(problem), entries_(entries), base_(slots), plan_(plan), sorted_(SortByValue(entries)),
       tolerances_(PrunedArmTolerances(plan_, entries)), outerCount_(OuterCount(plan_, entries.size())),
       everyEntry_(entries.size())
 {
     std::iota(everyEntry_.begin(), everyEntry_.end(), std::uint32_t{0});
-    std::ranges::transform(entries_, std::back_inserter(odd_), [](const TResistor& r) { return !IsPrunable(r); });
-    std::ranges::copy_if(everyEntry_, std::back_inserter(oddEntries_), [&](std::uint32_t entry) { return odd_[entry]; });
+    std::transform(entries_.begin(), entries_.end(), std::back_inserter(odd_),
+                   [](const TResistor& r) { return !IsPrunable(r); });
+    std::copy_if(everyEntry_.begin(), everyEntry_.end(), std::back_inserter(oddEntries_),
+                 [&](std::uint32_t entry) { return odd_[entry]; });
     placeholder_ = entries_[sorted_.Index.front()];
     for (int n = 0; n < 3; ++n)
         base_[n].Candidate = base_[n].IsFixed ? base_[n].FixedResistor : placeholder_;
@@ -25,7 +27,7 @@ PrunedWalk::PrunedWalk(const SearchProblem& problem, std::span<const TResistor> 
 }
 
 // One window for the other arm as fixed, or one per prunable entry of its free slot.
-void PrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
+void PrunedWalk::FindWindows(unsigned threads, const StopToken& stop)
 {
     if (plan_.OtherArmFree.empty()) {
         windows_.push_back(WindowWith(OtherArm(base_)));
@@ -35,7 +37,7 @@ void PrunedWalk::FindWindows(unsigned threads, std::stop_token stop)
         return;
     windows_.resize(entries_.size());
     ParallelFor(entries_.size(), threads, [&](std::uint64_t entry) {
-        if (stop.stop_requested() || odd_[entry])
+        if (stop.StopRequested() || odd_[entry])
             return;
         SearchSlots slots = base_;
         slots[plan_.OtherArmFree.front()].Candidate = entries_[entry];
@@ -132,7 +134,8 @@ bool PrunedWalk::IsOdd(const SlotIndex& index, int slot) const
 
 bool PrunedWalk::OuterHoldsOdd(const SlotIndex& index) const
 {
-    return !oddEntries_.empty() && std::ranges::any_of(plan_.Outer, [&](int slot) { return IsOdd(index, slot); });
+    return !oddEntries_.empty() && std::any_of(plan_.Outer.begin(), plan_.Outer.end(),
+                                                [&](int slot) { return IsOdd(index, slot); });
 }
 
 // The entries of the pruned slot to judge for the current outer combination, in table order.
@@ -153,7 +156,7 @@ std::span<const std::uint32_t> PrunedWalk::Picks(SearchSlots& slots, const SlotI
                  sorted_.Index.begin() + static_cast<std::ptrdiff_t>(positions.End));
     picks.insert(picks.end(), oddEntries_.begin(), oddEntries_.end());
     if (picks.size() > 1)
-        std::ranges::sort(picks);
+        std::sort(picks.begin(), picks.end());
     return picks;
 }
 
@@ -180,7 +183,7 @@ void PrunedWalk::Judge(SearchSlots& slots, std::span<const std::uint32_t> picks,
 }
 
 void PrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, ChunkLines& out,
-                       std::stop_token stop, bool records) const
+                       const StopToken& stop, bool records) const
 {
     SearchSlots slots = base_;
     SlotIndex index{};
@@ -188,7 +191,7 @@ void PrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partB
     GroupSweep sweep{outerCount_, {}};
     out.Text.reserve(partBytes + partBytes / 8);
     AssignOuter(first, slots, index);
-    for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.stop_requested();
+    for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.StopRequested();
          out.Next = std::min(last, NextOuter(out.Next, slots, index)))
         Judge(slots, Picks(slots, index, sweep, out.Next, picks), out, records);
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/fast/candidate_lookup.h"
 #include "engine/fast/ordered_chunks.h"
 #include "engine/fast/plan.h"
+#include "engine/stop_flag.h"
 
 namespace zarvell {
 
@@ -28,14 +28,14 @@ public:
     // the slots. Works out the arm windows on `threads` threads, unless a stop is
     // requested first.
     PrunedWalk(const SearchProblem& problem, std::span<const TResistor> entries, const SearchSlots& slots,
-                const PrunePlan& plan, unsigned threads, std::stop_token stop);
+                const PrunePlan& plan, unsigned threads, const StopToken& stop);
 
     // Judges outer combinations first to last - 1 with every candidate for the pruned
     // slot and appends the accepted lines, each followed by '\n', in enumeration order,
     // and with records set, the record of each. Stops early, setting out.Next, once the
     // text passes partBytes or a stop is requested.
     void Walk(std::uint64_t first, std::uint64_t last, std::size_t partBytes, ChunkLines& out,
-              std::stop_token stop, bool records = false) const;
+              const StopToken& stop, bool records = false) const;
 
 private:
     using SlotIndex = std::array<std::uint32_t, 3>;
@@ -46,7 +46,7 @@ private:
         std::vector<Positions> ByEntry;
     };
 
-    void FindWindows(unsigned threads, std::stop_token stop);
+    void FindWindows(unsigned threads, const StopToken& stop);
     [[nodiscard]] TResistor OtherArm(const SearchSlots& slots) const;
     [[nodiscard]] ArmValueWindow WindowWith(const TResistor& other) const;
     [[nodiscard]] const ArmValueWindow* WindowOf(const SlotIndex& index) const;

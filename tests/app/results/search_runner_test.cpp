@@ -22,7 +22,7 @@ const std::string CancelledNotice = "Search cancelled. The lines above are those
 void CountUntilStopped(ResultSink& sink, const SearchOptions& options)
 {
     sink.ClearResults();
-    for (int i = 0; !options.Stop.stop_requested(); ++i) {
+    for (int i = 0; !options.Stop.StopRequested(); ++i) {
         sink.AddResult(std::to_string(i));
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }

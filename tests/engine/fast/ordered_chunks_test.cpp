@@ -81,7 +81,7 @@ TEST_P(OrderedChunksOnThreads, EmitTheLinesBeforeAFailureAndThenRethrowIt)
 
 TEST_P(OrderedChunksOnThreads, StopEmittingOnAStopRequest)
 {
-    std::stop_source stop;
+    StopSource stop;
     std::string emitted;
     int emits = 0;
     RunOrderedChunks(
@@ -90,9 +90,9 @@ TEST_P(OrderedChunksOnThreads, StopEmittingOnAStopRequest)
         [&](const ChunkLines& lines) {
             emitted += lines.Text;
             if (++emits == 5)
-                stop.request_stop();
+                stop.RequestStop();
         },
-        stop.get_token());
+        stop.Token());
     EXPECT_EQ(emits, 5);
     EXPECT_EQ(emitted.substr(0, AllLines(50).size()), AllLines(50));
     EXPECT_LE(emitted.size(), AllLines(500).size());

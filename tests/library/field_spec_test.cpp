@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 #include "support/row_names.h"
 
 namespace zarvell::testing {

@@ -1,7 +1,8 @@
-#include "app/results/table_columns.h"
+#include "records/table_columns.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "calculators/calculator_registry.h"
@@ -18,7 +19,7 @@ std::vector<RecordColumn> TableOrder(RecordKind kind, ColumnSet set)
 {
     std::vector<RecordColumn> columns(DecidingColumns.begin(), DecidingColumns.end());
     for (const RecordColumn column : ColumnsFor(kind, set))
-        if (std::ranges::find(DecidingColumns, column) == DecidingColumns.end())
+        if (std::find(DecidingColumns.begin(), DecidingColumns.end(), column) == DecidingColumns.end())
             columns.push_back(column);
     return columns;
 }
@@ -38,6 +39,11 @@ std::span<const RecordColumn> TableColumnsFor(RecordKind kind, ColumnSet set)
     const auto registered = Calculators();
     const auto at = std::find(registered.begin(), registered.end(), &DescriptionOf(kind)) - registered.begin();
     return Orders[static_cast<std::size_t>(at) * 2 + (set == ColumnSet::Extended ? 1 : 0)];
+}
+
+ColumnSet TableColumnSetOf(std::span<const ResultRecord> kept)
+{
+    return kept.empty() || std::isnan(kept.front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
 }
 
 }  // namespace zarvell

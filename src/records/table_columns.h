@@ -12,4 +12,8 @@ namespace zarvell {
 // adds the resistors' powers, shown where the records have them.
 [[nodiscard]] std::span<const RecordColumn> TableColumnsFor(RecordKind kind, ColumnSet set = ColumnSet::Standard);
 
+// The set a table shows its records with: extended where they carry the resistors' powers,
+// the voltage being known; standard for none.
+[[nodiscard]] ColumnSet TableColumnSetOf(std::span<const ResultRecord> kept);
+
 }  // namespace zarvell

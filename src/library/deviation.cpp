@@ -1,4 +1,4 @@
-#include "calc/deviation.h"
+#include "library/deviation.h"
 
 #include <cmath>
 #include <limits>

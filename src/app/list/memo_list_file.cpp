@@ -1,4 +1,4 @@
-#include "app/list/list_file.h"
+#include "app/list/memo_list_file.h"
 
 #include <string>
 

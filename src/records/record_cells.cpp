@@ -1,13 +1,16 @@
-#include "records/column_text.h"
+#include "records/record_cells.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "library/deviation.h"
 #include "calculators/calculator_registry.h"
-#include "records/record_columns.h"
 
 namespace zarvell {
 namespace {
+
+using enum RecordColumn;
 
 // Decimals of the figure's own columns: the calculator's.
 constexpr int FigureDecimals = -1;
@@ -56,9 +59,42 @@ constexpr std::array<ColumnText, 29> Texts{{
 
 const ColumnText& TextOf(RecordColumn column) { return Texts.at(static_cast<std::size_t>(column)); }
 
+// The slot of a part's value or tolerance column, 0 for R1.
+std::optional<std::size_t> PartSlot(RecordColumn column)
+{
+    switch (column) {
+    case R1:
+    case R1Tol:
+        return 0;
+    case R2:
+    case R2Tol:
+        return 1;
+    case R3:
+    case R3Tol:
+        return 2;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The acceptance window's edge on one side, in per cent of the target.
+double LimitPercent(const ResultRecord& record, bool high)
+{
+    return std::abs(DeviationPercent(high ? record.WindowHigh : record.WindowLow, record.Target));
+}
+
+double SideCloseness(double deviation, double limit)
+{
+    if (!std::isfinite(deviation) || !std::isfinite(limit))
+        return 1.0;
+    if (limit == 0.0)
+        return deviation == 0.0 ? 0.0 : 1.0;
+    return std::clamp(std::abs(deviation) / limit, 0.0, 1.0);
+}
+
 }  // namespace
 
-std::string ColumnHeading(RecordColumn column, RecordKind kind)
+std::string ColumnHeadingText(RecordColumn column, RecordKind kind)
 {
     const ColumnText& text = TextOf(column);
     std::string heading(text.Heading);
@@ -70,14 +106,12 @@ std::string ColumnHeading(RecordColumn column, RecordKind kind)
 std::string ColumnFullHeading(RecordColumn column, RecordKind kind)
 {
     const ColumnText& text = TextOf(column);
-    return text.FullHeading.empty() ? ColumnHeading(column, kind) : std::string(text.FullHeading);
+    return text.FullHeading.empty() ? ColumnHeadingText(column, kind) : std::string(text.FullHeading);
 }
-
-std::string_view ColumnMeaning(RecordColumn column) { return TextOf(column).Meaning; }
 
 std::string ColumnToolTipText(RecordColumn column, RecordKind kind)
 {
-    return ColumnFullHeading(column, kind) + ": " + std::string(ColumnMeaning(column));
+    return ColumnFullHeading(column, kind) + ": " + std::string(TextOf(column).Meaning);
 }
 
 int ColumnDecimals(RecordColumn column, RecordKind kind)
@@ -92,16 +126,60 @@ std::string_view ColumnUnit(RecordColumn column, RecordKind kind)
     return text.Figure ? DescriptionOf(kind).Figure.Unit : text.Unit;
 }
 
-std::string CellDisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators,
-                            bool grouped)
+namespace {
+
+std::string FormatCell(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators, char directive)
 {
-    if (column == RecordColumn::Arrangement)
+    if (column == Arrangement)
         return std::string(ArrangementCaption(record.Arrangement));
     const double number = ColumnNumber(record, column);
     if (!std::isfinite(number))
         return {};
-    const std::string format = "%1." + std::to_string(ColumnDecimals(column, record.Kind)) + (grouped ? 'n' : 'f');
+    const std::string format = "%1." + std::to_string(ColumnDecimals(column, record.Kind)) + directive;
     return FormatLine(format, {number}, separators);
+}
+
+}  // namespace
+
+std::string DisplayCellText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
+{
+    return FormatCell(record, column, separators, 'n');
+}
+
+std::string CopyCellText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
+{
+    return FormatCell(record, column, separators, 'f');
+}
+
+std::string PartRangeToolTip(const ResultRecord& record, RecordColumn column, RangeNames names)
+{
+    const auto slot = PartSlot(column);
+    if (!slot || static_cast<int>(*slot) >= record.PartCount)
+        return {};
+    if (record.PartRange[*slot] < 0)
+        return "Fixed value";
+    const std::string* name = PartRangeName(record, *slot, names);
+    if (name == nullptr)
+        return {};
+    if (name->empty())
+        return "Range: (no name)";
+    return "Range: " + *name;
+}
+
+std::optional<double> Closeness(const ResultRecord& record, RecordColumn column)
+{
+    const double low = SideCloseness(record.LowDeviation, LimitPercent(record, false));
+    const double high = SideCloseness(record.HighDeviation, LimitPercent(record, true));
+    switch (column) {
+    case LowDeviation:
+        return low;
+    case HighDeviation:
+        return high;
+    case WorstError:
+        return std::max(low, high);
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace zarvell

@@ -1,4 +1,4 @@
-#include "app/results/best_records.h"
+#include "records/best_records.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,7 +59,7 @@ BestRecords RankedSnapshot(std::span<const ResultRecord> records, std::size_t co
 BestRecords RankedInPlace(std::vector<ResultRecord> records)
 {
     std::vector<KeyedIndex> keys = RankKeys(records);
-    std::ranges::sort(keys, KeyBefore);
+    std::sort(keys.begin(), keys.end(), KeyBefore);
     Permute(records, keys);
     return std::make_shared<const std::vector<ResultRecord>>(std::move(records));
 }

@@ -1,10 +1,10 @@
-#include "library/numeric_field.h"
+#include "library/field_spec.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "library/number_format.h"
+#include "library/double_text.h"
 #include "library/number_text.h"
 #include "library/resistance_text.h"
 
@@ -12,28 +12,14 @@ namespace zarvell {
 
 const FieldSpec& FieldSpecOf(NumericRule rule)
 {
-    switch (rule) {
-    case NumericRule::Ratio:
-        return RatioField;
-    case NumericRule::Voltage:
-        return VoltageField;
-    case NumericRule::FixedTol:
-        return FixedTolField;
-    case NumericRule::NonNegative:
-        return NonNegativeField;
-    case NumericRule::NonNegativeFine:
-        return NonNegativeFineField;
-    case NumericRule::Plain:
-        break;
-    }
-    return PlainField;
+    return RuleSpecs[static_cast<std::size_t>(rule)];
 }
 
 double HeldValue(double x, const FieldSpec& spec)
 {
     const std::string text = TypedDigits(x, spec.Decimals);
     double held = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), held);
+    (void)ReadDouble(text.data(), text.data() + text.size(), held);
     return spec.HasRange() ? std::clamp(held, spec.MinValue, spec.MaxValue) : held;
 }
 

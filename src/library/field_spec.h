@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace zarvell {
@@ -12,6 +14,7 @@ struct FieldSpec {
     double MaxValue = 0.0;
 
     [[nodiscard]] bool HasRange() const { return MinValue != MaxValue; }
+    [[nodiscard]] bool operator==(const FieldSpec&) const = default;
 };
 
 inline constexpr FieldSpec PlainField{};
@@ -24,6 +27,11 @@ inline constexpr FieldSpec NonNegativeFineField{4, 0.0, 1e15};
 
 // Which of the field specs above a stored field follows.
 enum class NumericRule { Plain, Ratio, Voltage, FixedTol, NonNegative, NonNegativeFine };
+
+// The one table from rule to spec, indexed by the rule.
+inline constexpr std::array<FieldSpec, 6> RuleSpecs{PlainField,    RatioField,       VoltageField,
+                                                    FixedTolField, NonNegativeField, NonNegativeFineField};
+static_assert(RuleSpecs.size() == static_cast<std::size_t>(NumericRule::NonNegativeFine) + 1);
 
 [[nodiscard]] const FieldSpec& FieldSpecOf(NumericRule rule);
 

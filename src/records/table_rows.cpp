@@ -1,0 +1,76 @@
+#include "records/table_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "records/equivalence.h"
+#include "records/record_cells.h"
+
+namespace zarvell {
+namespace {
+
+// Sorts by one column's numbers, those without a figure last either way.
+bool NumberBefore(double a, double b, bool descending)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return !std::isnan(a) && std::isnan(b);
+    return descending ? a > b : a < b;
+}
+
+// The records kept, best first; without equivalent orderings, only the first of each
+// choice the search found among them.
+std::vector<std::uint32_t> ShownRecords(std::span<const ResultRecord> kept, bool hideEquivalents)
+{
+    std::vector<std::uint32_t> shown(kept.size());
+    std::iota(shown.begin(), shown.end(), 0u);
+    if (!hideEquivalents)
+        return shown;
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return kept[a].SearchOrder < kept[b].SearchOrder; });
+    UniqueFilter firstFound;
+    std::erase_if(shown, [&](std::uint32_t index) { return !firstFound.Passes(kept[index]); });
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+void AppendLine(std::string& text, const std::vector<std::string>& cells)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        text += (i == 0 ? "" : "\t") + cells[i];
+    text += '\n';
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept, std::optional<RecordColumn> sortBy,
+                                            bool descending, bool hideEquivalents)
+{
+    std::vector<std::uint32_t> rows = ShownRecords(kept, hideEquivalents);
+    if (!sortBy || *sortBy == RecordColumn::Arrangement)
+        return rows;
+    const RecordColumn column = *sortBy;
+    std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return NumberBefore(ColumnNumber(kept[a], column), ColumnNumber(kept[b], column), descending);
+    });
+    return rows;
+}
+
+std::string TabSeparatedRows(std::span<const RecordColumn> columns, RecordKind kind,
+                             std::span<const ResultRecord* const> rows, const NumberSeparators& separators)
+{
+    std::string text;
+    std::vector<std::string> cells;
+    for (const RecordColumn column : columns)
+        cells.push_back(ColumnHeadingText(column, kind));
+    AppendLine(text, cells);
+    for (const ResultRecord* row : rows) {
+        cells.clear();
+        for (const RecordColumn column : columns)
+            cells.push_back(CopyCellText(*row, column, separators));
+        AppendLine(text, cells);
+    }
+    return text;
+}
+
+}  // namespace zarvell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "library/number_format.h"
+#include "records/record_columns.h"
+
+// The rows of a results table over the records a search kept, best first: which of them it
+// shows, in what order, and as text to paste elsewhere.
+namespace zarvell {
+
+// Indexes into kept of the rows shown, in the order shown. Without equivalent orderings
+// only the first of each choice the search found among them is shown. Sorted by a column,
+// by its numbers, stably (rows equal there stay best first), those without a figure last
+// either way; with no column, or one without numbers (the arrangement), best first.
+[[nodiscard]] std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept,
+                                                          std::optional<RecordColumn> sortBy, bool descending,
+                                                          bool hideEquivalents);
+
+// The rows given as tab-separated text with a heading line, each line ended by '\n': the
+// columns' headings, then the cells as CopyCellText writes them.
+[[nodiscard]] std::string TabSeparatedRows(std::span<const RecordColumn> columns, RecordKind kind,
+                                           std::span<const ResultRecord* const> rows,
+                                           const NumberSeparators& separators);
+
+}  // namespace zarvell
