@@ -15,6 +15,20 @@ cmake_path(REPLACE_EXTENSION MODULE LAST_ONLY .wasm OUTPUT_VARIABLE wasm)
 file(COPY ${MODULE} ${wasm} DESTINATION ${SITE_DIR})
 file(COPY_FILE ${ICON} ${SITE_DIR}/icon.svg)
 
+# Everything the page loads before its first result is asked for at once, not script by
+# script as each import is met: the scripts, the module and its WebAssembly.
+file(GLOB scripts RELATIVE ${SITE_DIR} ${SITE_DIR}/js/*.js ${SITE_DIR}/*.mjs)
+list(SORT scripts)
+set(preloads "")
+foreach(script IN LISTS scripts)
+  string(APPEND preloads "<link rel=\"modulepreload\" href=\"${script}\">\n")
+endforeach()
+cmake_path(GET wasm FILENAME wasmName)
+string(APPEND preloads "<link rel=\"preload\" href=\"${wasmName}\" as=\"fetch\" type=\"application/wasm\" crossorigin>")
+file(READ ${SITE_DIR}/index.html page)
+string(REPLACE "<!-- @PRELOADS@ -->" "${preloads}" page "${page}")
+file(WRITE ${SITE_DIR}/index.html "${page}")
+
 file(GLOB_RECURSE siteFiles RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(SORT siteFiles)
 set(fingerprints "")

@@ -1,9 +1,7 @@
 // The page's own instance of the WebAssembly core. Everything the page shows that is
 // worked out (numbers, texts, orders, checks) comes from here; the page only places it.
-// The compiled module is kept, so that every search worker starts from it at once.
 import createZarvell from '../zarvell_web.mjs';
-
-const WasmFile = new URL('../zarvell_web.wasm', import.meta.url);
+import { instantiateFrom } from './compiled_core.js';
 
 export class CoreError extends Error {
   constructor(message, line = null) {
@@ -27,23 +25,14 @@ function textOrError(text) {
   return text;
 }
 
-export function instantiateFrom(wasmModule) {
-  return {
-    instantiateWasm(imports, done) {
-      WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule));
-      return {};
-    },
-  };
-}
-
 export class Core {
   constructor(z, wasmModule) {
     this.z = z;
     this.wasmModule = wasmModule;
   }
 
-  static async load() {
-    const wasmModule = await WebAssembly.compileStreaming(fetch(WasmFile));
+  static async load(compiling) {
+    const wasmModule = await compiling;
     return new Core(await createZarvell(instantiateFrom(wasmModule)), wasmModule);
   }
 

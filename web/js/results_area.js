@@ -102,7 +102,7 @@ export class ResultsArea {
     const records = this.finalRecords;
     this.finalRecords = null;
     if (outcome.columns !== this.columnsKind) this.newTable(outcome.columns, outcome.rangeNames);
-    if (records) this.table.load(records);
+    if (records) this.table.load(records, true);
   }
 
   // A cancelled search keeps its lines and says so in a last line, as the window does.

@@ -3,6 +3,7 @@
 // Clicking a heading sorts by it (again: the other way), Best first ranks again; rows are
 // selected with the mouse or the keyboard and copied as the core writes them.
 const Overscan = 8;
+const FitRows = 100;
 
 function closenessColour(closeness) {
   const hue = (1 - Math.min(1, Math.max(0, closeness))) * 120;
@@ -22,6 +23,7 @@ export class ResultsTable extends EventTarget {
     this.rowHeight = 0;
     this.sort = { column: 'best', descending: false };
     this.selection = null;
+    this.pool = [];
     this.hideEquivalent = false;
     this.frame = 0;
     this.topSpacer = document.createElement('tr');
@@ -37,22 +39,32 @@ export class ResultsTable extends EventTarget {
   use(table) {
     this.table?.delete();
     this.table = table;
-    this.columns = table ? JSON.parse(table.columns()) : [];
+    this.count = 0;
+    this.told = null;
     this.selection = null;
-    this.buildHead();
+    this.pool = [];
+    this.columnsText = null;
+    this.updateColumns();
     this.reload();
+  }
+
+  // The core's columns, which grow by the power columns once the records carry powers.
+  updateColumns() {
+    const text = this.table ? this.table.columns() : '[]';
+    if (text === this.columnsText) return false;
+    this.columnsText = text;
+    this.columns = JSON.parse(text);
+    this.pool = [];
+    this.fitted = false;
+    this.buildHead();
+    return true;
   }
 
   buildHead() {
     this.colgroup.replaceChildren();
     this.headRow.replaceChildren();
-    let width = 0;
     for (const column of this.columns) {
-      const col = document.createElement('col');
-      const chars = Math.max(7, Math.min(13, Math.ceil(column.heading.length * 0.6) + 3));
-      col.style.width = `${chars}ch`;
-      width += chars;
-      this.colgroup.append(col);
+      this.colgroup.append(document.createElement('col'));
       const th = document.createElement('th');
       th.scope = 'col';
       th.dataset.column = column.name;
@@ -64,8 +76,22 @@ export class ResultsTable extends EventTarget {
       th.append(button);
       this.headRow.append(th);
     }
-    this.container.querySelector('table').style.width = `${width}ch`;
+    this.fitColumns();
     this.markSort();
+  }
+
+  // Each column as wide as its longest cell among the first rows, or its heading's longest
+  // word; headings wrap. Fitted when rows first arrive and again for the final records, so
+  // the columns do not jump while a search runs.
+  fitColumns() {
+    const rows = Math.min(this.count, FitRows);
+    const widths = this.columns.map((column) => Math.max(...column.heading.split(/\s+/).map((word) => word.length)) + 2);
+    for (let index = 0; index < rows; index += 1) {
+      JSON.parse(this.table.row(index)).forEach((text, n) => { widths[n] = Math.max(widths[n], text.length + 2); });
+    }
+    [...this.colgroup.children].forEach((col, n) => { col.style.width = `${widths[n]}ch`; });
+    this.container.querySelector('table').style.width = `${widths.reduce((sum, width) => sum + width, 0)}ch`;
+    this.fitted = rows > 0;
   }
 
   // The rows changed under the view: the search's snapshot, a sort, the hiding.
@@ -77,15 +103,27 @@ export class ResultsTable extends EventTarget {
     this.render();
   }
 
-  load(bytes) {
+  load(bytes, final = false) {
     if (!this.table) return;
     this.check(this.table.load(bytes));
+    this.updateColumns();
     this.reload();
+    if (final || !this.fitted) {
+      this.fitColumns();
+      this.render();
+    }
   }
 
+  // The core's table keeps its order and hiding across loads: it is told only of a change,
+  // since each one ranks all its rows again.
   applyOrder() {
-    this.table.hideEquivalent(this.hideEquivalent);
-    this.check(this.table.sortBy(this.sort.column, this.sort.descending));
+    const wanted = { hide: this.hideEquivalent, ...this.sort };
+    const told = this.told ?? { hide: false, column: 'best', descending: false };
+    if (wanted.hide !== told.hide) this.table.hideEquivalent(wanted.hide);
+    if (wanted.column !== told.column || wanted.descending !== told.descending) {
+      this.check(this.table.sortBy(wanted.column, wanted.descending));
+    }
+    this.told = wanted;
   }
 
   // The core's table answers a failure with {"error": ...}; it is told, never swallowed.
@@ -146,34 +184,37 @@ export class ResultsTable extends EventTarget {
     if (this.container.offsetParent === null) return;
     const [first, end] = this.visibleRange();
     const height = this.rowHeight || 22;
-    const rows = [];
-    for (let index = first; index < end; index += 1) rows.push(this.rowElement(index));
+    while (this.pool.length < end - first) this.pool.push(document.createElement('tr'));
+    const rows = this.pool.slice(0, Math.max(0, end - first));
+    rows.forEach((tr, k) => this.fillRow(tr, first + k));
     this.topSpacer.style.height = `${first * height}px`;
     this.bottomSpacer.style.height = `${(this.count - end) * height}px`;
-    this.body.replaceChildren(this.topSpacer, ...rows, this.bottomSpacer);
+    const shown = this.body.childElementCount === rows.length + 2 && rows.every((tr) => tr.parentNode === this.body);
+    if (!shown) this.body.replaceChildren(this.topSpacer, ...rows, this.bottomSpacer);
     if (this.rowHeight === 0 && rows.length > 0) {
       this.measureRow();
       if (this.rowHeight > 0) this.render();
     }
   }
 
-  rowElement(index) {
+  // The rows in sight are kept and filled anew as the view scrolls, so that a row being
+  // clicked is still there when the click ends.
+  fillRow(tr, index) {
     const cells = JSON.parse(this.table.row(index));
     const closeness = JSON.parse(this.table.closeness(index)) ?? [];
-    const tr = document.createElement('tr');
     tr.dataset.index = String(index);
     tr.setAttribute('aria-rowindex', String(index + 2));
-    if (this.isSelected(index)) {
-      tr.setAttribute('aria-selected', 'true');
-      if (index === this.selection.focus) tr.id = 'table-focus-row';
-    }
+    const selected = this.isSelected(index);
+    if (selected) tr.setAttribute('aria-selected', 'true');
+    else tr.removeAttribute('aria-selected');
+    tr.id = selected && index === this.selection.focus ? 'table-focus-row' : '';
+    while (tr.cells.length < cells.length) tr.append(document.createElement('td'));
     cells.forEach((text, n) => {
-      const td = document.createElement('td');
-      td.textContent = text;
-      if (closeness[n] !== null && closeness[n] !== undefined) td.style.backgroundColor = closenessColour(closeness[n]);
-      tr.append(td);
+      const td = tr.cells[n];
+      if (td.textContent !== text) td.textContent = text;
+      const tint = closeness[n] === null || closeness[n] === undefined ? '' : closenessColour(closeness[n]);
+      td.style.backgroundColor = tint;
     });
-    return tr;
   }
 
   isSelected(index) {

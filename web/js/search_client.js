@@ -4,8 +4,10 @@
 const WorkerUrl = new URL('./search_worker.js', import.meta.url);
 
 export class SearchClient {
-  constructor(wasmModule) {
-    this.wasmModule = wasmModule;
+  // compiling: the promise of the compiled module; the first worker starts loading its
+  // scripts at once, while the module still compiles.
+  constructor(compiling) {
+    this.compiled = compiling;
     this.handlers = null;
     this.spawn();
   }
@@ -21,7 +23,13 @@ export class SearchClient {
       return;
     }
     this.handlers = handlers;
-    this.worker.postMessage({ type: 'run', calculator, state: JSON.stringify(state), list });
+    this.post({ type: 'run', calculator, state: JSON.stringify(state), list });
+  }
+
+  // Messages reach the worker in order, each once the module is compiled.
+  post(message) {
+    const { worker } = this;
+    this.compiled.then(() => worker.postMessage(message));
   }
 
   cancel() {
@@ -40,7 +48,8 @@ export class SearchClient {
       if (this.running) this.receive({ type: 'failed', message });
       else this.fault = message;
     };
-    this.worker.postMessage({ type: 'start', wasmModule: this.wasmModule });
+    const { worker } = this;
+    this.compiled.then((wasmModule) => worker.postMessage({ type: 'start', wasmModule }));
   }
 
   receive(message) {

@@ -1,7 +1,7 @@
 // Runs one search on the worker's thread and hands its stream to the page. The page ends a
 // search by ending the worker, so nothing here needs to listen for a cancel.
 import createZarvell from '../zarvell_web.mjs';
-import { instantiateFrom } from './core.js';
+import { instantiateFrom } from './compiled_core.js';
 
 // Lines are handed on in batches of about this many characters, or sooner with the
 // progress that comes every tenth of a second, so the page stays a few messages behind.
