@@ -16,8 +16,8 @@ namespace {
 
 const nlohmann::json& Description()
 {
-    static const nlohmann::json description = nlohmann::json::parse(DescriptionJson());
-    return description;
+    static const nlohmann::json Parsed = nlohmann::json::parse(DescriptionJson());
+    return Parsed;
 }
 
 std::vector<std::string> SplitAtCommas(const std::string& line)
