@@ -1,5 +1,6 @@
 // The WebAssembly search under node against zarvell-cli's on one thread (ZARVELL_THREADS=1),
-// best of three each: what the page's Web Worker does (the text, at most 100,000 lines, and
+// best of three each, in processor seconds (user and system; /usr/bin/time measures
+// zarvell-cli's), so that other work on a shared machine counts little: what the page's Web Worker does (the text, at most 100,000 lines, and
 // the best 100,000 records) against zarvell-cli ranking the same search (--best 100000
 // --format csv) and streaming its text. The web search's best records, written as CSV by
 // its results table, must be zarvell-cli's bytes.
@@ -33,38 +34,48 @@ const cases = [
   { name: 'value 3R P 1 kohm 1%', list: 'builtin', calculator: 'value', query: 'value=1000&tol=1&arrangement=3RP' },
 ];
 
-const seconds = (start) => Number(process.hrtime.bigint() - start) / 1e9;
+// The processor seconds the node process spent since `start` (process.cpuUsage()).
+const cpuSeconds = (start) => {
+  const used = process.cpuUsage(start);
+  return (used.user + used.system) / 1e6;
+};
 
+// /usr/bin/time counts in hundredths: below a tenth of a second no ratio is told.
+const ratio = (web, cli) => (cli >= 0.1 ? `${(web / cli).toFixed(2)}x` : '-');
+
+// The best of `runs` runs of run, which returns { seconds, value }.
 function bestOf(runs, run) {
-  let best = Infinity;
-  let last;
+  let best = { seconds: Infinity };
   for (let i = 0; i < runs; ++i) {
-    const start = process.hrtime.bigint();
-    last = run();
-    best = Math.min(best, seconds(start));
+    const result = run();
+    if (result.seconds < best.seconds) best = result;
   }
-  return { seconds: best, last };
+  return best;
 }
 
-// zarvell-cli on one thread; its output as text, or, when discarded, to /dev/null (the
-// text of the largest searches is more than a JavaScript string holds).
+// zarvell-cli on one thread, timed by /usr/bin/time; its output as text, or, when
+// discarded, to /dev/null (the text of the largest searches is more than a JavaScript
+// string holds).
 function runCli(args, { discard = false } = {}) {
+  const timing = path.join(work, 'time');
   const nowhere = discard ? fs.openSync('/dev/null', 'w') : undefined;
   try {
-    const run = spawnSync(cliPath, args, {
+    const run = spawnSync('/usr/bin/time', ['-f', '%U %S', '-o', timing, cliPath, ...args], {
       encoding: 'utf8',
       maxBuffer: 1 << 29,
       stdio: ['ignore', discard ? nowhere : 'pipe', 'pipe'],
       env: { ...process.env, LC_ALL: 'C', ZARVELL_THREADS: '1' },
     });
     if (run.status !== 0) throw new Error(`zarvell-cli ${args.join(' ')}: ${run.stderr}`);
-    return run.stdout;
+    const [user, system] = fs.readFileSync(timing, 'utf8').trim().split('\n').at(-1).split(' ').map(Number);
+    return { seconds: user + system, value: run.stdout };
   } finally {
     if (discard) fs.closeSync(nowhere);
   }
 }
 
 function webSearch(calculator, state, list) {
+  const start = process.cpuUsage();
   let lines = 0;
   let records = null;
   let done = null;
@@ -73,24 +84,23 @@ function webSearch(calculator, state, list) {
     records: (bytes) => { records = bytes; },
     done: (json) => { done = JSON.parse(json); },
   });
-  return { lines, records, done };
+  return { seconds: cpuSeconds(start), value: { lines, records, done } };
 }
 
-
-console.log('case'.padEnd(34) + ['found', 'web s', 'cli 1t s', 'ratio', 'cli text s', 'same CSV'].map((h) => h.padStart(12)).join(' '));
+console.log('case'.padEnd(34) + ['found', 'web cpu s', 'cli 1t cpu s', 'ratio', 'text cpu s', 'same CSV'].map((h) => h.padStart(12)).join(' '));
 for (const c of cases) {
   const state = { ...JSON.parse(Z.defaultState()), ...JSON.parse(Z.stateFromLink(c.calculator, c.query)).state };
   const args = [c.calculator, ...c.query.split('&').map((part) => `--${part}`), '--list', listFiles[c.list]];
   const web = bestOf(3, () => webSearch(c.calculator, state, lists[c.list]));
   const ranked = bestOf(3, () => runCli([...args, '--best', '100000', '--format', 'csv']));
   const text = bestOf(3, () => runCli(args, { discard: true }));
-  const table = new Z.ResultTable(c.calculator, web.last.done.columns, JSON.stringify(web.last.done.rangeNames));
-  table.load(web.last.records);
-  const same = table.csv() === ranked.last ? 'yes' : 'NO';
+  const table = new Z.ResultTable(c.calculator, web.value.done.columns, JSON.stringify(web.value.done.rangeNames));
+  table.load(web.value.records);
+  const same = table.csv() === ranked.value ? 'yes' : 'NO';
   console.log(
     `${c.name}, ${c.list}`.padEnd(34) +
-      [web.last.done.found, web.seconds.toFixed(3), ranked.seconds.toFixed(3),
-       `${(web.seconds / ranked.seconds).toFixed(2)}x`, text.seconds.toFixed(3), same]
+      [web.value.done.found, web.seconds.toFixed(3), ranked.seconds.toFixed(3),
+       ratio(web.seconds, ranked.seconds), text.seconds.toFixed(3), same]
         .map((v) => String(v).padStart(12)).join(' '),
   );
 }

@@ -160,24 +160,20 @@ std::span<const std::uint32_t> PrunedWalk::Picks(SearchSlots& slots, const SlotI
     return picks;
 }
 
-// A combination that fails leaves no part of its line behind, as in the literal search.
-void PrunedWalk::Judge(SearchSlots& slots, std::span<const std::uint32_t> picks, ChunkLines& out,
-                        bool records) const
+// lineStart is where the line of the combination being judged begins, for Walk to cut a
+// failing combination's part of a line away.
+void PrunedWalk::Judge(SearchSlots& slots, std::span<const std::uint32_t> picks, ChunkLines& out, bool records,
+                        std::size_t& lineStart) const
 {
     ResultRecord record;
     for (const std::uint32_t entry : picks) {
         slots[plan_.Pruned].Candidate = entries_[entry];
-        const std::size_t before = out.Text.size();
-        try {
-            if (!problem_.Evaluate(slots, out.Text, records ? &record : nullptr))
-                continue;
-            out.Text += '\n';
-            if (records)
-                out.Records.push_back(record);
-        } catch (...) {
-            out.Text.resize(before);
-            throw;
-        }
+        lineStart = out.Text.size();
+        if (!problem_.Evaluate(slots, out.Text, records ? &record : nullptr))
+            continue;
+        out.Text += '\n';
+        if (records)
+            out.Records.push_back(record);
     }
     slots[plan_.Pruned].Candidate = placeholder_;
 }
@@ -191,9 +187,18 @@ void PrunedWalk::Walk(std::uint64_t first, std::uint64_t last, std::size_t partB
     GroupSweep sweep{outerCount_, {}};
     out.Text.reserve(partBytes + partBytes / 8);
     AssignOuter(first, slots, index);
-    for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.StopRequested();
-         out.Next = std::min(last, NextOuter(out.Next, slots, index)))
-        Judge(slots, Picks(slots, index, sweep, out.Next, picks), out, records);
+    // A combination that fails leaves no part of its line behind, as in the literal search.
+    // One handler for the whole run, not one per combination: WebAssembly built with
+    // emscripten's exceptions pays for every call made inside a handler's reach.
+    std::size_t lineStart = out.Text.size();
+    try {
+        for (out.Next = first; out.Next < last && out.Text.size() < partBytes && !stop.StopRequested();
+             out.Next = std::min(last, NextOuter(out.Next, slots, index)))
+            Judge(slots, Picks(slots, index, sweep, out.Next, picks), out, records, lineStart);
+    } catch (...) {
+        out.Text.resize(lineStart);
+        throw;
+    }
 }
 
 }  // namespace zarvell

@@ -58,7 +58,8 @@ private:
     [[nodiscard]] bool OuterHoldsOdd(const SlotIndex& index) const;
     [[nodiscard]] std::span<const std::uint32_t> Picks(SearchSlots& slots, const SlotIndex& index, GroupSweep& sweep,
                                                        std::uint64_t outer, std::vector<std::uint32_t>& picks) const;
-    void Judge(SearchSlots& slots, std::span<const std::uint32_t> picks, ChunkLines& out, bool records) const;
+    void Judge(SearchSlots& slots, std::span<const std::uint32_t> picks, ChunkLines& out, bool records,
+               std::size_t& lineStart) const;
 
     const SearchProblem& problem_;
     std::span<const TResistor> entries_;
