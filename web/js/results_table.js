@@ -108,9 +108,12 @@ export class ResultsTable extends EventTarget {
     this.check(this.table.load(bytes));
     this.updateColumns();
     this.reload();
+    // Fitted a frame later, apart from the load, which is long enough on its own.
     if (final || !this.fitted) {
-      this.fitColumns();
-      this.render();
+      requestAnimationFrame(() => {
+        this.fitColumns();
+        this.render();
+      });
     }
   }
 
