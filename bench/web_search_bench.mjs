@@ -46,14 +46,22 @@ function bestOf(runs, run) {
   return { seconds: best, last };
 }
 
-function runCli(args) {
-  const run = spawnSync(cliPath, args, {
-    encoding: 'utf8',
-    maxBuffer: 1 << 30,
-    env: { ...process.env, LC_ALL: 'C', ZARVELL_THREADS: '1' },
-  });
-  if (run.status !== 0) throw new Error(`zarvell-cli ${args.join(' ')}: ${run.stderr}`);
-  return run.stdout;
+// zarvell-cli on one thread; its output as text, or, when discarded, to /dev/null (the
+// text of the largest searches is more than a JavaScript string holds).
+function runCli(args, { discard = false } = {}) {
+  const nowhere = discard ? fs.openSync('/dev/null', 'w') : undefined;
+  try {
+    const run = spawnSync(cliPath, args, {
+      encoding: 'utf8',
+      maxBuffer: 1 << 29,
+      stdio: ['ignore', discard ? nowhere : 'pipe', 'pipe'],
+      env: { ...process.env, LC_ALL: 'C', ZARVELL_THREADS: '1' },
+    });
+    if (run.status !== 0) throw new Error(`zarvell-cli ${args.join(' ')}: ${run.stderr}`);
+    return run.stdout;
+  } finally {
+    if (discard) fs.closeSync(nowhere);
+  }
 }
 
 function webSearch(calculator, state, list) {
@@ -75,7 +83,7 @@ for (const c of cases) {
   const args = [c.calculator, ...c.query.split('&').map((part) => `--${part}`), '--list', listFiles[c.list]];
   const web = bestOf(3, () => webSearch(c.calculator, state, lists[c.list]));
   const ranked = bestOf(3, () => runCli([...args, '--best', '100000', '--format', 'csv']));
-  const text = bestOf(3, () => runCli(args));
+  const text = bestOf(3, () => runCli(args, { discard: true }));
   const table = new Z.ResultTable(c.calculator, web.last.done.columns, JSON.stringify(web.last.done.rangeNames));
   table.load(web.last.records);
   const same = table.csv() === ranked.last ? 'yes' : 'NO';

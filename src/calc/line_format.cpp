@@ -8,44 +8,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "library/bit_cast.h"
+#include "library/scaled_magnitude.h"
 
 namespace zarvell {
 namespace {
-
-__extension__ using Uint128 = unsigned __int128;
-
-constexpr std::array<std::uint64_t, 10> PowersOfTen = {1,      10,      100,      1000,      10000,
-                                                       100000, 1000000, 10000000, 100000000, 1000000000};
-constexpr int MaxExactDecimals = 9;
-
-// |x| × 10^decimals rounded to an integer, an exact tie away from zero, when that is
-// below 2^63. A double is m × 2^e with an integer m below 2^53, so m × 10^decimals is an
-// exact integer and the rounding is exact too. FixedDigits decides ties from thirty more
-// digits; the two could only differ for |x| below 2^-46, where both give 0.
-std::optional<std::uint64_t> ExactScaledMagnitude(double x, int decimals)
-{
-    const std::uint64_t bits = BitCast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
-    const auto field = static_cast<int>(bits >> 52);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t mantissa = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-    const int exponent = (field == 0 ? 1 : field) - 1075;
-    const Uint128 scaled = static_cast<Uint128>(mantissa) * PowersOfTen[static_cast<std::size_t>(decimals)];
-    if (exponent >= 0) {
-        if (exponent >= 63 || (scaled >> (63 - exponent)) != 0)
-            return std::nullopt;
-        return static_cast<std::uint64_t>(scaled << exponent);
-    }
-    const int shift = -exponent;
-    if (shift >= 100)
-        return 0;
-    const Uint128 quotient = scaled >> shift;
-    const Uint128 remainder = scaled - (quotient << shift);
-    const Uint128 rounded = quotient + (remainder >= (Uint128{1} << (shift - 1)) ? 1 : 0);
-    if ((rounded >> 63) != 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(rounded);
-}
 
 // Below QuickLimit the product |x| × 10^decimals in doubles is off by less than 2^-13,
 // so, unless its fraction lies within QuickMargin of one half, it rounds the same way as

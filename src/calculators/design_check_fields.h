@@ -58,11 +58,11 @@ namespace stored {
 template <auto Tab, std::size_t Row>
 constexpr StoredProperty DesignCheckControl(std::string_view prefix)
 {
-    constexpr const DesignCheckRow& row = SharedDesignChecks[Row];
+    constexpr const DesignCheckRow& Check = SharedDesignChecks[Row];
     StoredProperty property = CheckField(
-        prefix, row.Rule, [](StoredInputs& in) -> double& { return SharedDesignChecks[Row].Figure((in.*Tab).Checks); },
-        row.Unset);
-    property.ComponentTail = row.KeyTail;
+        prefix, Check.Rule, [](StoredInputs& in) -> double& { return SharedDesignChecks[Row].Figure((in.*Tab).Checks); },
+        Check.Unset);
+    property.ComponentTail = Check.KeyTail;
     return property;
 }
 

@@ -587,8 +587,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
 
 const std::string& CliUsage()
 {
-    static const std::string usage = CalculatorUsage() + std::string(UsageTail) + ChecksUsage() + std::string(ChecksHelp);
-    return usage;
+    static const std::string Usage = CalculatorUsage() + std::string(UsageTail) + ChecksUsage() + std::string(ChecksHelp);
+    return Usage;
 }
 
 std::vector<CliCommandWords> CliWords()

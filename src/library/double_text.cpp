@@ -1,5 +1,7 @@
 #include "library/double_text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -10,46 +12,34 @@ namespace zarvell {
 namespace {
 
 // A finite double's shortest digits: the value is 0.Digits times ten to the Point, with
-// no zero at either end of Digits; zero has no digits.
+// no zero at either end of Digits; zero has no digits. Seventeen digits at most.
 struct ShortestDigits {
     bool Negative = false;
-    std::string Digits;
+    std::array<char, 20> Buffer{};
+    std::size_t Count = 0;
     int Point = 0;
+
+    [[nodiscard]] std::string_view Digits() const { return {Buffer.data(), Count}; }
 };
 
-// fmt's default form for a double is its shortest round-trip digits, written plain or
-// with an exponent ("1.5e-07"); the form is read back into digits and a point.
+// The shortest digits from fmt's Dragonbox, which fmt's own "{}" writes a double with. Its
+// to_decimal is fmt's internal function, the same in every build of Debian 12's fmt 9.1;
+// calling it directly spares writing and reading back text for every number of a CSV file.
 ShortestDigits DigitsOf(double x)
 {
-    const std::string text = fmt::format("{}", x);
-    std::string_view rest = text;
     ShortestDigits result;
-    result.Negative = rest.front() == '-';
-    if (result.Negative)
-        rest.remove_prefix(1);
-    const std::size_t e = rest.find('e');
-    int exponent = 0;
-    if (e != std::string_view::npos) {
-        const std::string_view power = rest.substr(e + 1);
-        std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
-        rest = rest.substr(0, e);
-    }
-    const std::size_t point = rest.find('.');
-    const std::size_t integerDigits = point == std::string_view::npos ? rest.size() : point;
-    for (const char c : rest)
-        if (c != '.')
-            result.Digits += c;
-    result.Point = static_cast<int>(integerDigits) + exponent;
-    const std::size_t leading = result.Digits.find_first_not_of('0');
-    if (leading == std::string::npos)
-        return {result.Negative, "", 0};
-    result.Digits.erase(0, leading);
-    result.Point -= static_cast<int>(leading);
-    result.Digits.erase(result.Digits.find_last_not_of('0') + 1);
+    result.Negative = std::signbit(x);
+    if (x == 0.0)
+        return result;
+    const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(x));
+    const char* end = std::to_chars(result.Buffer.data(), result.Buffer.data() + result.Buffer.size(),
+                                    decimal.significand).ptr;
+    result.Count = static_cast<std::size_t>(end - result.Buffer.data());
+    result.Point = static_cast<int>(result.Count) + decimal.exponent;
+    while (result.Count > 1 && result.Buffer[result.Count - 1] == '0')
+        --result.Count;
     return result;
 }
-
-std::string Sign(const ShortestDigits& number) { return number.Negative ? "-" : ""; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -76,17 +66,24 @@ std::string ShortestFixedText(double x)
     if (!std::isfinite(x))
         return fmt::format("{}", x);
     const ShortestDigits number = DigitsOf(x);
-    if (number.Digits.empty())
-        return Sign(number) + "0";
-    const auto digits = static_cast<int>(number.Digits.size());
-    if (number.Point <= 0)
-        return Sign(number) + "0." + std::string(static_cast<std::size_t>(-number.Point), '0') + number.Digits;
+    const std::string_view digits = number.Digits();
+    const auto count = static_cast<int>(digits.size());
     // A whole number is written with all its digits, exactly, as std::to_chars writes it:
     // beyond 2^53 they differ from the shortest digits padded with zeros.
-    if (number.Point >= digits)
+    if (count > 0 && number.Point >= count)
         return FixedText(x, 0);
+    std::string text = number.Negative ? "-" : "";
+    if (count == 0)
+        return text += '0';
+    if (number.Point <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-number.Point), '0');
+        return text += digits;
+    }
     const auto point = static_cast<std::size_t>(number.Point);
-    return Sign(number) + number.Digits.substr(0, point) + "." + number.Digits.substr(point);
+    text += digits.substr(0, point);
+    text += '.';
+    return text += digits.substr(point);
 }
 
 std::string ShortestScientificText(double x)
@@ -94,13 +91,21 @@ std::string ShortestScientificText(double x)
     if (!std::isfinite(x))
         return fmt::format("{}", x);
     const ShortestDigits number = DigitsOf(x);
-    if (number.Digits.empty())
-        return Sign(number) + "0e+00";
+    const std::string_view digits = number.Digits();
+    std::string text = number.Negative ? "-" : "";
+    if (digits.empty())
+        return text += "0e+00";
+    text += digits.front();
+    if (digits.size() > 1) {
+        text += '.';
+        text += digits.substr(1);
+    }
     const int exponent = number.Point - 1;
-    std::string text = Sign(number) + number.Digits.substr(0, 1);
-    if (number.Digits.size() > 1)
-        text += "." + number.Digits.substr(1);
-    return text + fmt::format("e{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    const int size = std::abs(exponent);
+    text += exponent < 0 ? "e-" : "e+";
+    if (size < 10)
+        text += '0';
+    return text += std::to_string(size);
 }
 
 std::string FixedText(double x, int precision) { return fmt::format("{:.{}f}", x, precision); }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "library/double_text.h"
+#include "library/scaled_magnitude.h"
 
 namespace zarvell {
 namespace {
@@ -41,6 +42,19 @@ std::string RoundedDigits(std::string text, int decimals)
         IncrementDigits(text);
     const bool zero = text.find_first_not_of("0.") == std::string::npos;
     return negative && !zero ? "-" + text : text;
+}
+
+// A magnitude scaled by 10^decimals as plain digits with the point put back; zero carries
+// no minus sign.
+std::string ScaledDigits(std::uint64_t scaled, int decimals, bool negative)
+{
+    std::string digits = std::to_string(scaled);
+    const auto width = static_cast<std::size_t>(decimals) + 1;
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return negative && scaled != 0 ? "-" + digits : digits;
 }
 
 std::size_t CodePoints(std::string_view text)
@@ -92,6 +106,9 @@ int ReadCount(std::string_view format, std::size_t& pos)
 
 std::string FixedDigits(double x, int decimals)
 {
+    if (decimals <= MaxExactDecimals)
+        if (const auto scaled = ExactScaledMagnitude(x, decimals))
+            return ScaledDigits(*scaled, decimals, std::signbit(x));
     // Thirty digits beyond the last one kept decide the rounding exactly: a double that is
     // not an exact tie lies much further than 1e-30 of a unit away from one.
     return RoundedDigits(FixedText(x, decimals + 30), decimals);

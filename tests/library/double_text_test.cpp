@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "library/double_text.h"
+#include "library/number_format.h"
 
 // The core writes and reads doubles through fmt and fast_float so that the WebAssembly
 // build gives the same bytes; natively the standard library's own conversions are at
@@ -26,8 +27,9 @@ std::string StdChars(double x, std::chars_format format)
 
 std::string StdChars(double x, std::chars_format format, int precision)
 {
-    char buffer[800];
+    char buffer[1500];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, format, precision);
+    EXPECT_EQ(result.ec, std::errc()) << x;
     return std::string(buffer, result.ptr);
 }
 
@@ -102,6 +104,46 @@ TEST(DoubleText, FixedDigitsAreThoseOfToChars)
         for (const int precision : {0, 1, 2, 3, 4, 6, 9, 30, 33, 36})
             ASSERT_EQ(FixedText(x, precision), StdChars(x, std::chars_format::fixed, precision)) << x << " " << precision;
     }
+}
+
+// x to `decimals` places as the standard library rounds it, but an exact tie away from
+// zero: its exact digits cut after the last one kept and that one raised by one.
+std::string RoundedAwayFromTies(double x, int decimals)
+{
+    const std::string exact = StdChars(x, std::chars_format::fixed, 1100);
+    const std::size_t dropped = exact.find('.') + 1 + static_cast<std::size_t>(decimals);
+    const bool tie = exact[dropped] == '5' && exact.find_first_not_of('0', dropped + 1) == std::string::npos;
+    std::string text = StdChars(x, std::chars_format::fixed, decimals);
+    if (tie) {
+        text = exact.substr(0, decimals == 0 ? dropped - 1 : dropped);
+        std::size_t at = text.size();
+        for (; at > 0 && (text[at - 1] == '9' || text[at - 1] == '.'); --at)
+            if (text[at - 1] == '9')
+                text[at - 1] = '0';
+        if (at == 0 || text[at - 1] == '-')
+            text.insert(at, 1, '1');
+        else
+            ++text[at - 1];
+    }
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
+        text.erase(0, 1);
+    return text;
+}
+
+TEST(DoubleText, FixedDigitsRoundExactlyWithTiesAwayFromZero)
+{
+    std::mt19937_64 random(60063);
+    std::vector<double> numbers = EverydayDoubles(20000);
+    for (int i = 0; i < 20000; ++i) {
+        const auto odd = static_cast<double>(2 * (random() % 1000000) + 1);
+        numbers.push_back((i % 2 == 0 ? 1 : -1) * std::ldexp(odd, -static_cast<int>(random() % 10) - 1));
+    }
+    for (const double x : EdgeDoubles())
+        if (std::fabs(x) < 1e30)
+            numbers.push_back(x);
+    for (const double x : numbers)
+        for (int decimals = 0; decimals <= 12; ++decimals)
+            ASSERT_EQ(FixedDigits(x, decimals), RoundedAwayFromTies(x, decimals)) << x << " " << decimals;
 }
 
 struct ReadOutcome {
