@@ -6,9 +6,8 @@ import { showMessage } from './message_box.js';
 
 const CancelledNotice = 'Search cancelled. The lines above are those found before it stopped.\n';
 
-export class Calculation extends EventTarget {
+export class Calculation {
   constructor({ inputs, search, results, status, listEditor, consideredView, showTab }) {
-    super();
     Object.assign(this, { inputs, search, results, status, listEditor, consideredView, showTab });
     document.getElementById('cancel').addEventListener('click', () => this.cancel());
   }
@@ -86,6 +85,5 @@ export class Calculation extends EventTarget {
     document.body.classList.toggle('searching', busy);
     document.getElementById('results-text').setAttribute('aria-busy', String(busy));
     for (const button of document.querySelectorAll('button.calculate')) button.setAttribute('aria-disabled', String(busy));
-    this.dispatchEvent(new CustomEvent(busy ? 'started' : 'ended'));
   }
 }

@@ -68,8 +68,6 @@ export class CalculatorForm extends EventTarget {
     this.refresh();
   }
 
-  get calculateButton() { return this.strip.querySelector('button.calculate'); }
-
   buildArrangements() {
     const group = make('fieldset', { class: 'group arrangements' }, make('legend', { text: 'Arrangement' }));
     const choices = make('div', { class: 'arrangement-choices' });

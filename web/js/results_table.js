@@ -277,8 +277,4 @@ export class ResultsTable extends EventTarget {
     const [low, high] = this.selectedRange();
     return this.table.copyText(low, high);
   }
-
-  selectRow(index) {
-    this.select(index, false);
-  }
 }
