@@ -182,14 +182,18 @@ class TheTable(PageTest):
         self.page.calculate("divider")
         self.page.tab("Table")
 
-    def export_csv(self):
+    def export(self, format_name):
         self.page.clear_downloads()
-        self.page.driver.find_element(By.ID, "export-csv").click()
-        return self.page.downloaded("results.csv").read_bytes().decode("utf-8")
+        self.page.driver.find_element(By.ID, f"export-{format_name}").click()
+        return self.page.downloaded(f"results.{format_name}").read_bytes().decode("utf-8")
+
+    def export_csv(self):
+        return self.export("csv")
 
     def test_exports_are_zarvell_clis_csv_in_the_tables_order(self):
         self.search()
         self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--sort", "best", "--format", "csv"))
+        self.assertEqual(self.export("json"), zarvell_cli(*self.args, "--sort", "best", "--format", "json"))
         self.page.driver.find_element(By.ID, "hide-equivalent").click()
         self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--sort", "best", "--unique", "--format", "csv"))
         self.page.driver.find_element(By.ID, "hide-equivalent").click()
