@@ -23,9 +23,11 @@ from selenium.webdriver.common.by import By  # noqa: E402
 
 # Installed before the page's own scripts: the first result's time and every long task.
 WATCH = """
-window.zarvellBench = { firstResult: null, longTasks: [] };
+window.zarvellBench = { firstResult: null, longTasks: [], clicked: 0 };
 new PerformanceObserver((list) => {
-  for (const entry of list.getEntries()) window.zarvellBench.longTasks.push(entry.duration);
+  for (const entry of list.getEntries()) {
+    window.zarvellBench.longTasks.push({ start: entry.startTime, duration: entry.duration });
+  }
 }).observe({ type: 'longtask', buffered: true });
 document.addEventListener('DOMContentLoaded', () => {
   const text = document.getElementById('results-text');
@@ -48,6 +50,7 @@ def watched_session(server):
 
 
 def first_result_ms(page):
+    page.driver.get("about:blank")
     page.driver.get(page.server.url + "index.html#divider?calculate")
     page.wait(lambda d: page.script("return window.zarvellBench.firstResult") is not None, 60)
     page.wait_search_end()
@@ -73,8 +76,8 @@ def start_long_search(page):
     page.set_list(all_ranges_on(page.list_text()))
     page.tab_of("divider")
     page.choose_arrangement("divider", "3R S P")
-    page.script("window.zarvellBench.longTasks = []")
     started = time.monotonic()
+    page.script("window.zarvellBench.clicked = performance.now()")
     page.calculate_button("divider").click()
     return started
 
@@ -88,7 +91,8 @@ def long_tasks_during_the_big_search(server):
             started = start_long_search(page)
             page.wait_search_end(timeout=1800)
             seconds = time.monotonic() - started
-            tasks = page.script("return window.zarvellBench.longTasks")
+            tasks = page.script("return window.zarvellBench.longTasks"
+                                " .filter((task) => task.start >= window.zarvellBench.clicked).map((task) => task.duration)")
             over = [t for t in tasks if t > 100]
             longest = max(tasks, default=0)
             print(f"all-ranges 3R S P search, {view} view shown: {seconds:.1f} s; {page.status()}")

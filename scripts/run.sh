@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--web" ]; then
   scripts/install-deps.sh web
   cmake --preset web >/dev/null
-  cmake --build build-web -t zarvell_site -j2
+  cmake --build --preset web -j"$(nproc)"
   echo "Zarvell's page is served on http://127.0.0.1:8000/ (Ctrl+C stops it)"
   exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
 fi

@@ -182,14 +182,18 @@ class TheTable(PageTest):
         self.page.calculate("divider")
         self.page.tab("Table")
 
-    def export_csv(self):
+    def export(self, format_name):
         self.page.clear_downloads()
-        self.page.driver.find_element(By.ID, "export-csv").click()
-        return self.page.downloaded("results.csv").read_bytes().decode("utf-8")
+        self.page.driver.find_element(By.ID, f"export-{format_name}").click()
+        return self.page.downloaded(f"results.{format_name}").read_bytes().decode("utf-8")
+
+    def export_csv(self):
+        return self.export("csv")
 
     def test_exports_are_zarvell_clis_csv_in_the_tables_order(self):
         self.search()
         self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--sort", "best", "--format", "csv"))
+        self.assertEqual(self.export("json"), zarvell_cli(*self.args, "--sort", "best", "--format", "json"))
         self.page.driver.find_element(By.ID, "hide-equivalent").click()
         self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--sort", "best", "--unique", "--format", "csv"))
         self.page.driver.find_element(By.ID, "hide-equivalent").click()
@@ -206,13 +210,6 @@ class TheTable(PageTest):
               return r.top >= head.bottom - 1 && r.bottom <= box.bottom + 1;
             }).length;""")
         self.assertGreaterEqual(shown, 15)
-
-    def test_every_control_has_a_label(self):
-        unlabelled = self.page.script("""
-            return [...document.querySelectorAll('input:not([type=file]), select, textarea')]
-              .filter((c) => c.labels.length === 0 && !c.getAttribute('aria-label'))
-              .map((c) => c.id || c.outerHTML);""")
-        self.assertEqual(unlabelled, [])
 
 
 class OfflineAndLinks(PageTest):
@@ -240,6 +237,61 @@ class OfflineAndLinks(PageTest):
         self.page.wait_search_end()
         self.assertEqual(self.page.field("divider", "R1 value (Ω)").get_attribute("value"), "4700")
         self.assertEqual(self.page.results_text(), zarvell_cli(*SEARCH_CASES[2][3], "--arrangement", "3RPS"))
+
+
+# Installed before the page's scripts: every Content-Security-Policy violation.
+WATCH_POLICY = """
+window.zarvellViolations = [];
+document.addEventListener('securitypolicyviolation', (event) => {
+  window.zarvellViolations.push(`${event.violatedDirective} ${event.blockedURI}`);
+});
+"""
+
+
+class TheSiteStaysHome(PageTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_POLICY})
+
+    def test_every_control_has_a_label(self):
+        unlabelled = self.page.script("""
+            return [...document.querySelectorAll('input:not([type=file]), select, textarea')]
+              .filter((c) => c.labels.length === 0 && !c.getAttribute('aria-label'))
+              .map((c) => c.id || c.outerHTML);""")
+        self.assertEqual(unlabelled, [])
+
+
+    def test_nothing_breaks_the_policy_or_leaves_the_origin(self):
+        fill(self.page, "divider", SEARCH_CASES[3][2])
+        self.page.calculate("divider")
+        for view in ("Table", "Plot", "Text"):
+            self.page.tab(view)
+        self.page.tab("Resistors")
+        self.assertEqual(self.page.script("return window.zarvellViolations"), [])
+        origins = self.page.script(
+            "return [...new Set(performance.getEntriesByType('resource').map((r) => new URL(r.name).origin))]")
+        self.assertEqual(origins, [self.page.server.url.rstrip("/")])
+
+    def test_the_page_can_be_installed(self):
+        self.page.wait(lambda d: self.page.script("return navigator.serviceWorker.controller !== null"))
+        manifest = self.page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors"), [])
+        errors = self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors["installabilityErrors"], [])
+
+
+class APhoneScreen(PageTest):
+    width, height = 360, 740
+
+    def test_nothing_is_wider_than_the_screen_and_a_search_shows_its_text(self):
+        for tab in ("Divider", "PSU Divider", "Resistor Value", "Resistors", "ValuesConsidered"):
+            with self.subTest(tab):
+                self.page.tab(tab)
+                self.assertLessEqual(self.page.script("return document.scrollingElement.scrollWidth"), 360)
+        self.page.calculate("psu")
+        self.assertEqual(self.page.results_text(), zarvell_cli("psu"))
+        self.assertTrue(self.page.driver.find_element(By.ID, "results-text").is_displayed())
 
 
 class SettingsFile(PageTest):

@@ -6,35 +6,24 @@ import { showMessage } from './message_box.js';
 
 const CancelledNotice = 'Search cancelled. The lines above are those found before it stopped.\n';
 
-export class Calculation extends EventTarget {
-  constructor({ core, inputs, search, results, status, listEditor, considered, showTab }) {
-    super();
-    Object.assign(this, { core, inputs, search, results, status, listEditor, considered, showTab });
+export class Calculation {
+  constructor({ inputs, search, results, status, listEditor, consideredView, showTab }) {
+    Object.assign(this, { inputs, search, results, status, listEditor, consideredView, showTab });
     document.getElementById('cancel').addEventListener('click', () => this.cancel());
   }
 
   get running() { return this.search.running; }
 
-  async run(form) {
+  run(form) {
     if (this.running) return;
     if (!form.commitAll()) {
       this.status.show(form.faultLine.textContent);
       return;
     }
-    const report = this.core.valuesConsidered(this.inputs.list);
-    if (report.error) {
-      await this.reportListError(report.error, report.line);
-      return;
-    }
-    this.considered.textContent = report.lines;
-    this.begin(form.calculator.name, report.rangeNames ?? []);
-  }
-
-  begin(calculator, rangeNames) {
-    this.results.start(calculator, rangeNames);
-    this.status.start();
+    this.searchStarted = false;
     this.setBusy(true);
-    this.search.run(calculator, this.inputs.values, this.inputs.list, {
+    this.search.run(form.calculator.name, this.inputs.values, this.inputs.list, {
+      considered: (report) => this.listRead(form.calculator.name, report),
       lines: (text) => this.results.lines(text),
       progress: (found, fraction) => this.status.progress(found, fraction),
       snapshot: (bytes) => this.results.snapshot(bytes),
@@ -42,6 +31,20 @@ export class Calculation extends EventTarget {
       done: (outcome) => this.finish(outcome),
       failed: (message) => this.fail(message),
     });
+  }
+
+  // The list read: its report shown and the results cleared for the search, or, for a list
+  // that does not read, its error told and the previous results left as they were.
+  listRead(calculator, report) {
+    if (report.error) {
+      this.setBusy(false);
+      this.reportListError(report.error, report.line);
+      return;
+    }
+    this.consideredView.textContent = report.lines;
+    this.results.start(calculator, report.rangeNames);
+    this.status.start();
+    this.searchStarted = true;
   }
 
   finish(outcome) {
@@ -64,8 +67,10 @@ export class Calculation extends EventTarget {
     if (!this.running) return;
     this.search.cancel();
     this.status.stop();
-    this.results.stopped(CancelledNotice);
-    this.status.show(this.status.cancelledText());
+    if (this.searchStarted) {
+      this.results.stopped(CancelledNotice);
+      this.status.show(this.status.cancelledText());
+    }
     this.setBusy(false);
   }
 
@@ -80,6 +85,5 @@ export class Calculation extends EventTarget {
     document.body.classList.toggle('searching', busy);
     document.getElementById('results-text').setAttribute('aria-busy', String(busy));
     for (const button of document.querySelectorAll('button.calculate')) button.setAttribute('aria-disabled', String(busy));
-    this.dispatchEvent(new CustomEvent(busy ? 'started' : 'ended'));
   }
 }

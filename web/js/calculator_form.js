@@ -62,13 +62,12 @@ export class CalculatorForm extends EventTarget {
       else body.append(this.buildGroup(name, fields));
     }
     this.panel.append(body, this.buildStrip(stripFields));
-    inputs.addEventListener('change', (event) => {
-      if (event.detail.source !== this) this.refresh();
+    const keys = new Set([...calculator.fields, ...calculator.arrangements].map((item) => item.settingsKey));
+    inputs.addEventListener('change', ({ detail }) => {
+      if (detail.source !== this && detail.keys.some((key) => keys.has(key))) this.refresh();
     });
     this.refresh();
   }
-
-  get calculateButton() { return this.strip.querySelector('button.calculate'); }
 
   buildArrangements() {
     const group = make('fieldset', { class: 'group arrangements' }, make('legend', { text: 'Arrangement' }));

@@ -3,18 +3,14 @@
 import createZarvell from '../zarvell_web.mjs';
 import { instantiateFrom } from './compiled_core.js';
 
-export class CoreError extends Error {
-  constructor(message, line = null) {
-    super(message);
-    this.line = line;
-  }
-}
+// A failure the core reports, with its message.
+export class CoreError extends Error {}
 
 // The core answers a failure with {"error": "..."} rather than throwing.
 function parsed(text) {
   const value = JSON.parse(text);
   if (value && typeof value === 'object' && !Array.isArray(value) && typeof value.error === 'string') {
-    throw new CoreError(value.error, value.line ?? null);
+    throw new CoreError(value.error);
   }
   return value;
 }
@@ -26,14 +22,13 @@ function textOrError(text) {
 }
 
 export class Core {
-  constructor(z, wasmModule) {
+  constructor(z) {
     this.z = z;
-    this.wasmModule = wasmModule;
   }
 
+  // An instance of the module compiling gives.
   static async load(compiling) {
-    const wasmModule = await compiling;
-    return new Core(await createZarvell(instantiateFrom(wasmModule)), wasmModule);
+    return new Core(await createZarvell(instantiateFrom(await compiling)));
   }
 
   describe() { return parsed(this.z.describe()); }
@@ -44,12 +39,9 @@ export class Core {
     return textOrError(this.z.writeSettings(JSON.stringify(state), listText, previousIni));
   }
 
-  // The report never throws: a list error comes with the report's text and its line.
-  valuesConsidered(listText) { return JSON.parse(this.z.valuesConsidered(listText)); }
   seriesBlock(series, from, to, tol) { return parsed(this.z.seriesBlock(series, from, to, tol)).text; }
   stateFromLink(calculator, query) { return parsed(this.z.stateFromLink(calculator, query)).state; }
   linkFromState(calculator, state) { return textOrError(this.z.linkFromState(calculator, JSON.stringify(state))); }
-  cliArgs(calculator, state) { return parsed(this.z.cliArgs(calculator, JSON.stringify(state))); }
 
   newResultTable(calculator, columnsKind, rangeNames) {
     return new this.z.ResultTable(calculator, columnsKind, JSON.stringify(rangeNames));

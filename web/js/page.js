@@ -53,8 +53,8 @@ export class Page {
     this.results.onFault = (message) => this.status.show(message);
     this.search = search;
     this.calculation = new Calculation({
-      core, inputs: this.inputs, search: this.search, results: this.results, status: this.status,
-      listEditor: this.listEditor, considered: this.considered, showTab: (id) => this.tabs.select(id),
+      inputs: this.inputs, search: this.search, results: this.results, status: this.status,
+      listEditor: this.listEditor, consideredView: this.considered, showTab: (id) => this.tabs.select(id),
     });
     this.lastForm = this.forms[0];
     this.buildTabs();

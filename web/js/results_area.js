@@ -53,7 +53,7 @@ export class ResultsArea {
     this.plot.addEventListener('step', ({ detail }) => this.table.select(detail.row, false));
     this.plot.addEventListener('choose', ({ detail }) => {
       this.tabs.select('table');
-      this.table.selectRow(detail.row);
+      this.table.select(detail.row, false);
     });
     document.getElementById('copy-results').addEventListener('click', () => this.copy());
     document.getElementById('results-table').addEventListener('copy', (event) => {

@@ -14,6 +14,7 @@ export class ResultsTable extends EventTarget {
   constructor(container) {
     super();
     this.container = container;
+    this.grid = container.querySelector('table');
     this.colgroup = container.querySelector('colgroup');
     this.headRow = container.querySelector('thead tr');
     this.body = container.querySelector('tbody');
@@ -90,7 +91,7 @@ export class ResultsTable extends EventTarget {
       JSON.parse(this.table.row(index)).forEach((text, n) => { widths[n] = Math.max(widths[n], text.length + 2); });
     }
     [...this.colgroup.children].forEach((col, n) => { col.style.width = `${widths[n]}ch`; });
-    this.container.querySelector('table').style.width = `${widths.reduce((sum, width) => sum + width, 0)}ch`;
+    this.grid.style.width = `${widths.reduce((sum, width) => sum + width, 0)}ch`;
     this.fitted = rows > 0;
   }
 
@@ -98,7 +99,7 @@ export class ResultsTable extends EventTarget {
   reload() {
     if (this.table) this.applyOrder();
     this.count = this.table ? this.table.rowCount() : 0;
-    this.container.setAttribute('aria-rowcount', String(this.count + 1));
+    this.grid.setAttribute('aria-rowcount', String(this.count + 1));
     this.dispatchEvent(new CustomEvent('rows', { detail: { count: this.count } }));
     this.render();
   }
@@ -108,9 +109,12 @@ export class ResultsTable extends EventTarget {
     this.check(this.table.load(bytes));
     this.updateColumns();
     this.reload();
+    // Fitted a frame later, apart from the load, which is long enough on its own.
     if (final || !this.fitted) {
-      this.fitColumns();
-      this.render();
+      requestAnimationFrame(() => {
+        this.fitColumns();
+        this.render();
+      });
     }
   }
 
@@ -232,7 +236,7 @@ export class ResultsTable extends EventTarget {
     if (this.count === 0) return;
     const row = Math.max(0, Math.min(this.count - 1, index));
     this.selection = { anchor: extend && this.selection ? this.selection.anchor : row, focus: row };
-    this.container.setAttribute('aria-activedescendant', 'table-focus-row');
+    this.grid.setAttribute('aria-activedescendant', 'table-focus-row');
     this.scrollToRow(row);
     this.render();
     this.dispatchEvent(new CustomEvent('select', { detail: { row } }));
@@ -272,9 +276,5 @@ export class ResultsTable extends EventTarget {
     if (!this.table || !this.selection) return null;
     const [low, high] = this.selectedRange();
     return this.table.copyText(low, high);
-  }
-
-  selectRow(index) {
-    this.select(index, false);
   }
 }

@@ -14,8 +14,10 @@ export class SearchClient {
 
   get running() { return this.handlers !== null; }
 
-  // handlers: { lines(text), progress(found, fraction), snapshot(bytes), records(bytes),
-  // done(outcome), failed(message) }, called in the order the search hands them on.
+  // handlers: { considered(report), lines(text), progress(found, fraction), snapshot(bytes),
+  // records(bytes), done(outcome), failed(message) }, called in the order the worker hands
+  // them on. The values-considered report comes first; a list that does not read ends the
+  // run there, with no search.
   run(calculator, state, list, handlers) {
     if (this.running) throw new Error('A search is already running');
     if (this.fault !== null) {
@@ -56,6 +58,10 @@ export class SearchClient {
     const handlers = this.handlers;
     if (handlers === null || message.type === 'ready') return;
     switch (message.type) {
+      case 'considered':
+        if (message.report.error) this.handlers = null;
+        handlers.considered(message.report);
+        break;
       case 'lines': handlers.lines(message.text); break;
       case 'progress': handlers.progress(message.found, message.fraction); break;
       case 'snapshot': handlers.snapshot(message.bytes); break;

@@ -48,7 +48,12 @@ const callbacks = {
   },
 };
 
+// The list's report first, read here rather than on the page's thread; a list that does
+// not read is not searched.
 function run({ calculator, state, list }) {
+  const report = JSON.parse(core.valuesConsidered(list));
+  self.postMessage({ type: 'considered', report });
+  if (report.error) return;
   const search = new core.Search();
   try {
     search.run(calculator, state, list, callbacks);

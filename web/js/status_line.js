@@ -10,7 +10,7 @@ const TickMs = 100;
 const Count = new Intl.NumberFormat('en-US', { maximumFractionDigits: 0 });
 const Seconds = new Intl.NumberFormat('en-US', { minimumFractionDigits: 2, maximumFractionDigits: 2, useGrouping: false });
 
-export function combinations(count) {
+function combinations(count) {
   return `${Count.format(count)} ${count === 1 ? 'combination' : 'combinations'}`;
 }
 
