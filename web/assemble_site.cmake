@@ -27,6 +27,12 @@ cmake_path(GET wasm FILENAME wasmName)
 string(APPEND preloads "<link rel=\"preload\" href=\"${wasmName}\" as=\"fetch\" type=\"application/wasm\" crossorigin>")
 file(READ ${SITE_DIR}/index.html page)
 string(REPLACE "<!-- @PRELOADS@ -->" "${preloads}" page "${page}")
+# The heading's icon is drawn in the page itself: an SVG as an image costs the browser a
+# document of its own, tens of milliseconds before the first result.
+file(READ ${ICON} icon)
+string(REGEX REPLACE "<\\?xml[^>]*>[\r\n]*" "" icon "${icon}")
+string(REPLACE "<svg " "<svg aria-hidden=\"true\" class=\"app-icon\" " icon "${icon}")
+string(REPLACE "<!-- @ICON@ -->" "${icon}" page "${page}")
 file(WRITE ${SITE_DIR}/index.html "${page}")
 
 file(GLOB_RECURSE siteFiles RELATIVE ${SITE_DIR} ${SITE_DIR}/*)

@@ -56,6 +56,11 @@ std::string FoundCountsText(std::uint64_t found, std::size_t kept, bool textFull
            " found in " + FormatLine("%1.2f", {seconds}, separators) + " s";
 }
 
+std::string RunningSentence(std::uint64_t found, double seconds, const NumberSeparators& separators)
+{
+    return "Searching… " + CombinationsText(found, separators) + " found in " + Seconds(seconds) + " s";
+}
+
 std::string CombinationsText(std::uint64_t count, const NumberSeparators& separators)
 {
     return Counted(static_cast<double>(count), separators) + (count == 1 ? " combination" : " combinations");

@@ -25,6 +25,9 @@ enum class OutcomeKind { Completed, Unreachable, Cancelled, InputCheck, Failed, 
 [[nodiscard]] std::string FoundCountsText(std::uint64_t found, std::size_t kept, bool textFull, double seconds,
                                           const NumberSeparators& separators);
 
+// The status line while a search runs: "Searching… 12,345 combinations found in 1.20 s".
+[[nodiscard]] std::string RunningSentence(std::uint64_t found, double seconds, const NumberSeparators& separators);
+
 // "1 combination", "12,345 combinations".
 [[nodiscard]] std::string CombinationsText(std::uint64_t count, const NumberSeparators& separators);
 

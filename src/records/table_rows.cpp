@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "records/equivalence.h"
+#include "records/first_found.h"
 #include "records/record_cells.h"
 
 namespace zarvell {
@@ -20,18 +20,25 @@ bool NumberBefore(double a, double b, bool descending)
 
 // The records kept, best first; without equivalent orderings, only the first of each
 // choice the search found among them.
-std::vector<std::uint32_t> ShownRecords(std::span<const ResultRecord> kept, bool hideEquivalents)
+std::vector<std::uint32_t> ShownRecords(std::size_t kept, const FirstFoundIndex* firstFound)
 {
-    std::vector<std::uint32_t> shown(kept.size());
+    std::vector<std::uint32_t> shown(kept);
     std::iota(shown.begin(), shown.end(), 0u);
-    if (!hideEquivalents)
-        return shown;
-    std::stable_sort(shown.begin(), shown.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return kept[a].SearchOrder < kept[b].SearchOrder; });
-    UniqueFilter firstFound;
-    std::erase_if(shown, [&](std::uint32_t index) { return !firstFound.Passes(kept[index]); });
-    std::sort(shown.begin(), shown.end());
+    if (firstFound != nullptr)
+        std::erase_if(shown, [&](std::uint32_t index) { return !firstFound->IsFirstFound(index); });
     return shown;
+}
+
+std::vector<std::uint32_t> SortedRows(std::span<const ResultRecord> kept, std::vector<std::uint32_t> rows,
+                                      std::optional<RecordColumn> sortBy, bool descending)
+{
+    if (!sortBy || *sortBy == RecordColumn::Arrangement)
+        return rows;
+    const RecordColumn column = *sortBy;
+    std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return NumberBefore(ColumnNumber(kept[a], column), ColumnNumber(kept[b], column), descending);
+    });
+    return rows;
 }
 
 void AppendLine(std::string& text, const std::vector<std::string>& cells)
@@ -46,14 +53,17 @@ void AppendLine(std::string& text, const std::vector<std::string>& cells)
 std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept, std::optional<RecordColumn> sortBy,
                                             bool descending, bool hideEquivalents)
 {
-    std::vector<std::uint32_t> rows = ShownRecords(kept, hideEquivalents);
-    if (!sortBy || *sortBy == RecordColumn::Arrangement)
-        return rows;
-    const RecordColumn column = *sortBy;
-    std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return NumberBefore(ColumnNumber(kept[a], column), ColumnNumber(kept[b], column), descending);
-    });
-    return rows;
+    if (!hideEquivalents)
+        return SortedRows(kept, ShownRecords(kept.size(), nullptr), sortBy, descending);
+    FirstFoundIndex firstFound;
+    firstFound.Add(kept);
+    return SortedRows(kept, ShownRecords(kept.size(), &firstFound), sortBy, descending);
+}
+
+std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept, const FirstFoundIndex& firstFound,
+                                            std::optional<RecordColumn> sortBy, bool descending, bool hideEquivalents)
+{
+    return SortedRows(kept, ShownRecords(kept.size(), hideEquivalents ? &firstFound : nullptr), sortBy, descending);
 }
 
 std::string TabSeparatedRows(std::span<const RecordColumn> columns, RecordKind kind,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/number_format.h"
+#include "records/first_found.h"
 #include "records/record_columns.h"
 
 // The rows of a results table over the records a search kept, best first: which of them it
@@ -18,6 +19,13 @@ namespace zarvell {
 // by its numbers, stably (rows equal there stay best first), those without a figure last
 // either way; with no column, or one without numbers (the arrangement), best first.
 [[nodiscard]] std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept,
+                                                          std::optional<RecordColumn> sortBy, bool descending,
+                                                          bool hideEquivalents);
+
+// The same, with the first found of each choice already indexed (for records that arrive
+// in parts); firstFound indexes all of kept.
+[[nodiscard]] std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept,
+                                                          const FirstFoundIndex& firstFound,
                                                           std::optional<RecordColumn> sortBy, bool descending,
                                                           bool hideEquivalents);
 

@@ -7,12 +7,14 @@
 #include <emscripten/val.h>
 
 #include "describe/description_json.h"
+#include "records/search_outcome_text.h"
 #include "web/list_calls.h"
 #include "web/record_wire.h"
 #include "web/result_table.h"
 #include "web/settings_calls.h"
 #include "web/share_link.h"
 #include "web/web_search.h"
+#include "web/web_separators.h"
 
 // The module's face to JavaScript (embind): every call takes and gives strings, JSON text
 // or byte arrays; nothing here but the crossing.
@@ -58,6 +60,12 @@ std::string Load(ResultTable& table, const val& bytes)
     return table.Load(copied);
 }
 
+std::string Append(ResultTable& table, const val& bytes)
+{
+    const std::vector<std::uint8_t> copied = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+    return table.Append(copied);
+}
+
 std::string SortBy(ResultTable& table, const std::string& column, bool descending)
 {
     return table.SortBy(column, descending);
@@ -69,6 +77,7 @@ std::string SortBy(ResultTable& table, const std::string& column, bool descendin
 EMSCRIPTEN_BINDINGS(zarvell_web)
 {
     using namespace zarvell;
+    emscripten::constant("recordBytes", sizeof(ResultRecord));
     emscripten::function("describe", &DescriptionJson);
     emscripten::function("builtinList", &BuiltinList);
     emscripten::function("defaultState", &DefaultState);
@@ -90,11 +99,21 @@ EMSCRIPTEN_BINDINGS(zarvell_web)
         return CliArgs(calculator, state);
     });
 
+    emscripten::function("runningStatus", +[](double found, double seconds) {
+        return RunningSentence(static_cast<std::uint64_t>(found), seconds, WebSeparators);
+    });
+    emscripten::function("cancelledStatus", +[](double found, double seconds) {
+        return OutcomeSentence(OutcomeKind::Cancelled, seconds,
+                               CombinationsText(static_cast<std::uint64_t>(found), WebSeparators), 0);
+    });
+
     emscripten::class_<Search>("Search").constructor<>().function("run", &Search::Run);
 
     emscripten::class_<ResultTable>("ResultTable")
         .constructor<std::string, std::string, std::string>()
         .function("load", &Load)
+        .function("append", &Append)
+        .function("arrange", &ResultTable::Arrange)
         .function("rowCount", &ResultTable::RowCount)
         .function("columns", &ResultTable::Columns)
         .function("sortBy", &SortBy)

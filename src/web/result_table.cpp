@@ -51,14 +51,36 @@ ResultTable::ResultTable(std::string_view calculator, std::string_view columnsKi
 std::string ResultTable::Load(std::span<const std::uint8_t> bytes)
 {
     return Replying([&] {
-        if (problem_)
-            throw ZarvellError(*problem_);
-        records_ = RecordsFromBytes(bytes);
-        if (std::any_of(records_.begin(), records_.end(), [&](const ResultRecord& r) { return r.Kind != kind_; }))
-            throw ZarvellError("the records are of another calculator");
-        Arrange();
-        return nlohmann::ordered_json{{"rows", rows_.size()}}.dump();
+        records_.clear();
+        firstFound_ = {};
+        AddRecords(bytes);
+        return Arrange();
     });
+}
+
+std::string ResultTable::Append(std::span<const std::uint8_t> bytes)
+{
+    return Replying([&] {
+        AddRecords(bytes);
+        return nlohmann::ordered_json{{"records", records_.size()}}.dump();
+    });
+}
+
+std::string ResultTable::Arrange()
+{
+    rows_ = ArrangeTableRows(records_, firstFound_, sortBy_, descending_, hideEquivalent_);
+    return nlohmann::ordered_json{{"rows", rows_.size()}}.dump();
+}
+
+void ResultTable::AddRecords(std::span<const std::uint8_t> bytes)
+{
+    if (problem_)
+        throw ZarvellError(*problem_);
+    const std::vector<ResultRecord> records = RecordsFromBytes(bytes);
+    if (std::any_of(records.begin(), records.end(), [&](const ResultRecord& r) { return r.Kind != kind_; }))
+        throw ZarvellError("the records are of another calculator");
+    records_.insert(records_.end(), records.begin(), records.end());
+    firstFound_.Add(records);
 }
 
 std::string ResultTable::Columns() const
@@ -85,7 +107,7 @@ std::string ResultTable::SortBy(std::string_view column, bool descending)
         }
         sortBy_ = sortBy;
         descending_ = descending;
-        Arrange();
+        static_cast<void>(Arrange());
         return std::string("{}");
     });
 }
@@ -93,7 +115,7 @@ std::string ResultTable::SortBy(std::string_view column, bool descending)
 void ResultTable::HideEquivalent(bool hide)
 {
     hideEquivalent_ = hide;
-    Arrange();
+    static_cast<void>(Arrange());
 }
 
 std::string ResultTable::Row(std::size_t row) const
@@ -180,8 +202,6 @@ std::string ResultTable::CopyText(std::size_t firstRow, std::size_t lastRow) con
         rows.push_back(&RecordAt(row));
     return TabSeparatedRows(ShownColumns(), kind_, rows, WebSeparators);
 }
-
-void ResultTable::Arrange() { rows_ = ArrangeTableRows(records_, sortBy_, descending_, hideEquivalent_); }
 
 std::span<const RecordColumn> ResultTable::ShownColumns() const
 {

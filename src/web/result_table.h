@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/result_record.h"
+#include "records/first_found.h"
 #include "records/record_columns.h"
 
 // The page's results table over the records a search kept, as the window's table shows
@@ -25,6 +26,12 @@ public:
 
     // Replaces the rows with the records the bytes hold, best first: {"rows": n} or {"error": ...}.
     [[nodiscard]] std::string Load(std::span<const std::uint8_t> bytes);
+    // Adds the records the bytes hold after those it has, leaving the rows as they were
+    // until Arrange: a search's last records arrive in parts, so that no part keeps the
+    // page busy for long. {"records": n} or {"error": ...}.
+    [[nodiscard]] std::string Append(std::span<const std::uint8_t> bytes);
+    // The rows over every record added, in the order asked for: {"rows": n}.
+    [[nodiscard]] std::string Arrange();
     [[nodiscard]] std::size_t RowCount() const { return rows_.size(); }
     // [{"name", "heading", "toolTip"}] in the table's order, with the power columns where the
     // records carry powers, as the window's table has them.
@@ -45,7 +52,7 @@ public:
     [[nodiscard]] std::string CopyText(std::size_t firstRow, std::size_t lastRow) const;
 
 private:
-    void Arrange();
+    void AddRecords(std::span<const std::uint8_t> bytes);
     [[nodiscard]] std::span<const RecordColumn> ShownColumns() const;
     [[nodiscard]] const ResultRecord& RecordAt(std::size_t row) const { return records_[rows_[row]]; }
 
@@ -54,6 +61,7 @@ private:
     ColumnSet fileColumns_ = ColumnSet::Standard;
     std::vector<std::string> rangeNames_;
     std::vector<ResultRecord> records_;
+    FirstFoundIndex firstFound_;
     std::vector<std::uint32_t> rows_;
     std::optional<RecordColumn> sortBy_;
     bool descending_ = false;

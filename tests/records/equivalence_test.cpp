@@ -7,6 +7,8 @@
 
 #include "engine/arrangement.h"
 #include "records/equivalence.h"
+#include "records/first_found.h"
+#include "records/table_rows.h"
 #include "support/row_names.h"
 
 namespace zarvell {
@@ -140,6 +142,35 @@ TEST(UniqueFilter, PassesTheFirstOfEachChoiceInTheOrderSeen)
     EXPECT_TRUE(filter.Passes(RecordOf(ArrangementKind::R2, {a, b, {}})));
     filter.Clear();
     EXPECT_TRUE(filter.Passes(RecordOf(ArrangementKind::R2P, {b, a, {}})));
+}
+
+ResultRecord FoundAt(std::uint64_t searchOrder, ArrangementKind arrangement, const std::array<TResistor, 3>& parts)
+{
+    ResultRecord record = RecordOf(arrangement, parts);
+    record.SearchOrder = searchOrder;
+    return record;
+}
+
+// Records arrive best first, in parts; the one row a choice keeps is the one found first,
+// wherever it arrives, and the lower index where two were found at once.
+TEST(FirstFoundIndex, KeepsTheEarliestFoundOfEachChoiceAcrossParts)
+{
+    const TResistor a{1000.0, 0.01, true}, b{2200.0, 0.01, true}, c{4700.0, 0.01, true};
+    const std::vector<ResultRecord> kept{
+        FoundAt(5, ArrangementKind::R2P, {a, b, {}}), FoundAt(1, ArrangementKind::R2P, {b, c, {}}),
+        FoundAt(2, ArrangementKind::R2P, {b, a, {}}), FoundAt(9, ArrangementKind::R2, {a, b, {}}),
+        FoundAt(1, ArrangementKind::R2P, {c, b, {}})};
+    FirstFoundIndex index;
+    index.Add(std::span(kept).first(2));
+    index.Add(std::span(kept).subspan(2));
+
+    const std::vector<bool> expected{false, true, true, true, false};
+    for (std::uint32_t record = 0; record < kept.size(); ++record)
+        EXPECT_EQ(index.IsFirstFound(record), expected[record]) << "record " << record;
+    const std::vector<std::uint32_t> shown{1, 2, 3};
+    EXPECT_EQ(ArrangeTableRows(kept, index, std::nullopt, false, true), shown);
+    EXPECT_EQ(ArrangeTableRows(kept, std::nullopt, false, true), shown);
+    EXPECT_EQ(ArrangeTableRows(kept, index, std::nullopt, false, false).size(), kept.size());
 }
 
 }  // namespace

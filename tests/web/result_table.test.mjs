@@ -66,6 +66,25 @@ describe('the rows', () => {
     assert.ok(hidden < table.rowCount() && hidden >= table.rowCount() / 2);
   });
 
+  test('take a search\'s records in parts, the order and hiding told first, as from one load', () => {
+    const whole = tableOf('divider', found);
+    whole.hideEquivalent(true);
+    whole.sortBy('worst_error_pct', true);
+    const parts = new Z.ResultTable('divider', found.done.columns, JSON.stringify(found.done.rangeNames));
+    parts.hideEquivalent(true);
+    parts.sortBy('worst_error_pct', true);
+    const partBytes = 7 * Z.recordBytes;
+    assert.ok(found.records.length > 3 * partBytes);
+    for (let start = 0; start < found.records.length; start += partBytes) {
+      assert.ok('records' in JSON.parse(parts.append(found.records.subarray(start, start + partBytes))));
+    }
+    assert.equal(parts.rowCount(), 0);
+    assert.deepEqual(JSON.parse(parts.arrange()), { rows: whole.rowCount() });
+    for (let row = 0; row < whole.rowCount(); row += 1) assert.equal(parts.row(row), whole.row(row));
+    whole.delete();
+    parts.delete();
+  });
+
   test('copy as tab-separated text with a heading line', () => {
     const lines = table.copyText(0, 1).split('\n');
     assert.equal(lines.length, 4);

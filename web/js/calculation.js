@@ -9,10 +9,12 @@ const CancelledNotice = 'Search cancelled. The lines above are those found befor
 export class Calculation {
   constructor({ inputs, search, results, status, listEditor, consideredView, showTab }) {
     Object.assign(this, { inputs, search, results, status, listEditor, consideredView, showTab });
+    this.finishing = false;
     document.getElementById('cancel').addEventListener('click', () => this.cancel());
   }
 
-  get running() { return this.search.running; }
+  // From Calculate until the search's records are all in the table.
+  get running() { return this.search.running || this.finishing; }
 
   run(form) {
     if (this.running) return;
@@ -47,9 +49,14 @@ export class Calculation {
     this.searchStarted = true;
   }
 
-  finish(outcome) {
+  async finish(outcome) {
     this.status.stop();
-    this.results.finish(outcome);
+    this.finishing = true;
+    try {
+      await this.results.finish(outcome);
+    } finally {
+      this.finishing = false;
+    }
     this.status.show(outcome.status);
     this.setBusy(false);
     if (outcome.errorLine) this.reportListError(outcome.error, outcome.errorLine);
@@ -64,7 +71,7 @@ export class Calculation {
 
   // Ends the worker at once; the lines found so far stay, with a last line saying so.
   cancel() {
-    if (!this.running) return;
+    if (!this.search.running) return;
     this.search.cancel();
     this.status.stop();
     if (this.searchStarted) {

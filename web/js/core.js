@@ -31,6 +31,9 @@ export class Core {
     return new Core(await createZarvell(instantiateFrom(await compiling)));
   }
 
+  // The bytes of one record as the search hands them over.
+  get recordBytes() { return this.z.recordBytes; }
+
   describe() { return parsed(this.z.describe()); }
   builtinList() { return this.z.builtinList(); }
   defaultState() { return parsed(this.z.defaultState()); }
@@ -38,6 +41,10 @@ export class Core {
   writeSettings(state, listText, previousIni) {
     return textOrError(this.z.writeSettings(JSON.stringify(state), listText, previousIni));
   }
+
+  // The status line's sentences while a search runs and after a cancel.
+  runningStatus(found, seconds) { return this.z.runningStatus(found, seconds); }
+  cancelledStatus(found, seconds) { return this.z.cancelledStatus(found, seconds); }
 
   seriesBlock(series, from, to, tol) { return parsed(this.z.seriesBlock(series, from, to, tol)).text; }
   stateFromLink(calculator, query) { return parsed(this.z.stateFromLink(calculator, query)).state; }

@@ -36,7 +36,7 @@ export class Page {
     this.defaults = core.defaultState();
     this.settings = new SettingsStore(core);
     this.settings.onFault = (message) => this.status.show(message);
-    this.status = new StatusLine();
+    this.status = new StatusLine(core);
     const { state, list } = this.settings.restore();
     this.inputs = new InputsState(state, list);
     this.forms = this.description.calculators.map((calculator) => new CalculatorForm({

@@ -8,6 +8,18 @@ import { ResultsTable } from './results_table.js';
 import { ResultsPlot } from './results_plot.js';
 import { download } from './files.js';
 
+// The records of a search's end load this many at a time, a few milliseconds' work each.
+const RecordsPerPart = 5000;
+
+// Resolves in a task of its own, after what waits in the page's queue (input, drawing).
+function nextTask() {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(null);
+  });
+}
+
 export class ResultsArea {
   constructor({ core, settings }) {
     this.core = core;
@@ -95,14 +107,28 @@ export class ResultsArea {
   snapshot(bytes) { this.table.load(bytes); }
   records(bytes) { this.finalRecords = bytes; }
 
-  // The search's end: its last lines in place, and the records it kept in the table under
-  // the columns it says.
-  finish(outcome) {
+  // The search's end: its last lines in place, and the records it kept in a new core table
+  // under the columns it says. They go in a part at a time, a task each, so that the page
+  // answers while they load; the table shows the search's last snapshot until then.
+  async finish(outcome) {
     this.text.flush();
     const records = this.finalRecords;
     this.finalRecords = null;
-    if (outcome.columns !== this.columnsKind) this.newTable(outcome.columns, outcome.rangeNames);
-    if (records) this.table.load(records, true);
+    if (!records) {
+      if (outcome.columns !== this.columnsKind) this.newTable(outcome.columns, outcome.rangeNames);
+      return;
+    }
+    const table = this.core.newResultTable(this.calculator, outcome.columns, outcome.rangeNames);
+    const told = this.table.tellOrder(table, null);
+    const partBytes = RecordsPerPart * this.core.recordBytes;
+    for (let start = 0; start < records.length; start += partBytes) {
+      this.table.check(table.append(records.subarray(start, start + partBytes)));
+      await nextTask();
+    }
+    this.table.check(table.arrange());
+    this.columnsKind = outcome.columns;
+    this.table.adopt(table, told);
+    this.plot.use(table);
   }
 
   // A cancelled search keeps its lines and says so in a last line, as the window does.

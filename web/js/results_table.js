@@ -22,6 +22,7 @@ export class ResultsTable extends EventTarget {
     this.columns = [];
     this.count = 0;
     this.rowHeight = 0;
+    this.headHeight = 0;
     this.sort = { column: 'best', descending: false };
     this.selection = null;
     this.pool = [];
@@ -33,7 +34,10 @@ export class ResultsTable extends EventTarget {
     container.addEventListener('scroll', () => this.renderSoon());
     container.addEventListener('keydown', (event) => this.keydown(event));
     this.body.addEventListener('click', (event) => this.click(event));
-    new ResizeObserver(() => this.renderSoon()).observe(container);
+    new ResizeObserver(() => {
+      this.headHeight = 0;
+      this.renderSoon();
+    }).observe(container);
   }
 
   // A fresh core table for a search's records; the old one is given back.
@@ -92,6 +96,7 @@ export class ResultsTable extends EventTarget {
     }
     [...this.colgroup.children].forEach((col, n) => { col.style.width = `${widths[n]}ch`; });
     this.grid.style.width = `${widths.reduce((sum, width) => sum + width, 0)}ch`;
+    this.headHeight = 0;
     this.fitted = rows > 0;
   }
 
@@ -121,13 +126,35 @@ export class ResultsTable extends EventTarget {
   // The core's table keeps its order and hiding across loads: it is told only of a change,
   // since each one ranks all its rows again.
   applyOrder() {
+    this.told = this.tellOrder(this.table, this.told);
+  }
+
+  // Tells a core table the order and hiding this view shows, where they differ from what
+  // it was told before (null: a new table, best first with nothing hidden); gives what it
+  // now holds.
+  tellOrder(table, told) {
     const wanted = { hide: this.hideEquivalent, ...this.sort };
-    const told = this.told ?? { hide: false, column: 'best', descending: false };
-    if (wanted.hide !== told.hide) this.table.hideEquivalent(wanted.hide);
-    if (wanted.column !== told.column || wanted.descending !== told.descending) {
-      this.check(this.table.sortBy(wanted.column, wanted.descending));
+    const before = told ?? { hide: false, column: 'best', descending: false };
+    if (wanted.hide !== before.hide) table.hideEquivalent(wanted.hide);
+    if (wanted.column !== before.column || wanted.descending !== before.descending) {
+      this.check(table.sortBy(wanted.column, wanted.descending));
     }
-    this.told = wanted;
+    return wanted;
+  }
+
+  // A core table filled and arranged elsewhere (a search's last records) takes the place
+  // of the one shown; told is what tellOrder gave for it.
+  adopt(table, told) {
+    this.table?.delete();
+    this.table = table;
+    this.told = told;
+    this.selection = null;
+    this.updateColumns();
+    this.reload();
+    requestAnimationFrame(() => {
+      this.fitColumns();
+      this.render();
+    });
   }
 
   // The core's table answers a failure with {"error": ...}; it is told, never swallowed.
@@ -174,9 +201,16 @@ export class ResultsTable extends EventTarget {
     if (row && !row.classList.contains('spacer')) this.rowHeight = row.getBoundingClientRect().height;
   }
 
+  // Measured once per layout of the headings: measuring asks the browser to lay the page
+  // out there and then.
+  headingHeight() {
+    if (this.headHeight === 0) this.headHeight = this.headRow.getBoundingClientRect().height;
+    return this.headHeight;
+  }
+
   visibleRange() {
     const height = this.rowHeight || 22;
-    const headHeight = this.headRow.getBoundingClientRect().height;
+    const headHeight = this.headingHeight();
     const first = Math.max(0, Math.floor((this.container.scrollTop) / height) - Overscan);
     const shown = Math.ceil((this.container.clientHeight - headHeight) / height) + 2 * Overscan;
     return [first, Math.min(this.count, first + shown)];
@@ -244,7 +278,7 @@ export class ResultsTable extends EventTarget {
 
   scrollToRow(index) {
     const height = this.rowHeight || 22;
-    const headHeight = this.headRow.getBoundingClientRect().height;
+    const headHeight = this.headingHeight();
     const top = index * height;
     const view = this.container.clientHeight - headHeight;
     if (top < this.container.scrollTop) this.container.scrollTop = top;

@@ -1,21 +1,13 @@
 // The status line (id "status"), the progress bar and Cancel. While a search runs the line
-// counts what was found and the time so far; its end shows the core's status text. A
+// counts what was found and the time so far, in the core's words, as its end does. A
 // quick search never shows the bar and Cancel: they appear after a third of a second,
 // as in the window.
 const ShowDelayMs = 333;
 const TickMs = 100;
 
-// The running count and the seconds are the only figures the page writes itself, as the
-// core's status texts write them: "," between thousands, "." before the decimals.
-const Count = new Intl.NumberFormat('en-US', { maximumFractionDigits: 0 });
-const Seconds = new Intl.NumberFormat('en-US', { minimumFractionDigits: 2, maximumFractionDigits: 2, useGrouping: false });
-
-function combinations(count) {
-  return `${Count.format(count)} ${count === 1 ? 'combination' : 'combinations'}`;
-}
-
 export class StatusLine {
-  constructor() {
+  constructor(core) {
+    this.core = core;
     this.line = document.getElementById('status');
     this.bar = document.getElementById('search-progress');
     this.cancel = document.getElementById('cancel');
@@ -42,11 +34,11 @@ export class StatusLine {
   }
 
   write() {
-    this.show(`Searching… ${combinations(this.found)} found in ${Seconds.format(this.elapsedSeconds)} s`);
+    this.show(this.core.runningStatus(this.found, this.elapsedSeconds));
   }
 
   cancelledText() {
-    return `Search cancelled after ${Seconds.format(this.elapsedSeconds)} s, with ${combinations(this.found)} found before the cancel.`;
+    return this.core.cancelledStatus(this.found, this.elapsedSeconds);
   }
 
   stop() {
