@@ -122,12 +122,14 @@ class CancelEndsALongSearch(PageTest):
                 self.page.calculate_button("divider").click()
                 cancel = self.page.driver.find_element(By.ID, "cancel")
                 self.page.wait(lambda d: cancel.is_displayed() and "found" in self.page.status())
+                self.assertRegex(self.page.status(), r"^Searching… [\d,]+ combinations? found in \d+\.\d\d s$")
                 if how == "button":
                     cancel.click()
                 else:
                     self.page.field("divider", "Ratio:").send_keys(Keys.ESCAPE)
                 self.assertFalse(self.page.searching())
-                self.assertTrue(self.page.status().startswith("Search cancelled after"), self.page.status())
+                self.assertRegex(self.page.status(),
+                                 r"^Search cancelled after \d+\.\d\d s, with [\d,]+ combinations? found before the cancel\.$")
                 self.assertTrue(self.page.results_text().endswith(
                     "Search cancelled. The lines above are those found before it stopped.\n"))
                 self.page.set_list(list_text)
