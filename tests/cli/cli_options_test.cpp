@@ -341,7 +341,7 @@ const UsageCase UsageCases[] = {
      "--temp takes a number from -273.15 to 1000, not '-273.16'"},
     {"TemperatureAboveAThousand", {"psu", "--temp", "25:1e9"}, "--temp takes a number from -273.15 to 1000, not '1e9'"},
     {"PowerBeyondAnyLimit", {"value", "--max-power", "2e15"},
-     "--max-power takes a number from 0 to 1000000000000000, not '2e15'"},
+     "--max-power takes a number from 0 to 1e+15, not '2e15'"},
     {"TemperatureNeedsTwoNumbers", {"value", "--temp", "85"}, "--temp takes two numbers separated by ':', not '85'"},
     {"TemperatureNotANumber", {"psu", "--temp", "cold:hot"}, "'cold' is not a number for --temp"},
     {"PsuHasNoInputVoltage", {"psu", "--vin", "12"}, "--vin does not apply to psu"},
