@@ -86,8 +86,9 @@ constexpr ArrangementKind DividerArrangements[] = {ArrangementKind::R2, Arrangem
 constexpr ArrangementKind ValueArrangements[] = {ArrangementKind::R2P, ArrangementKind::R2S, ArrangementKind::R3P};
 
 // The design checks, each off half the time: the voltage and the power limit (from the
-// table of values, so that some limits bite and some do not), the drift (now and then
-// with the range upside down) and the least divider current.
+// table of values, so that some limits bite and some do not, and now and then a limit
+// without a voltage, which stops the search), the drift (now and then with the range
+// upside down, which stops it too) and the least divider current.
 DesignChecks ReadDesignChecks(ByteReader& in)
 {
     DesignChecks checks;
@@ -96,8 +97,11 @@ DesignChecks ReadDesignChecks(ByteReader& in)
         checks.Volts = in.Value();
     if ((on & 2) != 0)
         checks.MaxPowerW = in.Value() / 1000.0;
-    if ((on & 4) != 0)
-        checks.Drift = {static_cast<double>(in.Byte()) * 4.0, -55.0 + in.Byte(), -55.0 + in.Byte()};
+    if ((on & 4) != 0) {
+        const double tcr = static_cast<double>(in.Byte()) * 4.0;
+        const double tempMin = -55.0 + in.Byte();
+        checks.Drift = {tcr, tempMin, tempMin - 16.0 + in.Byte()};
+    }
     if ((on & 8) != 0)
         checks.IdivMinUA = in.Value();
     return checks;

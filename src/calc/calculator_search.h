@@ -1,13 +1,32 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "calc/calculator_inputs.h"
 #include "calc/results_heading.h"
 #include "calc/temperature_drift.h"
+#include "engine/result_sink.h"
 #include "engine/run_search.h"
 #include "library/number_format.h"
 #include "library/resistor_table.h"
 
 namespace zarvell {
+
+// The results line that says why a search stops before it starts.
+[[nodiscard]] inline std::string InputFaultLine(std::string_view reason)
+{
+    return "Error - " + std::string(reason);
+}
+
+// Writes the line of a fault that stops the search, if there is one; whether there was.
+inline bool WroteInputFault(const std::optional<std::string>& fault, ResultSink& sink)
+{
+    if (fault)
+        sink.AddResult(InputFaultLine(*fault));
+    return fault.has_value();
+}
 
 // The one body of every calculator's Calculate: the parts as searched under drift, the
 // fixed rows into their slots, the results cleared, what the calculator writes before the
@@ -29,15 +48,6 @@ void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, 
     if (!arrangement)
         return;
     RunSearch(Problem(work, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
-}
-
-// For the calculators that write nothing before the heading.
-template <class Problem, class Work>
-void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, const CandidateTable& table,
-                      const NumberSeparators& separators, ResultSink& sink, const SearchOptions& options)
-{
-    SearchCalculator<Problem>(work, inputs, divider, table, separators, sink, options,
-                              [](const Work&, ResultSink&) { return true; });
 }
 
 }  // namespace zarvell

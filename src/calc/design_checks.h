@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "calc/temperature_drift.h"
 
 namespace zarvell {
@@ -24,5 +27,15 @@ struct DesignChecks {
 {
     return checks.Volts != 0.0 || checks.MaxPowerW != 0.0 || IsSet(checks.Drift) || checks.IdivMinUA != 0.0;
 }
+
+// Where the voltage across a calculator's parts comes from: the checks' own Volts, or a
+// figure of the calculator's (a feedback divider's highest output voltage), which it
+// always has.
+enum class PartsVoltage { Given, OwnFigure };
+
+// Why the checks cannot apply as they are set, worded as the results line after
+// "Error - " that stops the search: a power limit with no voltage to work the powers
+// out from, a temperature range upside down. Nothing when they can.
+[[nodiscard]] std::optional<std::string> DesignChecksFault(const DesignChecks& checks, PartsVoltage voltage);
 
 }  // namespace zarvell

@@ -200,11 +200,19 @@ RatioBounds CalcRatioBounds(TResistor top, TResistor bottom)
     }
 }
 
+std::optional<std::string> DividerInputFault(const DivInputs& inputs)
+{
+    return DesignChecksFault(inputs.Checks, PartsVoltage::Given);
+}
+
 void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                       ResultSink& sink, const SearchOptions& options)
 {
     DivWork work = ReadDivWork(inputs);
-    SearchCalculator<DivProblem>(work, inputs, true, table, separators, sink, options);
+    SearchCalculator<DivProblem>(work, inputs, true, table, separators, sink, options,
+                                 [&inputs](const DivWork&, ResultSink& out) {
+                                     return !WroteInputFault(DividerInputFault(inputs), out);
+                                 });
 }
 
 }  // namespace zarvell

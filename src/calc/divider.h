@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
@@ -43,8 +46,13 @@ struct RatioBounds {
 // (a top arm at 100 % tolerance divides by zero).
 [[nodiscard]] RatioBounds CalcRatioBounds(TResistor top, TResistor bottom);
 
+// Why CalculateDivider would stop before searching (a design check that cannot apply),
+// worded as its first results line after "Error - "; nothing when it would search.
+[[nodiscard]] std::optional<std::string> DividerInputFault(const DivInputs& inputs);
+
 // Runs the divider search over the table and writes the results text to sink, on the
-// calling thread (see RunSearch for the options). Throws FloatError when the ratio window
+// calling thread (see RunSearch for the options); a design check that cannot apply is
+// reported as the one line after the results are cleared. Throws FloatError when the ratio window
 // overflows (before the results are cleared) or when combining resistors fails (the lines
 // already written stay).
 void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,

@@ -265,6 +265,8 @@ double MinDividerCurrent(const ReferenceWindows& reference, const TResistor& bot
 std::optional<std::string> PsuInputFault(const PsuInputs& inputs)
 {
     PsuWork w = ReadPsuWork(inputs);
+    if (auto fault = DesignChecksFault(inputs.Checks, PartsVoltage::OwnFigure))
+        return fault;
     const auto fault = StopBeforeSearch(w);
     return fault ? std::optional<std::string>(fault->Reason) : std::nullopt;
 }
@@ -274,8 +276,10 @@ void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, c
 {
     PsuWork w = ReadPsuWork(inputs);
     SearchCalculator<PsuProblem>(w, inputs, true, table, separators, sink, options, [&](PsuWork& work, ResultSink& out) {
+        if (WroteInputFault(DesignChecksFault(inputs.Checks, PartsVoltage::OwnFigure), out))
+            return false;
         if (const auto fault = StopBeforeSearch(work)) {
-            out.AddResult("Error - " + std::string(fault->Reason));
+            out.AddResult(InputFaultLine(fault->Reason));
             if (!fault->Hint.empty())
                 out.AddResult(std::string(fault->Hint));
             return false;

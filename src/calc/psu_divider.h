@@ -55,8 +55,8 @@ struct PsuRange {
 // over the bottom arm at its highest, plus the lowest reference current.
 [[nodiscard]] double MinDividerCurrent(const ReferenceWindows& reference, const TResistor& bottom);
 
-// Why CalculatePsuDivider would stop before searching (an input check fails, or no top
-// resistor can meet the bounds), worded as its first results line after "Error - ";
+// Why CalculatePsuDivider would stop before searching (a design check cannot apply, an
+// input check fails, or no top resistor can meet the bounds), worded as its first results line after "Error - ";
 // nothing when it would search. Throws FloatError where CalculatePsuDivider does first.
 [[nodiscard]] std::optional<std::string> PsuInputFault(const PsuInputs& inputs);
 

@@ -135,11 +135,19 @@ private:
 
 }  // namespace
 
+std::optional<std::string> ResistorValueInputFault(const RVInputs& inputs)
+{
+    return DesignChecksFault(inputs.Checks, PartsVoltage::Given);
+}
+
 void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                             ResultSink& sink, const SearchOptions& options)
 {
     RVWork work = ReadRVWork(inputs);
-    SearchCalculator<RVProblem>(work, inputs, false, table, separators, sink, options);
+    SearchCalculator<RVProblem>(work, inputs, false, table, separators, sink, options,
+                                [&inputs](const RVWork&, ResultSink& out) {
+                                    return !WroteInputFault(ResistorValueInputFault(inputs), out);
+                                });
 }
 
 }  // namespace zarvell

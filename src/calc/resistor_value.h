@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
@@ -18,9 +21,14 @@ struct RVInputs : CalculatorInputs {
     double TolPercent = 5.0;
 };
 
+// Why CalculateResistorValue would stop before searching (a design check that cannot
+// apply), worded as its first results line after "Error - "; nothing when it would search.
+[[nodiscard]] std::optional<std::string> ResistorValueInputFault(const RVInputs& inputs);
+
 // Runs the resistor value search over the table and writes the results text to sink, on
 // the calling thread (see RunSearch for the options). A target window beyond the range of
-// a double falls back to 1000 ohm within 1 %. Throws FloatError when combining resistors
+// a double falls back to 1000 ohm within 1 %. A design check that cannot apply is reported
+// as the one line after the results are cleared. Throws FloatError when combining resistors
 // fails (the lines already written stay).
 void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                             ResultSink& sink, const SearchOptions& options = {});

@@ -29,8 +29,8 @@ struct DesignCheckRow {
     std::string_view ToolTip;
 };
 
-// Powers keep four decimals, as voltages do (0.0625 W); none of the figures but the
-// temperatures goes below 0.
+// Powers are typed with four decimals, as voltages are (0.0625 W), and every figure is held
+// at full precision; none but the temperatures goes below 0, and they not below absolute zero.
 inline constexpr std::array SharedDesignChecks{
     DesignCheckRow{"max-power", "MaxPower", "Max power (W):", "W", NumericRule::NonNegativeFine, 0.0,
                    [](DesignChecks& c) -> double& { return c.MaxPowerW; }, "--max-power", CliPart::Whole, "W",
@@ -40,10 +40,10 @@ inline constexpr std::array SharedDesignChecks{
                    [](DesignChecks& c) -> double& { return c.Drift.TcrPpm; }, "--tcr", CliPart::Whole, "PPM",
                    "Every tolerance widens by TCR × the larger distance of the temperatures from 25 °C, each "
                    "resistor drifting on its own"},
-    DesignCheckRow{"temp-min", "TempMin", "Min temp. (°C):", "°C", NumericRule::Plain, ReferenceTemperature,
-                   [](DesignChecks& c) -> double& { return c.Drift.TempMin; }, "--temp", CliPart::OrderedLow,
+    DesignCheckRow{"temp-min", "TempMin", "Min temp. (°C):", "°C", NumericRule::Temperature, ReferenceTemperature,
+                   [](DesignChecks& c) -> double& { return c.Drift.TempMin; }, "--temp", CliPart::Low,
                    "MIN:MAX", ""},
-    DesignCheckRow{"temp-max", "TempMax", "Max temp. (°C):", "°C", NumericRule::Plain, ReferenceTemperature,
+    DesignCheckRow{"temp-max", "TempMax", "Max temp. (°C):", "°C", NumericRule::Temperature, ReferenceTemperature,
                    [](DesignChecks& c) -> double& { return c.Drift.TempMax; }, "--temp", CliPart::High, "MIN:MAX",
                    ""},
 };

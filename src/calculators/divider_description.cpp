@@ -98,6 +98,7 @@ constinit const CalculatorDescription DividerDescription{
                  ResultSink& sink, const SearchOptions& options) {
         CalculateDivider(in.Divider, table, separators, sink, options);
     },
+    .InputFault = [](const StoredInputs& in) { return DividerInputFault(in.Divider); },
     .Unreachable = [](const StoredInputs& in) { return UnreachableRatio(in.Divider.Ratio); },
 };
 

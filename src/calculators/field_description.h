@@ -11,9 +11,9 @@ namespace zarvell {
 enum class FieldKind { Number, Resistance, Flag, Choice };
 
 // How zarvell-cli sets a field: by an option of its own, as the low or high end of a
-// MIN:MAX option (OrderedLow: one that refuses MIN above MAX), cleared by such an option
-// (a "Don 't care" box), through an option read in its own way (--fix, --device), or not at all.
-enum class CliPart { None, Whole, Low, OrderedLow, High, Clears, Special };
+// MIN:MAX option, cleared by such an option (a "Don 't care" box), through an option read
+// in its own way (--fix, --device), or not at all.
+enum class CliPart { None, Whole, Low, High, Clears, Special };
 
 // One field of a calculator: the control it is stored as (settings key, numeric rule and
 // the input it fills), how a front end labels and groups it, and the option that sets it.

@@ -70,6 +70,7 @@ constinit const CalculatorDescription ValueDescription{
                  ResultSink& sink, const SearchOptions& options) {
         CalculateResistorValue(in.Value, table, separators, sink, options);
     },
+    .InputFault = [](const StoredInputs& in) { return ResistorValueInputFault(in.Value); },
     .Unreachable = [](const StoredInputs& in) { return UnreachableValue(in.Value.Value); },
 };
 

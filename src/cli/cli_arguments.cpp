@@ -61,7 +61,7 @@ private:
         const FieldDescription* high = nullptr;
         const FieldDescription* box = nullptr;
         for (const FieldDescription* field : fields) {
-            if (field->Part == CliPart::Low || field->Part == CliPart::OrderedLow)
+            if (field->Part == CliPart::Low)
                 low = field;
             else if (field->Part == CliPart::High)
                 high = field;

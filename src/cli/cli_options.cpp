@@ -38,7 +38,8 @@ constexpr std::string_view UsageTail =
     "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
     "  blanks and case do not matter. --fix R2=2700:1 fixes R2 at 2700 ohm, 1 %.\n"
-    "  Numbers use \".\" as the decimal point. Resistances (--value, --fix, the impedance\n"
+    "  Numbers use \".\" as the decimal point and are read as written, at full precision.\n"
+    "  Resistances (--value, --fix, the impedance\n"
     "  windows, --from, --to) also take shorthand: 4k7, 4K7, 4.7k, 2M2, 1M, 4R7, 470R,\n"
     "  0R1 (not m).\n"
     "  Without --list the built-in list is used.\n"
@@ -55,10 +56,18 @@ constexpr std::string_view UsageTail =
 constexpr std::string_view ChecksHelp =
     "  --vin is the voltage across the divider or the combination (the psu divider's is its\n"
     "  highest output voltage); with it each resistor's worst-case power is worked out, and\n"
-    "  --max-power drops combinations in which one may dissipate more. --tcr and --temp\n"
-    "  (deg C, 25:25 by default) widen every tolerance by TCR x 1e-6 x the larger distance\n"
-    "  of MIN and MAX from 25. --idiv-min drops feedback dividers whose lowest current is\n"
-    "  below it. Any of these turns --extended-columns on.\n";
+    "  --max-power drops combinations in which one may dissipate more (without --vin, divider\n"
+    "  and value stop with an error). --tcr and --temp (deg C, 25:25 by default, each from\n"
+    "  -273.15 to 1000; MIN above MAX stops with an error) widen every tolerance by\n"
+    "  TCR x 1e-6 x the larger distance of MIN and MAX from 25. --idiv-min drops feedback\n"
+    "  dividers whose lowest current is below it. Any of these turns --extended-columns on.\n";
+
+// What the exit status tells a script.
+constexpr std::string_view ExitStatusHelp =
+    "exit status: 0 when the command ran (a search, whatever it found); 1 when an error\n"
+    "  stopped it: an \"Error - ...\" line on standard output that stops a search before it\n"
+    "  begins (inputs that contradict each other), or a message on standard error (a list or\n"
+    "  file that cannot be read, an arithmetic failure); 2 for a usage error.\n";
 
 struct ParseState {
     CliCommand Command;
@@ -78,30 +87,23 @@ struct OptionDef {
     Setter Set;
 };
 
-double HeldOrRefused(std::optional<double> value, std::string_view text, std::string_view option, const FieldSpec& spec)
-{
-    if (!value)
-        throw UsageError("'" + std::string(text) + "' is not a number for " + std::string(option));
-    return HeldValue(*value, spec);
-}
-
-double ReadNumber(std::string_view text, std::string_view option, const FieldSpec& spec)
-{
-    return HeldOrRefused(ParseNumber(text, "."), text, option, spec);
-}
-
-// A resistance also reads in shorthand: 4k7, 0R1, 2M2.
-double ReadResistance(std::string_view text, std::string_view option, const FieldSpec& spec)
-{
-    return HeldOrRefused(ParseResistance(text, "."), text, option, spec);
-}
-
-// A number as it is typed, not as a field of the window would round it.
+// A number as it is written, at full precision, not as a field of the window would round it.
 double ReadExactNumber(std::optional<double> value, std::string_view text, std::string_view option)
 {
     if (!value)
         throw UsageError("'" + std::string(text) + "' is not a number for " + std::string(option));
     return *value;
+}
+
+double ReadNumber(std::string_view text, std::string_view option)
+{
+    return ReadExactNumber(ParseNumber(text, "."), text, option);
+}
+
+// A resistance also reads in shorthand: 4k7, 0R1, 2M2.
+double ReadResistance(std::string_view text, std::string_view option)
+{
+    return ReadExactNumber(ParseResistance(text, "."), text, option);
 }
 
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator, std::string_view option)
@@ -136,8 +138,9 @@ void ReadFix(FixedValues& fixed, std::string_view text)
     if (slot.size() != 2 || std::toupper(static_cast<unsigned char>(slot[0])) != 'R' || slot[1] < '1' || slot[1] > '3')
         throw UsageError("--fix names R1, R2 or R3, not '" + std::string(slot) + "'");
     const auto [value, tol] = SplitAt(numbers, ':', "--fix");
-    fixed[static_cast<std::size_t>(slot[1] - '1')] = {true, ReadResistance(value, "--fix", PlainField),
-                                                      ReadNumber(tol, "--fix", FixedTolField)};
+    // The tolerance is brought into 0 to 100 %, as the window's field brings it.
+    const double tolPercent = std::clamp(ReadNumber(tol, "--fix"), FixedTolField.MinValue, FixedTolField.MaxValue);
+    fixed[static_cast<std::size_t>(slot[1] - '1')] = {true, ReadResistance(value, "--fix"), tolPercent};
 }
 
 std::size_t ReadDevice(std::string_view text)
@@ -212,17 +215,24 @@ std::vector<OptionDef> CommonOptions()
     };
 }
 
-// A field's number as its option gives it: at the field's decimals and, where the field
-// has a lower limit (the design checks' 0), refused below it rather than brought up to it.
+// The numbers a field's range takes, in words: "a number from 0 up", "a number from
+// -273.15 to 1000".
+std::string RangeWords(const FieldSpec& spec, bool aboveTheTop)
+{
+    const std::string from = "a number from " + PlainNumberText(spec.MinValue);
+    return spec.MaxValue == OpenTop && !aboveTheTop ? from + " up" : from + " to " + PlainNumberText(spec.MaxValue);
+}
+
+// A field's number as its option gives it, at full precision; where the field has a range
+// (the design checks' 0 and up, the temperatures'), one outside it is refused rather than
+// brought into it.
 double ReadFieldNumber(const FieldDescription& field, std::string_view text, std::string_view option)
 {
     const FieldSpec& spec = FieldSpecOf(field.Stored->Rule);
-    const FieldSpec decimals{spec.Decimals};
-    const double value = field.Kind == FieldKind::Resistance ? ReadResistance(text, option, decimals)
-                                                             : ReadNumber(text, option, decimals);
-    if (spec.HasRange() && value < spec.MinValue)
-        throw UsageError(std::string(option) + " takes a number from " + PlainNumberText(spec.MinValue) +
-                         " up, not '" + std::string(text) + "'");
+    const double value = field.Kind == FieldKind::Resistance ? ReadResistance(text, option) : ReadNumber(text, option);
+    if (spec.HasRange() && (value < spec.MinValue || value > spec.MaxValue))
+        throw UsageError(std::string(option) + " takes " + RangeWords(spec, value > spec.MaxValue) + ", not '" +
+                         std::string(text) + "'");
     return value;
 }
 
@@ -256,17 +266,15 @@ const FieldDescription* PartOf(const std::vector<const FieldDescription*>& field
     return nullptr;
 }
 
-// MIN:MAX into the low and the high field; the boxes the option clears are cleared.
+// MIN:MAX into the low and the high field; the boxes the option clears are cleared. MIN
+// above MAX is left for the search to report, as the window's fields leave it.
 void ReadWindow(ParseState& s, const std::vector<const FieldDescription*>& fields, std::string_view option,
                 std::string_view text)
 {
     const auto [min, max] = SplitAt(text, ':', option);
-    const FieldDescription* ordered = PartOf(fields, CliPart::OrderedLow);
-    const FieldDescription* low = ordered != nullptr ? ordered : PartOf(fields, CliPart::Low);
+    const FieldDescription* low = PartOf(fields, CliPart::Low);
     const FieldDescription* high = PartOf(fields, CliPart::High);
     const double lowValue = ReadFieldNumber(*low, min, option), highValue = ReadFieldNumber(*high, max, option);
-    if (ordered != nullptr && lowValue > highValue)
-        throw UsageError(std::string(option) + " takes MIN:MAX with MIN not above MAX, not '" + std::string(text) + "'");
     s.FieldSettings.push_back(SetNumber(*low, lowValue));
     s.FieldSettings.push_back(SetNumber(*high, highValue));
     if (const FieldDescription* cleared = PartOf(fields, CliPart::Clears))
@@ -587,7 +595,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
 
 const std::string& CliUsage()
 {
-    static const std::string Usage = CalculatorUsage() + std::string(UsageTail) + ChecksUsage() + std::string(ChecksHelp);
+    static const std::string Usage = CalculatorUsage() + std::string(UsageTail) + ChecksUsage() + std::string(ChecksHelp) +
+                                     std::string(ExitStatusHelp);
     return Usage;
 }
 

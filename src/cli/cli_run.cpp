@@ -103,6 +103,14 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
     writer.Finish();
 }
 
+// Whether the search stopped at an "Error - " line before it began, as its inputs say.
+bool StoppedBeforeSearching(const CliCommand& command)
+{
+    if (command.Action != CliAction::Search || command.Calculator->InputFault == nullptr)
+        return false;
+    return command.Calculator->InputFault(command.Inputs).has_value();
+}
+
 }  // namespace
 
 StoredInputs ReadSettingsInputs(const std::string& path)
@@ -138,7 +146,7 @@ int RunCli(const CliCommand& command, const NumberSeparators& separators, std::o
     try {
         Run(command, separators, out, err);
         out.flush();
-        return ExitRan;
+        return StoppedBeforeSearching(command) ? ExitError : ExitRan;
     } catch (const ListLineError& error) {
         out.flush();
         err << error.what() << " (line " << error.LineNumber() << " of the list).\n";

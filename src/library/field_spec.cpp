@@ -15,11 +15,21 @@ const FieldSpec& FieldSpecOf(NumericRule rule)
     return RuleSpecs[static_cast<std::size_t>(rule)];
 }
 
+namespace {
+
+double RoundedToDecimals(double x, int decimals)
+{
+    const std::string text = TypedDigits(x, decimals);
+    double rounded = 0.0;
+    (void)ReadDouble(text.data(), text.data() + text.size(), rounded);
+    return rounded;
+}
+
+}  // namespace
+
 double HeldValue(double x, const FieldSpec& spec)
 {
-    const std::string text = TypedDigits(x, spec.Decimals);
-    double held = 0.0;
-    (void)ReadDouble(text.data(), text.data() + text.size(), held);
+    const double held = spec.FullPrecision ? x : RoundedToDecimals(x, spec.Decimals);
     return spec.HasRange() ? std::clamp(held, spec.MinValue, spec.MaxValue) : held;
 }
 

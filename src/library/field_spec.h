@@ -7,11 +7,15 @@
 namespace zarvell {
 
 // How a numeric field of the window holds its number: at most Decimals digits after the
-// point and, where MinValue and MaxValue differ, brought into that range when read.
+// point and, where MinValue and MaxValue differ, brought into that range when read. A
+// field of FullPrecision takes Decimals digits when typed and shows as many, but holds a
+// number set otherwise (from the settings file, the browser page, zarvell-cli) with all
+// its digits, so that a small limit is never rounded to 0, which would turn it off.
 struct FieldSpec {
     int Decimals = 2;
     double MinValue = 0.0;
     double MaxValue = 0.0;
+    bool FullPrecision = false;
 
     [[nodiscard]] bool HasRange() const { return MinValue != MaxValue; }
     [[nodiscard]] bool operator==(const FieldSpec&) const = default;
@@ -21,22 +25,31 @@ inline constexpr FieldSpec PlainField{};
 inline constexpr FieldSpec RatioField{6};
 inline constexpr FieldSpec VoltageField{4};
 inline constexpr FieldSpec FixedTolField{3, 0.0, 100.0};
-// The design checks' voltages, powers, TCR and currents, which have no meaning below 0.
-inline constexpr FieldSpec NonNegativeField{2, 0.0, 1e15};
-inline constexpr FieldSpec NonNegativeFineField{4, 0.0, 1e15};
+// The top of a range that has none in the domain: the design checks' figures.
+inline constexpr double OpenTop = 1e15;
+inline constexpr double AbsoluteZero = -273.15;
+// No resistor is specified beyond it, and a drift over a larger span means nothing.
+inline constexpr double HighestTemperature = 1000.0;
+
+// The design checks' voltages, powers, TCR and currents, which have no meaning below 0,
+// and their temperatures.
+inline constexpr FieldSpec NonNegativeField{2, 0.0, OpenTop, true};
+inline constexpr FieldSpec NonNegativeFineField{4, 0.0, OpenTop, true};
+inline constexpr FieldSpec TemperatureField{2, AbsoluteZero, HighestTemperature, true};
 
 // Which of the field specs above a stored field follows.
-enum class NumericRule { Plain, Ratio, Voltage, FixedTol, NonNegative, NonNegativeFine };
+enum class NumericRule { Plain, Ratio, Voltage, FixedTol, NonNegative, NonNegativeFine, Temperature };
 
 // The one table from rule to spec, indexed by the rule.
-inline constexpr std::array<FieldSpec, 6> RuleSpecs{PlainField,    RatioField,       VoltageField,
-                                                    FixedTolField, NonNegativeField, NonNegativeFineField};
-static_assert(RuleSpecs.size() == static_cast<std::size_t>(NumericRule::NonNegativeFine) + 1);
+inline constexpr std::array<FieldSpec, 7> RuleSpecs{PlainField,       RatioField,           VoltageField,
+                                                    FixedTolField,    NonNegativeField,     NonNegativeFineField,
+                                                    TemperatureField};
+static_assert(RuleSpecs.size() == static_cast<std::size_t>(NumericRule::Temperature) + 1);
 
 [[nodiscard]] const FieldSpec& FieldSpecOf(NumericRule rule);
 
-// The number a field holds when x is put into it: rounded to the field's decimals and
-// brought into its range.
+// The number a field holds when x is put into it: rounded to the field's decimals (unless
+// it holds full precision) and brought into its range.
 [[nodiscard]] double HeldValue(double x, const FieldSpec& spec);
 
 // The number a field's edit text stands for: empty text, or text that is not a number

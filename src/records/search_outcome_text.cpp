@@ -35,7 +35,7 @@ std::string OutcomeSentence(OutcomeKind kind, double seconds, std::string_view d
         return "Search cancelled after " + Seconds(seconds) + " s, with " + std::string(detail) +
                " found before the cancel.";
     case OutcomeKind::InputCheck:
-        return "Stopped by the PSU input check: " + AsSentence(detail);
+        return "Stopped by the input check: " + AsSentence(detail);
     case OutcomeKind::Failed:
         return "Search stopped by an error after " + Seconds(seconds) + " s: " + AsSentence(detail);
     case OutcomeKind::ListError:

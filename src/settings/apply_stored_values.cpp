@@ -1,5 +1,6 @@
 #include "settings/apply_stored_values.h"
 
+#include "calculators/stored_properties.h"
 #include "library/field_spec.h"
 
 namespace zarvell {
@@ -32,6 +33,15 @@ void ApplyStoredValues(const std::vector<RestoredValue>& values, StoredInputs& i
 {
     for (const RestoredValue& value : values)
         ApplyStoredValue(*value.Property, value.Value, inputs);
+}
+
+void HoldAsTheFieldsDo(StoredInputs& inputs)
+{
+    for (const StoredProperty& property : StoredProperties)
+        if (property.Target.Number != nullptr) {
+            double& number = property.Target.Number(inputs);
+            number = HeldValue(number, FieldSpecOf(property.Rule));
+        }
 }
 
 }  // namespace zarvell

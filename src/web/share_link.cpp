@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_arguments.h"
+#include "settings/apply_stored_values.h"
 #include "web/json_reply.h"
 #include "web/state_json.h"
 #include "web/web_calculator.h"
@@ -74,6 +75,7 @@ std::string StateFromLink(std::string_view calculator, std::string_view query)
         const CliCommand command = ParseCliOptions(args, initial.Inputs);
         StoredState state = initial;
         state.Inputs = command.Inputs;
+        HoldAsTheFieldsDo(state.Inputs);
         state.Inputs.ListText = initial.Inputs.ListText;
         state.ActivePage = named.TabObject;
         return nlohmann::ordered_json{{"state", ChangedStateJson(state, initial)}}.dump();

@@ -191,7 +191,10 @@ PsuInputs RandomSearchCase::Psu(ArrangementKind arrangement, const CandidateTabl
 TemperatureDrift RandomSearchCase::Drift()
 {
     constexpr double Tcrs[] = {0.0, 0.0, 0.0, 15.0, 50.0, 100.0, 250.0, 1000.0};
-    return {Pick(Tcrs), Uniform(-60, 40), Uniform(20, 155)};
+    const double tcr = Pick(Tcrs);
+    const double tempMin = Uniform(-60, 40);
+    // A range upside down stops the search before it begins; these cases are to search.
+    return {tcr, tempMin, std::max(tempMin, Uniform(20, 155))};
 }
 
 void RandomSearchCase::AddDesignChecks(DivInputs& inputs)

@@ -34,21 +34,71 @@ TEST(CliOptions, DefaultsAreTheWindowsInitialValues)
     EXPECT_FALSE(psu.ShowPonderings);
 }
 
-TEST(CliOptions, NumbersAreHeldAsTheWindowsFieldsHoldThem)
+// Beyond the decimals a window's field takes, nothing is rounded; a fixed resistor's
+// tolerance is brought into 0 to 100 % as the window's field brings it.
+TEST(CliOptions, NumbersAreReadAtFullPrecision)
 {
     const CliCommand divider = Parse({"divider", "--ratio", "0.1234567", "--tol=2.345", "--input-impedance",
                                        "100.004:2e3", "--fix", "R2=2700.126:1.23456", "--fix=r3=10:150"});
-    EXPECT_EQ(divider.Inputs.Divider.Ratio, 0.123457);
-    EXPECT_EQ(divider.Inputs.Divider.TolPercent, 2.35);
+    EXPECT_EQ(divider.Inputs.Divider.Ratio, 0.1234567);
+    EXPECT_EQ(divider.Inputs.Divider.TolPercent, 2.345);
     EXPECT_FALSE(divider.Inputs.Divider.InputImpedance.DontCare);
-    EXPECT_EQ(divider.Inputs.Divider.InputImpedance.Min, 100.0);
+    EXPECT_EQ(divider.Inputs.Divider.InputImpedance.Min, 100.004);
     EXPECT_EQ(divider.Inputs.Divider.InputImpedance.Max, 2000.0);
     EXPECT_FALSE(divider.Inputs.Divider.Fixed[0].Fixed);
     EXPECT_TRUE(divider.Inputs.Divider.Fixed[1].Fixed);
-    EXPECT_EQ(divider.Inputs.Divider.Fixed[1].Value, 2700.13);
-    EXPECT_EQ(divider.Inputs.Divider.Fixed[1].TolPercent, 1.235);
+    EXPECT_EQ(divider.Inputs.Divider.Fixed[1].Value, 2700.126);
+    EXPECT_EQ(divider.Inputs.Divider.Fixed[1].TolPercent, 1.23456);
     EXPECT_EQ(divider.Inputs.Divider.Fixed[2].TolPercent, 100);
     EXPECT_EQ(Parse({"value", "--fix", "R1=5:-3"}).Inputs.Value.Fixed[0].TolPercent, 0);
+    const PsuInputs psu = Parse({"psu", "--vout-max", "5.12345", "--iref-max", "0.001", "--idiv-max", "999.999"}).Inputs.Psu;
+    EXPECT_EQ(psu.VoutMax, 5.12345);
+    EXPECT_EQ(psu.IrefMaxUA, 0.001);
+    EXPECT_EQ(psu.IdivMaxUA, 999.999);
+}
+
+struct PreciseCase {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    double (*Figure)(const StoredInputs& inputs);
+    double Expected;
+};
+
+class CliPreciseLimit : public ::testing::TestWithParam<PreciseCase> {};
+
+// A design check's figure is never rounded, so that a small limit never becomes 0, "off".
+TEST_P(CliPreciseLimit, KeepsEveryDigit)
+{
+    EXPECT_EQ(GetParam().Figure(Parse(GetParam().Args).Inputs), GetParam().Expected);
+}
+
+const PreciseCase PreciseCases[] = {
+    {"PowerBelowAFieldsLastDecimal", {"divider", "--vin", "5", "--max-power", "0.00004"},
+     [](const StoredInputs& in) { return in.Divider.Checks.MaxPowerW; }, 0.00004},
+    {"PowerAsAnExportedFigure", {"value", "--max-power=0.025509242898235973"},
+     [](const StoredInputs& in) { return in.Value.Checks.MaxPowerW; }, 0.025509242898235973},
+    {"VoltageBeyondFourDecimals", {"divider", "--vin", "12.00005"},
+     [](const StoredInputs& in) { return in.Divider.Checks.Volts; }, 12.00005},
+    {"MinimumCurrentBeyondTwoDecimals", {"psu", "--idiv-min", "0.125"},
+     [](const StoredInputs& in) { return in.Psu.Checks.IdivMinUA; }, 0.125},
+    {"TcrBeyondTwoDecimals", {"psu", "--tcr", "0.001"},
+     [](const StoredInputs& in) { return in.Psu.Checks.Drift.TcrPpm; }, 0.001},
+    {"ColdestTemperature", {"value", "--temp", "-273.15:25"},
+     [](const StoredInputs& in) { return in.Value.Checks.Drift.TempMin; }, -273.15},
+    {"HottestTemperature", {"divider", "--temp", "25:1000"},
+     [](const StoredInputs& in) { return in.Divider.Checks.Drift.TempMax; }, 1000},
+    {"TemperatureBeyondTwoDecimals", {"divider", "--temp", "-40.125:85"},
+     [](const StoredInputs& in) { return in.Divider.Checks.Drift.TempMin; }, -40.125},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, CliPreciseLimit, ::testing::ValuesIn(PreciseCases), testing::ByRowName());
+
+// The window's fields leave MIN above MAX for the search to report; so does zarvell-cli.
+TEST(CliOptions, TemperaturesUpsideDownAreLeftForTheSearchToReport)
+{
+    const TemperatureDrift drift = Parse({"divider", "--temp", "85:-40"}).Inputs.Divider.Checks.Drift;
+    EXPECT_EQ(drift.TempMin, 85);
+    EXPECT_EQ(drift.TempMax, -40);
 }
 
 TEST(CliOptions, ResistancesReadInShorthandAndOtherNumbersDoNot)
@@ -200,7 +250,7 @@ TEST(CliOptions, DesignChecksAreReadAndAskForTheExtendedColumns)
 {
     const CliCommand divider = Parse({"divider", "--vin", "12.00005", "--max-power", "0.0625", "--tcr", "100",
                                       "--temp", "-40:85"});
-    EXPECT_EQ(divider.Inputs.Divider.Checks.Volts, 12.0001);
+    EXPECT_EQ(divider.Inputs.Divider.Checks.Volts, 12.00005);
     EXPECT_EQ(divider.Inputs.Divider.Checks.MaxPowerW, 0.0625);
     EXPECT_EQ(divider.Inputs.Divider.Checks.Drift.TcrPpm, 100);
     EXPECT_EQ(divider.Inputs.Divider.Checks.Drift.TempMin, -40);
@@ -287,8 +337,11 @@ const UsageCase UsageCases[] = {
     {"NegativePower", {"value", "--max-power=-0.25"}, "--max-power takes a number from 0 up, not '-0.25'"},
     {"NegativeTcr", {"psu", "--tcr", "-100"}, "--tcr takes a number from 0 up, not '-100'"},
     {"NegativeMinimumCurrent", {"psu", "--idiv-min", "-1"}, "--idiv-min takes a number from 0 up, not '-1'"},
-    {"TemperatureMinAboveMax", {"divider", "--temp", "85:-40"},
-     "--temp takes MIN:MAX with MIN not above MAX, not '85:-40'"},
+    {"TemperatureBelowAbsoluteZero", {"divider", "--temp", "-273.16:25"},
+     "--temp takes a number from -273.15 to 1000, not '-273.16'"},
+    {"TemperatureAboveAThousand", {"psu", "--temp", "25:1e9"}, "--temp takes a number from -273.15 to 1000, not '1e9'"},
+    {"PowerBeyondAnyLimit", {"value", "--max-power", "2e15"},
+     "--max-power takes a number from 0 to 1e+15, not '2e15'"},
     {"TemperatureNeedsTwoNumbers", {"value", "--temp", "85"}, "--temp takes two numbers separated by ':', not '85'"},
     {"TemperatureNotANumber", {"psu", "--temp", "cold:hot"}, "'cold' is not a number for --temp"},
     {"PsuHasNoInputVoltage", {"psu", "--vin", "12"}, "--vin does not apply to psu"},

@@ -143,7 +143,7 @@ TEST_F(CliResultOutput, CsvOfAFailedPsuCheckHasOnlyTheHeaderAndTheMessageGoesToS
 {
     std::ostringstream out, err;
     const std::vector<std::string_view> args{"psu", "--list", ListPath, "--vout-min", "6", "--format", "csv"};
-    EXPECT_EQ(RunCli(ParseCliOptions(args), {".", ","}, out, err), ExitRan);
+    EXPECT_EQ(RunCli(ParseCliOptions(args), {".", ","}, out, err), ExitError);
     EXPECT_EQ(SplitLines(out.str(), "\r\n").size(), 1u);
     EXPECT_EQ(err.str(), "Error - Min output voltage is higher than max\n");
 }

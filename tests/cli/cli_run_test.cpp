@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
 #include "library/version.h"
 #include "support/cli_outcome.h"
+#include "support/row_names.h"
 
 namespace zarvell {
 namespace {
@@ -70,11 +73,46 @@ TEST_F(CliRun, LiteralAndFastSearchesPrintTheSameLines)
     }
 }
 
-TEST_F(CliRun, PsuCheckMessageIsARun)
+struct StoppedCase {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    const char* Out;
+};
+
+class CliStopped : public CliRun, public ::testing::WithParamInterface<StoppedCase> {};
+
+// An "Error - " line that stops a search before it begins is the output as ever, and the
+// exit status tells a script it is no search.
+TEST_P(CliStopped, PrintsTheErrorLineAndExitsWithOne)
 {
-    const CliOutcome outcome = Run({"psu", "--vout-min", "5.2"});
+    const CliOutcome outcome = Run(GetParam().Args);
+    EXPECT_EQ(outcome.Status, ExitError);
+    EXPECT_EQ(outcome.Out, GetParam().Out);
+    EXPECT_EQ(outcome.Err, "");
+}
+
+const StoppedCase StoppedCases[] = {
+    {"PsuOutputWindowUpsideDown", {"psu", "--vout-min", "5.2"}, "Error - Min output voltage is higher than max\n"},
+    {"PsuWithNoPossibleTop", {"psu", "--vout-max", "5", "--vout-min", "4.999", "--vref-max", "2.5", "--vref-min", "2.5", "--iref-max", "100"},
+     "Error - no possible solutions because min R1 > max R1\n"
+     " usually because the reference current is too high or the input voltage tolerance too small\n"},
+    {"DividerPowerLimitWithoutAVoltage", {"divider", "--max-power", "0.00004"},
+     "Error - Max power needs the voltage across the resistors\n"},
+    {"ValuePowerLimitWithoutAVoltage", {"value", "--max-power", "0.25", "--sort", "best"},
+     "Error - Max power needs the voltage across the resistors\n"},
+    {"TemperaturesUpsideDown", {"value", "--tcr", "100", "--temp", "85:-40"},
+     "Error - Min temperature is higher than max\n"},
+    {"PsuTemperaturesUpsideDown", {"psu", "--temp", "30:20", "--best", "3"},
+     "Error - Min temperature is higher than max\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CliStopped, ::testing::ValuesIn(StoppedCases), testing::ByRowName());
+
+TEST_F(CliRun, SearchThatFindsNothingStillRan)
+{
+    const CliOutcome outcome = Run({"divider", "--ratio", "0.123", "--tol", "0.001", "--vin", "5", "--max-power", "1"});
     EXPECT_EQ(outcome.Status, ExitRan);
-    EXPECT_EQ(outcome.Out, "Error - Min output voltage is higher than max\n");
+    EXPECT_EQ(outcome.Out, "The following acceptable results were found:\n\n");
 }
 
 TEST_F(CliRun, ConsideredPrintsTheReport)
@@ -191,6 +229,43 @@ TEST_F(CliRun, DesignChecksAddThePowerColumns)
     const CliOutcome limited = Run({"divider", "--list", list, "--vin", "10", "--max-power", "0.01"});
     EXPECT_EQ(limited.Out, "The following acceptable results were found:\n\n"
                            "Ratio = 0.5000 ( -1.00%,   1.00%)   R1 =    10,000.00 (1.0%)  R2 =    10,000.00 (1.0%)\n");
+}
+
+// The field of a CSV text's row (the header is row 0) under the heading, in a CSV with
+// no quoted fields.
+std::string CsvField(const std::string& csv, std::size_t row, std::string_view heading)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line, '\n');) {
+        std::istringstream fields(line.substr(0, line.find('\r')));
+        rows.emplace_back();
+        for (std::string field; std::getline(fields, field, ',');)
+            rows.back().push_back(field);
+    }
+    const auto column = std::find(rows.at(0).begin(), rows.at(0).end(), heading) - rows.at(0).begin();
+    return rows.at(row).at(static_cast<std::size_t>(column));
+}
+
+// At 10.05 V the 1k/1k divider's parts dissipate a little more than 0.0255 W each: the
+// exported figure as a limit keeps the row, the figure cut to four decimals drops it, and
+// a limit below any power drops every row rather than being read as 0, no limit.
+TEST_F(CliRun, PowerLimitsAreReadAtFullPrecision)
+{
+    const std::string list = ListFile("two-powers.reslist", "begin\n1000,1\n10000,1\nend\n");
+    const auto run = [&list](std::string_view maxPower) {
+        return Run({"divider", "--list", list, "--vin", "10.05", "--max-power", maxPower}).Out;
+    };
+    const std::string power =
+        CsvField(Run({"divider", "--list", list, "--vin", "10.05", "--format", "csv"}).Out, 1, "p1_w");
+    ASSERT_TRUE(power.starts_with("0.0255") && power.size() > 6) << power;
+
+    const std::string all = run("0");
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 4) << all;
+    EXPECT_EQ(run(power), all);
+    const std::string cut = run(power.substr(0, 6));
+    EXPECT_EQ(std::count(cut.begin(), cut.end(), '\n'), 3) << cut;
+    EXPECT_EQ(run("0.00004"), "The following acceptable results were found:\n\n");
 }
 
 TEST_F(CliRun, SettingsFileGivesTheDesignChecks)

@@ -36,7 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldTextCase{"BelowTheRangeReadsItsBottom", "-5", FixedTolField, ".", 0.0},
                       FieldTextCase{"CommaWhereItIsTheDecimalSeparator", "1,5", PlainField, ",", 1.5},
                       FieldTextCase{"CommaWhereItIsNotReadsZero", "1,5", PlainField, ".", 0.0},
-                      FieldTextCase{"GroupedTextIsNoNumber", "1,000", PlainField, ".", 0.0}), testing::ByRowName());
+                      FieldTextCase{"GroupedTextIsNoNumber", "1,000", PlainField, ".", 0.0},
+                      FieldTextCase{"FullPrecisionKeepsWhatIsBeyondTheDecimals", "0.00004", NonNegativeFineField, ".",
+                                    0.00004},
+                      FieldTextCase{"FullPrecisionKeepsEveryDigit", "0.025509242898235973", NonNegativeFineField, ".",
+                                    0.025509242898235973},
+                      FieldTextCase{"FullPrecisionStillKeepsTheRange", "-0.001", NonNegativeField, ".", 0.0},
+                      FieldTextCase{"TemperatureBelowAbsoluteZero", "-300", TemperatureField, ".", -273.15},
+                      FieldTextCase{"TemperatureAboveAThousand", "1000.5", TemperatureField, ".", 1000.0},
+                      FieldTextCase{"TemperatureWithinTheRange", "-40,125", TemperatureField, ",", -40.125}),
+    testing::ByRowName());
 
 class ResistanceFieldTextReading : public ::testing::TestWithParam<FieldTextCase> {};
 

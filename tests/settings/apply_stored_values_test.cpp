@@ -34,6 +34,39 @@ TEST(SettingsInputs, FillEveryKindOfInput)
     EXPECT_EQ(in.ListText, "begin\n100,1\n");
 }
 
+// The window's fields bring a number into their range: the temperatures into absolute
+// zero to 1000 degrees, the other design checks up to 0.
+TEST(SettingsInputs, DesignChecksAreBroughtIntoTheirFieldsRanges)
+{
+    const StoredInputs in = FromFile("[Misc]\nDividerTempMin_Value=-300\nDividerTempMax_Value=1e9\n"
+                                      "ValueMaxPower_Value=-0.5\nValueTempMin_Value=-273.15\n");
+    EXPECT_EQ(in.Divider.Checks.Drift.TempMin, -273.15);
+    EXPECT_EQ(in.Divider.Checks.Drift.TempMax, 1000);
+    EXPECT_EQ(in.Value.Checks.MaxPowerW, 0);
+    EXPECT_EQ(in.Value.Checks.Drift.TempMin, -273.15);
+}
+
+// Inputs read otherwise (zarvell-cli's options, a link of the browser page) stand in the
+// fields as the fields hold them: the calculators' own figures at their decimals, the
+// design checks whole.
+TEST(SettingsInputs, HeldAsTheFieldsHoldThem)
+{
+    StoredInputs in;
+    in.Divider.Ratio = 0.1234567;
+    in.Psu.VoutMax = 12.00005;
+    in.Value.Fixed[0].TolPercent = 150;
+    in.Divider.Checks.MaxPowerW = 0.00004;
+    in.Psu.Checks.Drift = {0.125, -300, 85.125};
+    HoldAsTheFieldsDo(in);
+    EXPECT_EQ(in.Divider.Ratio, 0.123457);
+    EXPECT_EQ(in.Psu.VoutMax, 12.0001);
+    EXPECT_EQ(in.Value.Fixed[0].TolPercent, 100);
+    EXPECT_EQ(in.Divider.Checks.MaxPowerW, 0.00004);
+    EXPECT_EQ(in.Psu.Checks.Drift.TcrPpm, 0.125);
+    EXPECT_EQ(in.Psu.Checks.Drift.TempMin, -273.15);
+    EXPECT_EQ(in.Psu.Checks.Drift.TempMax, 85.125);
+}
+
 TEST(SettingsInputs, RadioKeysSelectAndClearInFileOrder)
 {
     EXPECT_EQ(FromFile("[Misc]\nrbDiv2R_Checked=False\nrbDiv3RPS_Checked=True\n").Divider.Arrangement,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -167,6 +168,36 @@ TEST(StoredValues, DesignChecksRoundTripThroughTheInputs)
         if (property.Target.Number != nullptr) {
             EXPECT_EQ(property.Target.Number(reread), property.Target.Number(set)) << property.Key();
         }
+    }
+}
+
+// A design check's figure keeps every digit from the file and back, so that a limit
+// smaller than a field's last decimal is not rounded to 0, which would turn it off.
+TEST(StoredValues, DesignChecksRoundTripAtFullPrecision)
+{
+    StoredInputs set;
+    set.Divider.Checks = {12.00005, 0.00004, {0.001, -40.125, 85.0625}, 0.0};
+    set.Psu.Checks.IdivMinUA = 0.125;
+    set.Psu.Checks.MaxPowerW = 0.025509242898235973;
+    set.Value.Checks = {1.0 / 3.0, 1e-12, {12.345, -273.15, 1000}, 0.0};
+    IniFile ini;
+    for (const StoredProperty& property : StoredProperties)
+        if (property.Target.Number != nullptr)
+            WriteStoredValue(ini, property, property.Target.Number(set));
+    StoredInputs reread;
+    ApplyStoredValues(ReadStoredValues(IniFile::Parse(ini.Text())), reread);
+    const auto checksOf = [](const StoredInputs& in) {
+        return std::array<const DesignChecks*, 3>{&in.Divider.Checks, &in.Psu.Checks, &in.Value.Checks};
+    };
+    for (std::size_t tab = 0; tab < 3; ++tab) {
+        const DesignChecks& before = *checksOf(set)[tab];
+        const DesignChecks& after = *checksOf(reread)[tab];
+        EXPECT_EQ(after.Volts, before.Volts) << tab;
+        EXPECT_EQ(after.MaxPowerW, before.MaxPowerW) << tab;
+        EXPECT_EQ(after.Drift.TcrPpm, before.Drift.TcrPpm) << tab;
+        EXPECT_EQ(after.Drift.TempMin, before.Drift.TempMin) << tab;
+        EXPECT_EQ(after.Drift.TempMax, before.Drift.TempMax) << tab;
+        EXPECT_EQ(after.IdivMinUA, before.IdivMinUA) << tab;
     }
 }
 

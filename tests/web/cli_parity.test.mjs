@@ -23,7 +23,10 @@ const cases = [
   { name: 'a feedback divider pondering two fixed resistors', calculator: 'psu', query: 'show-ponderings&fix=R1=2700:1&fix=R2=2700:1', list: 'builtin' },
   { name: 'a known device', calculator: 'psu', query: 'vout-max=3.4&vout-min=3.2&device=4&arrangement=3RSP', list: 'builtin' },
   { name: 'a minimum divider current', calculator: 'psu', query: 'vout-max=12.5&vout-min=11.5&idiv-min=50&arrangement=3RPS', list: 'small' },
-  { name: 'the PSU input check', calculator: 'psu', query: 'vout-max=1&vout-min=2', list: 'builtin' },
+  { name: 'the PSU input check', calculator: 'psu', query: 'vout-max=1&vout-min=2', list: 'builtin', stopped: true },
+  { name: 'a power limit without a voltage', calculator: 'divider', query: 'max-power=0.00004', list: 'builtin', stopped: true },
+  { name: 'temperatures upside down', calculator: 'value', query: 'value=1234&tcr=100&temp=85:-40', list: 'builtin', stopped: true },
+  { name: 'a power limit below four decimals', calculator: 'value', query: 'value=1M&tol=5&vin=1&max-power=0.0000006', list: 'builtin' },
   { name: 'a value of three in parallel', calculator: 'value', query: 'value=1234&tol=0.5&arrangement=3RP', list: 'builtin' },
   { name: 'a value from every range', calculator: 'value', query: 'value=4k7&tol=1&arrangement=2RS&vin=5', list: 'allRanges' },
   { name: 'a value from two named drawers', calculator: 'value', query: 'value=330&tol=5&arrangement=3RP', list: 'small' },
@@ -44,7 +47,7 @@ describe('the module searches as zarvell-cli does', () => {
 
       test('the text is byte for byte the same', () => {
         const native = cli();
-        assert.equal(native.status, 0, native.stderr);
+        assert.equal(native.status, c.stopped ? 1 : 0, native.stderr);
         assert.equal(found.text, native.stdout);
         assert.equal(found.done.error, null);
       });
@@ -69,6 +72,21 @@ describe('the module searches as zarvell-cli does', () => {
       });
     });
   }
+});
+
+describe('a design check that cannot apply', () => {
+  const cases = [
+    ['divider', 'tol=2&max-power=0.25', 'Max power needs the voltage across the resistors'],
+    ['value', 'temp=30:20', 'Min temperature is higher than max'],
+    ['psu', 'tcr=50&temp=70:0&vout-min=6', 'Min temperature is higher than max'],
+  ];
+  for (const [calculator, query, reason] of cases)
+    test(`stops the ${calculator} search with its reason in the status line`, () => {
+      const found = search(calculator, stateOf(calculator, query), lists.builtin);
+      assert.equal(found.text, `Error - ${reason}\n`);
+      assert.equal(found.done.status, `Stopped by the input check: ${reason}.`);
+      assert.equal(found.done.found, 0);
+    });
 });
 
 describe('a list that does not read', () => {

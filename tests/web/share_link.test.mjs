@@ -40,6 +40,18 @@ describe('a link\'s state', () => {
     assert.equal(fromLink('divider', 'ratio=0.1234567').state.rceDiv_Ratio_Value, '0.123457');
     assert.equal(fromLink('value', 'fix=R1=5:-3').state.rceRV_R1_T_Value, '0');
   });
+
+  test('holds the design checks with every digit, so that a small limit stays a limit', () => {
+    assert.equal(fromLink('divider', 'max-power=0.00004').state.DividerMaxPower_Value, '0.00004');
+    assert.equal(fromLink('psu', 'max-power=0.025509242898235973').state.PsuMaxPower_Value, '0.025509242898235973');
+    assert.equal(fromLink('value', 'temp=-40.125:85').state.ValueTempMin_Value, '-40.125');
+  });
+
+  test('takes temperatures upside down, which the search reports', () => {
+    assert.deepEqual(fromLink('value', 'temp=85:-40').state, {
+      ValueTempMin_Value: '85', ValueTempMax_Value: '-40', PageControl1_ActivePage: 'tsResValue',
+    });
+  });
 });
 
 describe('a link zarvell-cli would refuse', () => {
@@ -49,6 +61,8 @@ describe('a link zarvell-cli would refuse', () => {
     ['an arrangement of another calculator', 'value', 'arrangement=3RSP', "unknown arrangement '3RSP'"],
     ['a slot that is none', 'psu', 'fix=R4=100:1', "--fix names R1, R2 or R3, not 'R4'"],
     ['a design check of another calculator', 'psu', 'vin=5', '--vin does not apply to psu'],
+    ['a temperature below absolute zero', 'divider', 'temp=-300:25', "--temp takes a number from -273.15 to 1000, not '-300'"],
+    ['a negative power', 'value', 'max-power=-1', "--max-power takes a number from 0 up, not '-1'"],
     ['a value for a flag', 'psu', 'show-ponderings=yes', '--show-ponderings takes no value'],
     ['an option without its value', 'divider', 'tol', '--tol needs a value'],
     ['an unknown calculator', 'oscillator', 'ratio=0.3', "unknown calculator 'oscillator' (divider, value, psu)"],

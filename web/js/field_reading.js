@@ -1,6 +1,7 @@
 // What a typed field holds, read by the core as zarvell-cli reads the option that sets it:
-// shorthand such as 4k7 becomes 4700, the number is rounded as the field keeps it, and a
-// text that is no number is refused with zarvell-cli's message. Fields that one option
+// shorthand such as 4k7 becomes 4700, the number is held as the window's field holds it
+// (rounded to its decimals, a design check whole), and a text that is no number, or out of
+// the option's range, is refused with zarvell-cli's message. Fields that one option
 // sets together (an impedance or temperature window, a fixed resistor's value and
 // tolerance) are read together, the others taken from the inputs as they stand.
 import { slotOf } from './field_slots.js';

@@ -104,8 +104,9 @@ QString Localised(const std::string& digits, const NumberSeparators& separators,
 }
 
 // The window's field kinds; a rule's kind is the one that holds the rule's field spec.
-constexpr std::array<const NumericFieldKind*, 6> EditKinds{&PlainEdit,    &RatioEdit,       &VoltageEdit,
-                                                           &FixedTolEdit, &NonNegativeEdit, &NonNegativeFineEdit};
+constexpr std::array<const NumericFieldKind*, 7> EditKinds{&PlainEdit,       &RatioEdit,       &VoltageEdit,
+                                                           &FixedTolEdit,    &NonNegativeEdit, &NonNegativeFineEdit,
+                                                           &TemperatureEdit};
 
 constexpr const NumericFieldKind* KindHolding(const FieldSpec& spec)
 {

@@ -23,6 +23,7 @@ inline constexpr NumericFieldKind VoltageEdit{VoltageField, 4};
 inline constexpr NumericFieldKind FixedTolEdit{FixedTolField, 2};
 inline constexpr NumericFieldKind NonNegativeEdit{NonNegativeField, 2};
 inline constexpr NumericFieldKind NonNegativeFineEdit{NonNegativeFineField, 4};
+inline constexpr NumericFieldKind TemperatureEdit{TemperatureField, 2};
 
 // The field kind that holds a number by the rule.
 [[nodiscard]] const NumericFieldKind& EditKindOf(NumericRule rule);

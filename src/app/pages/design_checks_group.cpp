@@ -10,7 +10,7 @@
 namespace zarvell {
 namespace {
 
-const QString TemperatureFlag = QStringLiteral("The lowest temperature is above the highest");
+const QString TemperatureFlag = QStringLiteral("Min temperature is higher than max: Calculate stops there");
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -49,8 +49,8 @@ bool DesignChecksGroup::TemperaturesFlagged() const { return tempMin_->Value() >
 
 std::vector<QWidget*> DesignChecksGroup::TabChain() const { return {fields_.begin(), fields_.end()}; }
 
-// The search still runs, with the drift of the farther end from 25 °C; the flag asks the
-// user to look again.
+// Calculate stops with the core's message while the range is upside down; the flag says
+// so before it is pressed.
 void DesignChecksGroup::FlagTemperatures()
 {
     const bool flagged = TemperaturesFlagged();

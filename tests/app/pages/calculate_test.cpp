@@ -24,9 +24,9 @@
 namespace zarvell::testing {
 namespace {
 
-// zarvell-cli's output lines; under the C locale it prints "." and ",", as the window
-// under test does.
-std::vector<std::string> CliLines(const QStringList& arguments)
+// zarvell-cli's output lines, from a run that ends with the exit status given; under the
+// C locale it prints "." and ",", as the window under test does.
+std::vector<std::string> CliLines(const QStringList& arguments, int exitStatus = 0)
 {
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -34,7 +34,7 @@ std::vector<std::string> CliLines(const QStringList& arguments)
     cli.setProcessEnvironment(environment);
     cli.start(QStringLiteral(ZARVELL_CLI_PATH), arguments);
     EXPECT_TRUE(cli.waitForFinished(120000));
-    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(cli.exitCode(), exitStatus) << cli.readAllStandardError().toStdString();
     std::vector<std::string> lines;
     for (const QByteArray& line : cli.readAllStandardOutput().split('\n'))
         lines.push_back(line.toStdString());
@@ -83,6 +83,7 @@ struct CalculateCase {
     int Device;                       // a known device to choose first, or -1
     QStringList CliArguments;
     std::size_t MinimumLines = 3;     // a header, an empty line and a result
+    int CliStatus = 0;                // 1 where an "Error - " line stops the search
 };
 
 class SameAsCli : public WindowTest, public ::testing::WithParamInterface<CalculateCase> {};
@@ -97,7 +98,7 @@ TEST_P(SameAsCli, GivesTheLinesZarvellCliGives)
     for (const char* name : row.Clicks)
         Click(name);
     ASSERT_TRUE(Eventually([&] { return Button(row.Clicks.back())->isEnabled(); }));
-    const std::vector<std::string> expected = CliLines(row.CliArguments);
+    const std::vector<std::string> expected = CliLines(row.CliArguments, row.CliStatus);
     ASSERT_GE(expected.size(), row.MinimumLines);
     EXPECT_EQ(Lines("mResults"), expected);
     EXPECT_EQ(Lines("mResUsed"), CliLines({QStringLiteral("considered")}));
@@ -132,6 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                        {"btnPSUCalc"},
                        -1,
                        {"psu", "--vout-min", "6"},
+                       1,
+                       1},
+        CalculateCase{"divider with a power limit but no voltage",
+                       {{"DividerMaxPower", 0.0001}},
+                       {"btnDivCalc"},
+                       -1,
+                       {"divider", "--max-power", "0.0001"},
+                       1,
+                       1},
+        CalculateCase{"resistor value with its temperatures upside down",
+                       {{"ValueTcr", 100}, {"ValueTempMin", 85}, {"ValueTempMax", -40}},
+                       {"btnResValue"},
+                       -1,
+                       {"value", "--tcr", "100", "--temp", "85:-40"},
+                       1,
                        1},
         CalculateCase{"PSU divider with R2 fixed",
                        {{"rcePSU_R2", 2700}},

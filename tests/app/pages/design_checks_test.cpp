@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,25 @@ TEST_F(WindowTest, ALowestTemperatureAboveTheHighestIsFlagged)
     Field("DividerTempMax")->SetValue(125);
     EXPECT_TRUE(Field("DividerTempMin")->toolTip().isEmpty());
     EXPECT_NE(Field("DividerTempMax")->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+// Calculate writes the one line zarvell-cli prints and searches nothing; a limit smaller
+// than the field's last decimal is held whole, so it is still a limit.
+TEST_F(WindowTest, ADesignCheckThatCannotApplyStopsCalculate)
+{
+    const ResultsModel& model = Find<ResultsArea>("ResultsArea")->Model();
+    Field("ValueMaxPower")->SetValue(0.00004);
+    EXPECT_EQ(Field("ValueMaxPower")->Value(), 0.00004);
+    Calculate("btnResValue");
+    EXPECT_EQ(Lines("mResults"), std::vector<std::string>{"Error - Max power needs the voltage across the resistors"});
+    EXPECT_EQ(model.rowCount(), 0);
+    Field("ValueVoltage")->SetValue(5);
+    Field("ValueTempMin")->SetValue(90);
+    Calculate("btnResValue");
+    EXPECT_EQ(Lines("mResults"), std::vector<std::string>{"Error - Min temperature is higher than max"});
+    Field("ValueTempMax")->SetValue(100);
+    Calculate("btnResValue");
+    EXPECT_EQ(Lines("mResults").front(), "The following acceptable results were found:");
 }
 
 TEST_F(WindowTest, TheDesignChecksStartOffAndAddNoPowerColumns)
