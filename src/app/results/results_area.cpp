@@ -200,16 +200,19 @@ QString ResultsArea::DescribeRow(int row) const
     return QStringLiteral("%1. ").arg(row + 1) + parts.join(QStringLiteral("\n"));
 }
 
+// From the row at the top of the table's viewport to the one at its bottom, or to the last
+// row where they end above it.
 RowRun ResultsArea::TableRowsInView() const
 {
-    const int rows = model_->rowCount();
     const int first = std::max(table_->rowAt(0), 0);
-    const int last = table_->rowAt(table_->viewport()->height() - 1);
-    return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max((last < 0 ? rows - 1 : last) - first + 1, 0))};
+    int last = table_->rowAt(table_->viewport()->height() - 1);
+    if (last < 0)
+        last = model_->rowCount() - 1;
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(last - first + 1, 0))};
 }
 
-// A row clicked on the plot is one the table has in view (the plot shows no other), so the
-// table keeps its place and the plot with it.
+// A row clicked on the plot is selected where the table stands: the plot starts at the
+// table's first row in view, and scrolling the table would move it under the pointer.
 void ResultsArea::SelectRow(int row)
 {
     table_->selectRow(row);
