@@ -5,9 +5,14 @@
 # to end); zarvell-cli keeps the best 100,000 as CSV, timed with its peak memory by
 # /usr/bin/time. The two alternate, ZARVELL_WINDOW_BENCH_RUNS times each (2 by default);
 # the shortest time of each is compared.
-# Usage: bench/window-bench.sh [build directory, default build]
+# With "memory", the window runs that search ZARVELL_WINDOW_BENCH_RUNS times instead (5 by
+# default) and prints its resident memory after each run; the memory a session of searches
+# keeps must stay within MEMORY_GROWTH_LIMIT times what the first search left (exit status 1
+# if it does not).
+# Usage: bench/window-bench.sh [build directory, default build] [memory]
 set -euo pipefail
 build=${1:-build}
+mode=${2:-timing}
 cli=$build/src/cli/zarvell-cli
 window=$build/bench/zarvell_window_bench
 if [ ! -x "$window" ] || [ ! -x "$cli" ]; then
@@ -22,6 +27,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 list=$work/all-ranges.reslist
 "$cli" builtin-list | sed 's/^;begin/begin/' > "$list"
+
+if [ "$mode" = memory ]; then
+  MEMORY_GROWTH_LIMIT=1.2
+  runs=${ZARVELL_WINDOW_BENCH_RUNS:-5}
+  "$window" --repeat "$runs" "$list" 0.5 5 rbDiv3RSP table | tee "$work/memory"
+  growth=$(awk '/^after run .* \/ after run 1/ { print $NF }' "$work/memory")
+  if awk -v g="$growth" -v l="$MEMORY_GROWTH_LIMIT" 'BEGIN { exit !(g <= l) }'; then
+    echo "resident memory after run $runs is within ${MEMORY_GROWTH_LIMIT}x of that after run 1"
+  else
+    echo "resident memory after run $runs is ${growth}x that after run 1, above ${MEMORY_GROWTH_LIMIT}x" >&2
+    exit 1
+  fi
+  exit 0
+fi
+
 runs=${ZARVELL_WINDOW_BENCH_RUNS:-2}
 
 cli_best_s=999999 cli_kb=0 window_best_s=999999

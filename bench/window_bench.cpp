@@ -27,7 +27,10 @@
 // memory, the time from Calculate to the search's end, the longest the event loop waited
 // meanwhile, and, in a second search cancelled after a while, the time from Cancel to the
 // end. window-bench.sh runs it beside zarvell-cli on the same search.
-// Usage: zarvell_window_bench LIST-FILE [ratio tolerance arrangement-button view cancel-after-ms]
+// With --repeat N it runs the search N times in the same window instead and prints the
+// resident memory after each run: what a session of searches leaves behind.
+// Usage: zarvell_window_bench [--repeat N] LIST-FILE [ratio tolerance arrangement-button view
+// cancel-after-ms]
 namespace zarvell::bench {
 namespace {
 
@@ -36,7 +39,7 @@ class NoDialogs final : public PlatformServices {
 public:
     std::optional<QString> ChooseListToOpen(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> ChooseListToSave(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override
+    std::optional<ChosenFile> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override
     {
         return std::nullopt;
     }
@@ -58,6 +61,8 @@ struct BenchInputs {
     QString Arrangement = QStringLiteral("rbDiv3RSP");
     ResultsArea::View View = ResultsArea::View::Table;
     int CancelAfterMs = 1000;
+    // Searches to run one after the other for the memory they leave; 0 for the timings.
+    int Repeat = 0;
 };
 
 // The largest interval between the ticks of a fast timer: how long the event loop was
@@ -89,16 +94,20 @@ private:
     qint64 longestMs_ = 0;
 };
 
-// The process's peak resident memory so far, in kB.
-long PeakResidentKb()
+// A figure of /proc/self/status in kB: "VmHWM:" for the peak resident memory so far,
+// "VmRSS:" for the resident memory now.
+long StatusKb(const std::string& key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
     return 0;
 }
+
+long PeakResidentKb() { return StatusKb("VmHWM:"); }
+long ResidentKb() { return StatusKb("VmRSS:"); }
 
 template <class T>
 T& Find(const TForm1& window, const char* name)
@@ -145,8 +154,15 @@ SearchTimes RunSearch(TForm1& window, std::optional<int> cancelAfterMs)
     return times;
 }
 
-std::optional<BenchInputs> ReadArguments(const QStringList& arguments)
+std::optional<BenchInputs> ReadArguments(QStringList arguments)
 {
+    int repeat = 0;
+    if (arguments.size() > 2 && arguments[1] == QStringLiteral("--repeat")) {
+        repeat = arguments[2].toInt();
+        if (repeat < 1)
+            return std::nullopt;
+        arguments.remove(1, 2);
+    }
     if (arguments.size() < 2)
         return std::nullopt;
     std::ifstream file(arguments[1].toStdString(), std::ios::binary);
@@ -155,6 +171,7 @@ std::optional<BenchInputs> ReadArguments(const QStringList& arguments)
     std::ostringstream text;
     text << file.rdbuf();
     BenchInputs inputs;
+    inputs.Repeat = repeat;
     inputs.List = QString::fromStdString(text.str());
     if (arguments.size() > 2)
         inputs.Ratio = arguments[2].toDouble();
@@ -171,6 +188,27 @@ std::optional<BenchInputs> ReadArguments(const QStringList& arguments)
     return inputs;
 }
 
+// The same search, one run after the other, and the resident memory after each once the
+// window has handled what the search's end left to do.
+void RunRepeatedly(TForm1& window, int runs)
+{
+    std::printf("resident memory before Calculate  %.1f MB\n", ResidentKb() / 1024.0);
+    long firstKb = 0;
+    long lastKb = 0;
+    for (int run = 1; run <= runs; ++run) {
+        const SearchTimes times = RunSearch(window, std::nullopt);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        lastKb = ResidentKb();
+        if (run == 1)
+            firstKb = lastKb;
+        std::printf("after run %d                        %.1f MB resident, %.1f MB peak (%.2f s)\n", run,
+                    lastKb / 1024.0, PeakResidentKb() / 1024.0, times.Seconds);
+    }
+    std::printf("outcome                           %s\n", qPrintable(Find<QLabel>(window, "lblSearchOutcome").text()));
+    std::printf("after run %d / after run 1         %.2f\n", runs, static_cast<double>(lastKb) / static_cast<double>(firstKb));
+}
+
 int Run(const BenchInputs& inputs)
 {
     QTemporaryDir settings;
@@ -184,6 +222,10 @@ int Run(const BenchInputs& inputs)
     Find<QAbstractButton>(window, qPrintable(inputs.Arrangement)).click();
     window.findChild<ResultsArea*>()->setCurrentIndex(static_cast<int>(inputs.View));
     QApplication::processEvents();
+    if (inputs.Repeat > 0) {
+        RunRepeatedly(window, inputs.Repeat);
+        return 0;
+    }
     const long startKb = PeakResidentKb();
 
     const SearchTimes whole = RunSearch(window, std::nullopt);
@@ -210,8 +252,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const auto inputs = zarvell::bench::ReadArguments(QApplication::arguments());
     if (!inputs) {
-        std::fprintf(stderr, "usage: zarvell_window_bench LIST-FILE [ratio tolerance arrangement-button "
-                             "text|table|plot cancel-after-ms]\n");
+        std::fprintf(stderr, "usage: zarvell_window_bench [--repeat N] LIST-FILE [ratio tolerance "
+                             "arrangement-button text|table|plot cancel-after-ms]\n");
         return 2;
     }
     return zarvell::bench::Run(*inputs);

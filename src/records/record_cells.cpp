@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "library/deviation.h"
+#include "library/engineering_text.h"
 #include "calculators/calculator_registry.h"
 
 namespace zarvell {
@@ -15,6 +16,15 @@ using enum RecordColumn;
 // Decimals of the figure's own columns: the calculator's.
 constexpr int FigureDecimals = -1;
 
+// How a column's numbers are written in the table.
+enum class Notation {
+    Fixed,  // with the column's decimals and the thousands separator
+    Engineering,  // with a prefix to the unit and SignificantDigits digits: "36.00 µW"
+};
+
+// The engineering columns' figures are told apart at this many digits.
+constexpr int SignificantDigits = 4;
+
 struct ColumnText {
     std::string_view Heading;  // the figure's columns get the calculator's unit after it
     std::string_view FullHeading;  // empty: the heading
@@ -22,6 +32,10 @@ struct ColumnText {
     std::string_view Unit;
     int Decimals = 2;
     bool Figure = false;
+    Notation Written = Notation::Fixed;
+    // For copies, whose cells are plain numbers: the heading with the unit that the table
+    // writes in each engineering cell instead. Empty: the heading.
+    std::string_view CopyHeading = {};
 };
 
 // In RecordColumn's order.
@@ -49,9 +63,12 @@ constexpr std::array<ColumnText, 29> Texts{{
     {"Current max (µA)", "Current, maximum (µA)", "the current through the divider", "µA"},
     {"Distinct values", "", "how many different resistor values the parts use", "", 0},
     {"Found #", "Place in search order", "the n-th combination the search found", "", 0},
-    {"P1 (W)", "R1 power, worst case (W)", "the part's highest dissipation over the corners of the tolerances", "W", 4},
-    {"P2 (W)", "R2 power, worst case (W)", "the part's highest dissipation over the corners of the tolerances", "W", 4},
-    {"P3 (W)", "R3 power, worst case (W)", "the part's highest dissipation over the corners of the tolerances", "W", 4},
+    {"P1", "R1 power, worst case (W)", "the part's highest dissipation over the corners of the tolerances", "W", 4,
+     false, Notation::Engineering, "P1 (W)"},
+    {"P2", "R2 power, worst case (W)", "the part's highest dissipation over the corners of the tolerances", "W", 4,
+     false, Notation::Engineering, "P2 (W)"},
+    {"P3", "R3 power, worst case (W)", "the part's highest dissipation over the corners of the tolerances", "W", 4,
+     false, Notation::Engineering, "P3 (W)"},
     {"R1 range", "", "the range of the list the part came from", "", 0},
     {"R2 range", "", "the range of the list the part came from", "", 0},
     {"R3 range", "", "the range of the list the part came from", "", 0},
@@ -126,29 +143,50 @@ std::string_view ColumnUnit(RecordColumn column, RecordKind kind)
     return text.Figure ? DescriptionOf(kind).Figure.Unit : text.Unit;
 }
 
+std::string CopyHeadingText(RecordColumn column, RecordKind kind)
+{
+    const ColumnText& text = TextOf(column);
+    return text.CopyHeading.empty() ? ColumnHeadingText(column, kind) : std::string(text.CopyHeading);
+}
+
 namespace {
 
-std::string FormatCell(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators, char directive)
+// The cell's words where it holds no number: the arrangement's caption, a range's name
+// (empty for a fixed part or an unused slot); nothing for a column of numbers.
+std::optional<std::string> WordsCell(const ResultRecord& record, RecordColumn column, RangeNames names)
 {
-    if (column == Arrangement)
-        return std::string(ArrangementCaption(record.Arrangement));
-    const double number = ColumnNumber(record, column);
-    if (!std::isfinite(number))
-        return {};
-    const std::string format = "%1." + std::to_string(ColumnDecimals(column, record.Kind)) + directive;
-    return FormatLine(format, {number}, separators);
+    if (column == Arrangement || RangeColumnSlot(column))
+        return CellText(record, column, names);
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string DisplayCellText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
+std::string DisplayCellText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators,
+                            RangeNames names)
 {
-    return FormatCell(record, column, separators, 'n');
+    if (auto words = WordsCell(record, column, names))
+        return *std::move(words);
+    const double number = ColumnNumber(record, column);
+    if (!std::isfinite(number))
+        return {};
+    const ColumnText& text = TextOf(column);
+    if (text.Written == Notation::Engineering)
+        return EngineeringText(number, text.Unit, SignificantDigits, separators);
+    return FormatLine("%1." + std::to_string(ColumnDecimals(column, record.Kind)) + "n", {number}, separators);
 }
 
-std::string CopyCellText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
+std::string CopyCellText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators,
+                         RangeNames names)
 {
-    return FormatCell(record, column, separators, 'f');
+    if (auto words = WordsCell(record, column, names))
+        return *std::move(words);
+    const double number = ColumnNumber(record, column);
+    if (!std::isfinite(number))
+        return {};
+    const int decimals = TextOf(column).Written == Notation::Engineering ? SignificantDecimals(number, SignificantDigits)
+                                                                         : ColumnDecimals(column, record.Kind);
+    return FormatLine("%1." + std::to_string(decimals) + "f", {number}, separators);
 }
 
 std::string PartRangeToolTip(const ResultRecord& record, RecordColumn column, RangeNames names)

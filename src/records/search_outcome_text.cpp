@@ -44,16 +44,18 @@ std::string OutcomeSentence(OutcomeKind kind, double seconds, std::string_view d
     return {};
 }
 
-std::string FoundCountsText(std::uint64_t found, std::size_t kept, bool textFull, double seconds,
+std::string FoundCountsText(std::uint64_t found, std::size_t kept, std::size_t shown, bool textFull, double seconds,
                             const NumberSeparators& separators)
 {
     if (found == 0)
         return "No combination passes: widen the tolerance or add values";
+    const std::string hidden = shown < kept ? ", " + Counted(static_cast<double>(shown), separators) + " shown" : "";
     if (textFull)
         return "Stopped at the " + Counted(MaxResultLines, separators) + "-line limit of the text; the table holds the best " +
-               Counted(static_cast<double>(kept), separators) + " of " + Counted(static_cast<double>(found), separators);
+               Counted(static_cast<double>(kept), separators) + " of " + Counted(static_cast<double>(found), separators) +
+               hidden;
     return Counted(static_cast<double>(found), separators) + (found == 1 ? " combination" : " combinations") +
-           " found in " + FormatLine("%1.2f", {seconds}, separators) + " s";
+           " found" + hidden + (hidden.empty() ? "" : ",") + " in " + FormatLine("%1.2f", {seconds}, separators) + " s";
 }
 
 std::string RunningSentence(std::uint64_t found, double seconds, const NumberSeparators& separators)

@@ -21,9 +21,11 @@ enum class OutcomeKind { Completed, Unreachable, Cancelled, InputCheck, Failed, 
                                           std::size_t listLine);
 
 // What a completed search found: its count and time, nothing found, or, when the text
-// stopped at its line limit, how many of all those found the table kept.
-[[nodiscard]] std::string FoundCountsText(std::uint64_t found, std::size_t kept, bool textFull, double seconds,
-                                          const NumberSeparators& separators);
+// stopped at its line limit, how many of all those found the table kept. When the table
+// shows fewer rows than it kept (equivalent orderings hidden), it says how many it shows:
+// "1,458 combinations found, 729 shown, in 0.12 s".
+[[nodiscard]] std::string FoundCountsText(std::uint64_t found, std::size_t kept, std::size_t shown, bool textFull,
+                                          double seconds, const NumberSeparators& separators);
 
 // The status line while a search runs: "Searching… 12,345 combinations found in 1.20 s".
 [[nodiscard]] std::string RunningSentence(std::uint64_t found, double seconds, const NumberSeparators& separators);

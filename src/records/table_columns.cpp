@@ -14,12 +14,24 @@ using enum RecordColumn;
 
 constexpr std::array DecidingColumns{Arrangement, R1,         R1Tol,        R2,           R2Tol,        R3,
                                      R3Tol,       WorstError, NominalDeviation, LowDeviation, HighDeviation};
+// Where a design check is set, each part's power decides as much as its value does.
+constexpr std::array PowerColumns{P1Power, P2Power, P3Power};
+
+template <std::size_t N>
+bool Holds(const std::array<RecordColumn, N>& columns, RecordColumn column)
+{
+    return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
 
 std::vector<RecordColumn> TableOrder(RecordKind kind, ColumnSet set)
 {
+    const std::span<const RecordColumn> files = ColumnsFor(kind, set);
     std::vector<RecordColumn> columns(DecidingColumns.begin(), DecidingColumns.end());
-    for (const RecordColumn column : ColumnsFor(kind, set))
-        if (std::find(DecidingColumns.begin(), DecidingColumns.end(), column) == DecidingColumns.end())
+    for (const RecordColumn column : PowerColumns)
+        if (std::find(files.begin(), files.end(), column) != files.end())
+            columns.push_back(column);
+    for (const RecordColumn column : files)
+        if (!Holds(DecidingColumns, column) && !Holds(PowerColumns, column))
             columns.push_back(column);
     return columns;
 }

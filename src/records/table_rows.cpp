@@ -18,6 +18,14 @@ bool NumberBefore(double a, double b, bool descending)
     return descending ? a > b : a < b;
 }
 
+// Sorts by a range's name, parts without one (fixed, or a slot not used) last either way.
+bool NameBefore(const std::string* a, const std::string* b, bool descending)
+{
+    if (a == nullptr || b == nullptr)
+        return a != nullptr && b == nullptr;
+    return descending ? *b < *a : *a < *b;
+}
+
 // The records kept, best first; without equivalent orderings, only the first of each
 // choice the search found among them.
 std::vector<std::uint32_t> ShownRecords(std::size_t kept, const FirstFoundIndex* firstFound)
@@ -30,11 +38,17 @@ std::vector<std::uint32_t> ShownRecords(std::size_t kept, const FirstFoundIndex*
 }
 
 std::vector<std::uint32_t> SortedRows(std::span<const ResultRecord> kept, std::vector<std::uint32_t> rows,
-                                      std::optional<RecordColumn> sortBy, bool descending)
+                                      std::optional<RecordColumn> sortBy, bool descending, RangeNames names)
 {
     if (!sortBy || *sortBy == RecordColumn::Arrangement)
         return rows;
     const RecordColumn column = *sortBy;
+    if (const auto slot = RangeColumnSlot(column)) {
+        std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return NameBefore(PartRangeName(kept[a], *slot, names), PartRangeName(kept[b], *slot, names), descending);
+        });
+        return rows;
+    }
     std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
         return NumberBefore(ColumnNumber(kept[a], column), ColumnNumber(kept[b], column), descending);
     });
@@ -51,33 +65,36 @@ void AppendLine(std::string& text, const std::vector<std::string>& cells)
 }  // namespace
 
 std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept, std::optional<RecordColumn> sortBy,
-                                            bool descending, bool hideEquivalents)
+                                            bool descending, bool hideEquivalents, RangeNames names)
 {
     if (!hideEquivalents)
-        return SortedRows(kept, ShownRecords(kept.size(), nullptr), sortBy, descending);
+        return SortedRows(kept, ShownRecords(kept.size(), nullptr), sortBy, descending, names);
     FirstFoundIndex firstFound;
     firstFound.Add(kept);
-    return SortedRows(kept, ShownRecords(kept.size(), &firstFound), sortBy, descending);
+    return SortedRows(kept, ShownRecords(kept.size(), &firstFound), sortBy, descending, names);
 }
 
 std::vector<std::uint32_t> ArrangeTableRows(std::span<const ResultRecord> kept, const FirstFoundIndex& firstFound,
-                                            std::optional<RecordColumn> sortBy, bool descending, bool hideEquivalents)
+                                            std::optional<RecordColumn> sortBy, bool descending, bool hideEquivalents,
+                                            RangeNames names)
 {
-    return SortedRows(kept, ShownRecords(kept.size(), hideEquivalents ? &firstFound : nullptr), sortBy, descending);
+    return SortedRows(kept, ShownRecords(kept.size(), hideEquivalents ? &firstFound : nullptr), sortBy, descending,
+                      names);
 }
 
 std::string TabSeparatedRows(std::span<const RecordColumn> columns, RecordKind kind,
-                             std::span<const ResultRecord* const> rows, const NumberSeparators& separators)
+                             std::span<const ResultRecord* const> rows, const NumberSeparators& separators,
+                             RangeNames names)
 {
     std::string text;
     std::vector<std::string> cells;
     for (const RecordColumn column : columns)
-        cells.push_back(ColumnHeadingText(column, kind));
+        cells.push_back(CopyHeadingText(column, kind));
     AppendLine(text, cells);
     for (const ResultRecord* row : rows) {
         cells.clear();
         for (const RecordColumn column : columns)
-            cells.push_back(CopyCellText(*row, column, separators));
+            cells.push_back(CopyCellText(*row, column, separators, names));
         AppendLine(text, cells);
     }
     return text;

@@ -7,8 +7,7 @@
 
 #include "records/plot_figures.h"
 #include "records/record_cells.h"
-#include "records/record_csv.h"
-#include "records/record_json.h"
+#include "records/results_file.h"
 #include "records/table_columns.h"
 #include "records/table_rows.h"
 #include "web/json_reply.h"
@@ -68,7 +67,7 @@ std::string ResultTable::Append(std::span<const std::uint8_t> bytes)
 
 std::string ResultTable::Arrange()
 {
-    rows_ = ArrangeTableRows(records_, firstFound_, sortBy_, descending_, hideEquivalent_);
+    rows_ = ArrangeTableRows(records_, firstFound_, sortBy_, descending_, hideEquivalent_, rangeNames_);
     return nlohmann::ordered_json{{"rows", rows_.size()}}.dump();
 }
 
@@ -124,7 +123,7 @@ std::string ResultTable::Row(std::size_t row) const
         return ErrorReply("no row " + std::to_string(row));
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const RecordColumn column : ShownColumns())
-        cells.push_back(DisplayCellText(RecordAt(row), column, WebSeparators));
+        cells.push_back(DisplayCellText(RecordAt(row), column, WebSeparators, rangeNames_));
     return cells.dump();
 }
 
@@ -178,21 +177,17 @@ std::string ResultTable::Plot(std::size_t first, std::size_t count) const
         .dump();
 }
 
-std::string ResultTable::Csv() const
-{
-    std::string csv = CsvHeader(kind_, fileColumns_);
-    for (std::size_t row = 0; row < rows_.size(); ++row)
-        AppendCsvRow(csv, RecordAt(row), fileColumns_, rangeNames_);
-    return csv;
-}
+std::string ResultTable::Csv() const { return FileText(ResultsFileFormat::Csv); }
 
-std::string ResultTable::Json() const
+std::string ResultTable::Json() const { return FileText(ResultsFileFormat::Json); }
+
+std::string ResultTable::FileText(ResultsFileFormat format) const
 {
-    JsonArrayWriter writer;
-    std::string json = JsonArrayWriter::Begin();
+    std::vector<const ResultRecord*> rows;
+    rows.reserve(rows_.size());
     for (std::size_t row = 0; row < rows_.size(); ++row)
-        json += writer.Element(RecordAt(row), fileColumns_, rangeNames_);
-    return json + writer.End();
+        rows.push_back(&RecordAt(row));
+    return ResultsFileText(format, kind_, fileColumns_, rows, rangeNames_);
 }
 
 std::string ResultTable::CopyText(std::size_t firstRow, std::size_t lastRow) const
@@ -200,7 +195,7 @@ std::string ResultTable::CopyText(std::size_t firstRow, std::size_t lastRow) con
     std::vector<const ResultRecord*> rows;
     for (std::size_t row = firstRow; row <= lastRow && row < rows_.size(); ++row)
         rows.push_back(&RecordAt(row));
-    return TabSeparatedRows(ShownColumns(), kind_, rows, WebSeparators);
+    return TabSeparatedRows(ShownColumns(), kind_, rows, WebSeparators, rangeNames_);
 }
 
 std::span<const RecordColumn> ResultTable::ShownColumns() const

@@ -10,6 +10,7 @@
 #include "engine/result_record.h"
 #include "records/first_found.h"
 #include "records/record_columns.h"
+#include "records/results_file.h"
 
 // The page's results table over the records a search kept, as the window's table shows
 // them: the core's column order and headings, cells in "." and "," separators, its
@@ -53,6 +54,7 @@ public:
 
 private:
     void AddRecords(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] std::string FileText(ResultsFileFormat format) const;
     [[nodiscard]] std::span<const RecordColumn> ShownColumns() const;
     [[nodiscard]] const ResultRecord& RecordAt(std::size_t row) const { return records_[rows_[row]]; }
 

@@ -177,7 +177,7 @@ Ending CompletedEnding(const CalculatorDescription& calculator, const StoredInpu
     if (const auto unreachable = calculator.Unreachable ? calculator.Unreachable(inputs) : std::nullopt;
         unreachable && sink.Found() == 0)
         return {OutcomeKind::Unreachable, *unreachable, std::nullopt, std::nullopt};
-    return {OutcomeKind::Completed, FoundCountsText(sink.Found(), kept, sink.TextFull(), seconds, WebSeparators),
+    return {OutcomeKind::Completed, FoundCountsText(sink.Found(), kept, kept, sink.TextFull(), seconds, WebSeparators),
             std::nullopt, std::nullopt};
 }
 

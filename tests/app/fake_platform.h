@@ -29,12 +29,20 @@ public:
         return Chosen(Next(SaveAnswers, "save dialog", QString()));
     }
 
-    std::optional<QString> ChooseFileToSave(QWidget*, const QString& caption, const QString&,
-                                            const QString& offered) override
+    // The type chosen is the next of TypeAnswers, or the dialog's first filter.
+    std::optional<ChosenFile> ChooseFileToSave(QWidget*, const QString& caption, const QString& filters,
+                                               const QString& offered) override
     {
         SaveCaptions.push_back(caption);
         OfferedToSave.push_back(offered);
-        return Chosen(Next(SaveAnswers, "save dialog", QString()));
+        OfferedTypes.push_back(filters);
+        const auto path = Chosen(Next(SaveAnswers, "save dialog", QString()));
+        QString type = filters.section(QStringLiteral(";;"), 0, 0);
+        if (!TypeAnswers.empty()) {
+            type = TypeAnswers.front();
+            TypeAnswers.pop_front();
+        }
+        return path ? std::optional<ChosenFile>(ChosenFile{*path, type}) : std::nullopt;
     }
 
     OverwriteAnswer AskOverwrite(QWidget*) override
@@ -62,12 +70,15 @@ public:
     // The paths the file dialogs answer with, in turn; an empty one cancels.
     std::deque<QString> OpenAnswers;
     std::deque<QString> SaveAnswers;
+    std::deque<QString> TypeAnswers;
     std::deque<OverwriteAnswer> OverwriteAnswers;
     std::deque<SaveChangesAnswer> SaveChangesAnswers;
 
     std::vector<QString> OfferedToOpen;
     std::vector<QString> OfferedToSave;
     std::vector<QString> SaveCaptions;
+    // The filters each save dialog for other files than lists offered.
+    std::vector<QString> OfferedTypes;
     int OverwriteQuestions = 0;
     int SaveChangesQuestions = 0;
     std::vector<QString> Errors;

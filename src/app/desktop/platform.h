@@ -13,6 +13,17 @@ enum class OverwriteAnswer { No, Ok, Cancel };
 
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
+// A file chosen to be written: its full path, and the type chosen for it in the dialog,
+// one of its filters as given ("JSON files (*.json)").
+struct ChosenFile {
+    QString Path;
+    QString Type;
+};
+
+// The extension a filter's first pattern names: "json" for "JSON files (*.json)"; empty for
+// "All files (*)".
+[[nodiscard]] QString FilterSuffix(const QString& filter);
+
 // What the window asks of the desktop: the list-file dialogs, the overwrite question, the
 // question about unsaved list changes, the error box and the shell's "open" verb with its
 // failure box. The window holds it by reference, so the tests
@@ -27,10 +38,11 @@ public:
     [[nodiscard]] virtual std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) = 0;
 
     // A save dialog for files other than lists: caption as its title, filters as
-    // QFileDialog takes them ("PNG image (*.png);;SVG image (*.svg)"), the first one
-    // selected and its extension added to a name typed without one.
-    [[nodiscard]] virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& caption,
-                                                                  const QString& filters, const QString& offered) = 0;
+    // QFileDialog takes them ("PNG image (*.png);;SVG image (*.svg)"), the one of offered's
+    // extension selected first, and the extension of the one selected added to a name
+    // typed without one. Nothing when the dialog was cancelled.
+    [[nodiscard]] virtual std::optional<ChosenFile> ChooseFileToSave(QWidget* parent, const QString& caption,
+                                                                     const QString& filters, const QString& offered) = 0;
 
     [[nodiscard]] virtual OverwriteAnswer AskOverwrite(QWidget* parent) = 0;
 

@@ -23,6 +23,12 @@ std::optional<QString> ChooseListFile(QWidget* parent, const QString& offered, Q
 
 }  // namespace
 
+QString FilterSuffix(const QString& filter)
+{
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    return star < 0 ? QString() : filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
+}
+
 std::unique_ptr<QFileDialog> MakeListFileDialog(QWidget* parent, const QString& offered, QFileDialog::AcceptMode mode)
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
@@ -46,26 +52,32 @@ std::optional<QString> QtPlatform::ChooseListToSave(QWidget* parent, const QStri
     return ChooseListFile(parent, offered, QFileDialog::AcceptSave);
 }
 
-std::optional<QString> QtPlatform::ChooseFileToSave(QWidget* parent, const QString& caption, const QString& filters,
-                                                     const QString& offered)
+std::optional<ChosenFile> QtPlatform::ChooseFileToSave(QWidget* parent, const QString& caption,
+                                                        const QString& filters, const QString& offered)
 {
     QFileDialog dialog(parent, caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(filters);
-    dialog.setDefaultSuffix(QFileInfo(offered).suffix());
+    const QString suffix = QFileInfo(offered).suffix();
+    dialog.setDefaultSuffix(suffix);
+    for (const QString& filter : dialog.nameFilters())
+        if (!suffix.isEmpty() && FilterSuffix(filter).compare(suffix, Qt::CaseInsensitive) == 0) {
+            dialog.selectNameFilter(filter);
+            break;
+        }
     // The extension of the filter chosen goes to a name typed without one.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        if (star >= 0)
-            dialog.setDefaultSuffix(filter.mid(star + 2).section(QLatin1Char(')'), 0, 0));
+        const QString chosen = FilterSuffix(filter);
+        if (!chosen.isEmpty())
+            dialog.setDefaultSuffix(chosen);
     });
     if (!offered.isEmpty())
         dialog.selectFile(offered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return ChosenFile{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
 OverwriteAnswer QtPlatform::AskOverwrite(QWidget* parent)

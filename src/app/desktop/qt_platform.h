@@ -19,8 +19,8 @@ class QtPlatform final : public PlatformServices {
 public:
     [[nodiscard]] std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) override;
     [[nodiscard]] std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) override;
-    [[nodiscard]] std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& caption,
-                                                          const QString& filters, const QString& offered) override;
+    [[nodiscard]] std::optional<ChosenFile> ChooseFileToSave(QWidget* parent, const QString& caption,
+                                                             const QString& filters, const QString& offered) override;
     [[nodiscard]] OverwriteAnswer AskOverwrite(QWidget* parent) override;
     [[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& text) override;

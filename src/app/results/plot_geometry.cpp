@@ -25,6 +25,36 @@ constexpr double ArrowSize = 7.0;
 constexpr double SampleWidth = 18.0;
 constexpr double LegendGap = 14.0;
 
+const std::array<std::pair<LegendSample, QString>, 4>& LegendTexts()
+{
+    static const std::array<std::pair<LegendSample, QString>, 4> Texts{{
+        {LegendSample::Target, QStringLiteral("Target")},
+        {LegendSample::Window, QStringLiteral("Acceptance window")},
+        {LegendSample::Span, QStringLiteral("Worst-case span")},
+        {LegendSample::Nominal, QStringLiteral("Nominal")},
+    }};
+    return Texts;
+}
+
+// The legend's width, from its first sample to its last text.
+double LegendWidth(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    double width = 0.0;
+    for (const auto& entry : LegendTexts())
+        width += SampleWidth + 4 + metrics.horizontalAdvance(entry.second) + 2 + LegendGap;
+    return width - LegendGap;
+}
+
+// Whether the note takes a line of its own below the legend's, not having room beside it.
+bool NoteOnOwnLine(const QRectF& area, const QFont& font, const QString& noteRoom)
+{
+    if (noteRoom.isEmpty())
+        return false;
+    const double noteLeft = area.right() - PlotGeometry::Margin - QFontMetricsF(font).horizontalAdvance(noteRoom) - 2;
+    return area.left() + PlotGeometry::Margin + LegendWidth(font) + LegendGap > noteLeft;
+}
+
 const QColor WindowShade(200, 235, 200);
 const QColor WindowEdgeColour(40, 130, 40);
 const QColor BarColour(70, 110, 180);
@@ -37,9 +67,9 @@ PlotGeometry::PlotGeometry(const PlotData& data, const QRectF& area, const QFont
     : data_(data), font_(font), lineHeight_(QFontMetricsF(font).height()), area_(area)
 {
     const QFontMetricsF metrics(font_);
-    const double top = area.top() + Margin + lineHeight_ + Margin / 2;
-    const double bottom = std::max(top, area.bottom() - Margin - 2 * lineHeight_ - TickLength - 2);
-    const auto fitting = static_cast<std::size_t>(std::floor((bottom - top) / (lineHeight_ + RowGap)));
+    const double top = PlotTop(area, font, data_.NoteRoom);
+    const double bottom = PlotBottom(area, top, lineHeight_);
+    const auto fitting = static_cast<std::size_t>(FittingRows(area, font, data_.NoteRoom));
     shownRows_ = static_cast<int>(std::min(data_.Rows.size(), fitting));
     for (int row = 0; row < shownRows_; ++row)
         labelWidth_ = std::max(labelWidth_, metrics.horizontalAdvance(data_.Rows[static_cast<std::size_t>(row)].Label));
@@ -48,6 +78,25 @@ PlotGeometry::PlotGeometry(const PlotData& data, const QRectF& area, const QFont
     plot_ = QRectF(QPointF(left, top), QPointF(std::max(left, area.right() - Margin), bottom));
     pitch_ = shownRows_ == 0 ? 0.0 : std::min(plot_.height() / shownRows_, MaxPitchLines * lineHeight_);
     FitScale();
+}
+
+int PlotGeometry::FittingRows(const QRectF& area, const QFont& font, const QString& noteRoom)
+{
+    const double line = QFontMetricsF(font).height();
+    const double top = PlotTop(area, font, noteRoom);
+    return static_cast<int>(std::floor((PlotBottom(area, top, line) - top) / (line + RowGap)));
+}
+
+double PlotGeometry::PlotTop(const QRectF& area, const QFont& font, const QString& noteRoom)
+{
+    const double line = QFontMetricsF(font).height();
+    const double notes = NoteOnOwnLine(area, font, noteRoom) ? line : 0.0;
+    return area.top() + Margin + line + notes + Margin / 2;
+}
+
+double PlotGeometry::PlotBottom(const QRectF& area, double top, double lineHeight)
+{
+    return std::max(top, area.bottom() - Margin - 2 * lineHeight - TickLength - 2);
 }
 
 void PlotGeometry::FitScale()
@@ -141,21 +190,22 @@ std::vector<PlotEdgeMark> PlotGeometry::EdgeMarks() const
 std::vector<LegendEntry> PlotGeometry::Legend() const
 {
     const QFontMetricsF metrics(font_);
-    const std::array<std::pair<LegendSample, QString>, 4> entries{{
-        {LegendSample::Target, QStringLiteral("Target")},
-        {LegendSample::Window, QStringLiteral("Acceptance window")},
-        {LegendSample::Span, QStringLiteral("Worst-case span")},
-        {LegendSample::Nominal, QStringLiteral("Nominal")},
-    }};
     std::vector<LegendEntry> legend;
-    double x = plot_.left();
+    double x = area_.left() + Margin;
     const double top = area_.top() + Margin;
-    for (const auto& [sample, text] : entries) {
+    for (const auto& [sample, text] : LegendTexts()) {
         const double width = metrics.horizontalAdvance(text) + 2;
         legend.push_back({sample, text, {x, top, SampleWidth, lineHeight_}, {x + SampleWidth + 4, top, width, lineHeight_}});
         x += SampleWidth + 4 + width + LegendGap;
     }
     return legend;
+}
+
+QRectF PlotGeometry::NoteBox() const
+{
+    const double width = QFontMetricsF(font_).horizontalAdvance(data_.Note) + 2;
+    const double top = area_.top() + Margin + (NoteOnOwnLine(area_, font_, data_.NoteRoom) ? lineHeight_ : 0.0);
+    return {area_.right() - Margin - width, top, width, lineHeight_};
 }
 
 QRectF PlotGeometry::AxisTitleBox() const
@@ -209,6 +259,8 @@ void DrawLegend(QPainter& painter, const PlotGeometry& geometry, const QColor& t
         painter.setPen(text);
         painter.drawText(entry.TextBox, Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
     }
+    painter.setPen(text);
+    painter.drawText(geometry.NoteBox(), Qt::AlignRight | Qt::AlignVCenter, geometry.Data().Note);
 }
 
 void DrawScale(QPainter& painter, const PlotGeometry& geometry, const QColor& text)

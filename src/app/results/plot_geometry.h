@@ -16,7 +16,9 @@ class QPainter;
 // widget so that it can be checked, and painted into a QImage, on its own. One row per
 // combination, top down, labelled with its resistors: a bar from its worst-case low to its
 // worst-case high and a mark at its nominal figure; the target as a vertical line; the
-// acceptance window shaded. A legend above, the scale and the quantity's name below.
+// acceptance window shaded. A legend above, with a note at its right saying which of the
+// table's rows are shown (on a line of its own where the two do not fit side by side);
+// the scale and the quantity's name below.
 namespace zarvell {
 
 struct PlotRow {
@@ -27,6 +29,7 @@ struct PlotRow {
 };
 
 struct PlotData {
+    // From the table's row FirstRow on.
     std::vector<PlotRow> Rows;
     double Target = 0.0;
     double WindowLow = 0.0;
@@ -34,6 +37,13 @@ struct PlotData {
     // The quantity on the scale, with its unit.
     QString AxisTitle;
     NumberSeparators Separators{".", ","};
+    // Which of the table's rows the plot shows ("rows 1–14 of 18,581"); empty for none.
+    QString Note{};
+    // The widest note the table's rows can have: the layout makes room for it, so how many
+    // rows fit does not depend on which rows they are.
+    QString NoteRoom{};
+    // The table's row, counted from 0, that Rows starts with.
+    int FirstRow = 0;
 };
 
 struct PlotTick {
@@ -67,6 +77,9 @@ public:
     // The font sets the labels' height, and with it how many rows fit.
     PlotGeometry(const PlotData& data, const QRectF& area, const QFont& font);
 
+    // How many rows fit one under the other in the area, with room for the note given.
+    [[nodiscard]] static int FittingRows(const QRectF& area, const QFont& font, const QString& noteRoom);
+
     [[nodiscard]] const PlotData& Data() const { return data_; }
     [[nodiscard]] const QFont& Font() const { return font_; }
     [[nodiscard]] double LineHeight() const { return lineHeight_; }
@@ -89,10 +102,15 @@ public:
     [[nodiscard]] QString ScaleText(double value) const;
     [[nodiscard]] std::vector<PlotEdgeMark> EdgeMarks() const;
     [[nodiscard]] std::vector<LegendEntry> Legend() const;
+    // Where the note is written: at the right end of the legend's line or of the line below.
+    [[nodiscard]] QRectF NoteBox() const;
     [[nodiscard]] QRectF AxisTitleBox() const;
 
 private:
     void FitScale();
+    // The top of the plot, below the legend and the note.
+    [[nodiscard]] static double PlotTop(const QRectF& area, const QFont& font, const QString& noteRoom);
+    [[nodiscard]] static double PlotBottom(const QRectF& area, double top, double lineHeight);
 
     PlotData data_;
     QFont font_;

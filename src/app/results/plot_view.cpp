@@ -29,14 +29,24 @@ void PlotView::SetSelectedRow(int row)
     update();
 }
 
-PlotData PlotView::Data() const
+PlotData PlotView::Data(const QRectF& area) const
 {
     PlotData data;
     data.Separators = separators_;
     data.AxisTitle = QString::fromStdString(PlotAxisTitle(model_.Kind()));
-    const int rows = std::min(MaxRows, model_.rowCount());
-    for (int row = 0; row < rows; ++row) {
-        const ResultRecord& record = model_.RecordAt(row);
+    const auto total = static_cast<std::size_t>(model_.rowCount());
+    if (total == 0)
+        return data;
+    // The widest note of this table, whichever rows it names.
+    data.NoteRoom = QString::fromStdString(PlotRowsNote({total - 1, 2}, total, separators_));
+    const int fitting = std::min(MaxRows, PlotGeometry::FittingRows(area, PixelFont(), data.NoteRoom));
+    const RowRun inView = tableRows_ ? tableRows_() : RowRun{0, total};
+    const RowRun shown = PlotRowRun(total, inView, static_cast<std::size_t>(std::max(fitting, 0)),
+                                    selectedRow_ < 0 ? std::nullopt : std::optional<std::size_t>(selectedRow_));
+    data.Note = QString::fromStdString(PlotRowsNote(shown, total, separators_));
+    data.FirstRow = static_cast<int>(shown.First);
+    for (std::size_t row = shown.First; row < shown.First + shown.Count; ++row) {
+        const ResultRecord& record = model_.RecordAt(static_cast<int>(row));
         data.Rows.push_back({record.WorstLow, record.WorstHigh, record.Nominal,
                              QString::fromStdString(PlotPartsLabel(record, separators_))});
         data.Target = record.Target;
@@ -47,11 +57,16 @@ PlotData PlotView::Data() const
 }
 
 // The widget's font in pixels, so that a saved image has the labels the screen has.
-PlotGeometry PlotView::Geometry(const QRectF& area) const
+QFont PlotView::PixelFont() const
 {
     QFont font = this->font();
     font.setPixelSize(QFontInfo(font).pixelSize());
-    return PlotGeometry(Data(), area, font);
+    return font;
+}
+
+PlotGeometry PlotView::Geometry(const QRectF& area) const
+{
+    return PlotGeometry(Data(area), area, PixelFont());
 }
 
 void PlotView::Render(QPainter& painter, const QRectF& area) const
@@ -68,12 +83,20 @@ void PlotView::paintEvent(QPaintEvent*)
         return;
     }
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    DrawPlot(painter, Geometry(QRectF(rect())), selectedRow_);
+    const PlotGeometry geometry = Geometry(QRectF(rect()));
+    DrawPlot(painter, geometry, selectedRow_ < 0 ? -1 : selectedRow_ - geometry.Data().FirstRow);
+}
+
+std::optional<int> PlotView::TableRowAt(const QPointF& point) const
+{
+    const PlotGeometry geometry = Geometry(QRectF(rect()));
+    const auto row = geometry.RowAt(point);
+    return row ? std::optional<int>(*row + geometry.Data().FirstRow) : std::nullopt;
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
-    const auto row = Geometry(QRectF(rect())).RowAt(event->position());
+    const auto row = TableRowAt(event->position());
     if (!row || !describe_) {
         QToolTip::hideText();
         return;
@@ -83,7 +106,7 @@ void PlotView::mouseMoveEvent(QMouseEvent* event)
 
 void PlotView::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto row = Geometry(QRectF(rect())).RowAt(event->position()))
+    if (const auto row = TableRowAt(event->position()))
         Q_EMIT RowClicked(*row);
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QWidget>
 
 #include "app/results/plot_geometry.h"
 #include "library/number_format.h"
+#include "records/plot_rows.h"
 
 namespace zarvell {
 
 class ResultsModel;
 
-// The plot of the first rows of the results table, in the table's order, as many as fit.
-// Hovering over a row shows it; a click selects it.
+// The plot of the rows the results table has in view, in the table's order, from its first
+// row in view on, as many as fit, and with the table's selected row among them when the
+// table has it in view: scrolling or selecting in the table moves the plot along. A note
+// says which rows they are. Hovering over a row shows it; a click selects it.
 class PlotView final : public QWidget {
     Q_OBJECT
 
@@ -24,7 +28,11 @@ public:
 
     // The table's row the plot shows highlighted; negative for none.
     void SetSelectedRow(int row);
-    [[nodiscard]] PlotData Data() const;
+    // Asks the table which of its rows it has in view, each time the plot is laid out.
+    void SetTableRows(std::function<RowRun()> inView) { tableRows_ = std::move(inView); }
+    // The rows plotted in an area (the widget's own by default), and what goes with them.
+    [[nodiscard]] PlotData Data(const QRectF& area) const;
+    [[nodiscard]] PlotData Data() const { return Data(QRectF(rect())); }
     // Where the plot puts each thing in an area, with the font it is drawn in.
     [[nodiscard]] PlotGeometry Geometry(const QRectF& area) const;
     // Paints the plot as it is saved: into the area given, without the selection.
@@ -41,10 +49,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    [[nodiscard]] QFont PixelFont() const;
+    [[nodiscard]] std::optional<int> TableRowAt(const QPointF& point) const;
+
     const ResultsModel& model_;
     NumberSeparators separators_;
     int selectedRow_ = -1;
     std::function<QString(int row)> describe_;
+    std::function<RowRun()> tableRows_;
 };
 
 }  // namespace zarvell

@@ -14,14 +14,10 @@ QString ColumnToolTip(RecordColumn column, RecordKind kind)
     return QString::fromStdString(ColumnToolTipText(column, kind));
 }
 
-QString DisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
+QString DisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators,
+                    RangeNames names)
 {
-    return QString::fromStdString(DisplayCellText(record, column, separators));
-}
-
-QString CopyText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators)
-{
-    return QString::fromStdString(CopyCellText(record, column, separators));
+    return QString::fromStdString(DisplayCellText(record, column, separators, names));
 }
 
 QString PartToolTip(const ResultRecord& record, RecordColumn column, RangeNames names)

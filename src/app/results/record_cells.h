@@ -11,8 +11,8 @@ namespace zarvell {
 
 [[nodiscard]] QString ColumnHeading(RecordColumn column, RecordKind kind);
 [[nodiscard]] QString ColumnToolTip(RecordColumn column, RecordKind kind);
-[[nodiscard]] QString DisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators);
-[[nodiscard]] QString CopyText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators);
+[[nodiscard]] QString DisplayText(const ResultRecord& record, RecordColumn column, const NumberSeparators& separators,
+                                  RangeNames names = {});
 [[nodiscard]] QString PartToolTip(const ResultRecord& record, RecordColumn column, RangeNames names);
 
 // A light tint from green (far from the limit, Closeness 0) through yellow to red (at the limit).

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -27,7 +28,7 @@
 #include "app/results/plot_view.h"
 #include "app/results/record_cells.h"
 #include "app/results/results_model.h"
-#include "records/record_csv.h"
+#include "records/results_file.h"
 #include "records/search_outcome_text.h"
 #include "library/file_io.h"
 #include "calculators/stored_properties.h"
@@ -53,6 +54,15 @@ constexpr qreal PlotExportScale = 2.0;
 constexpr int ColumnFitRows = 200;
 
 std::string ToBytes(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())); }
+
+// An SVG plot where the file's extension says so, or, without a known one, the type chosen.
+bool IsSvg(const ChosenFile& file)
+{
+    QString suffix = QFileInfo(file.Path).suffix().toLower();
+    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg"))
+        suffix = FilterSuffix(file.Type).toLower();
+    return suffix == QStringLiteral("svg");
+}
 
 std::optional<RecordColumn> ColumnNamed(const std::string& name)
 {
@@ -112,7 +122,7 @@ QWidget* ResultsArea::BuildTablePage()
     // The table's own Ctrl+C copies one cell; this one copies the selected rows.
     table_->installEventFilter(this);
     layout->addWidget(table_, 1);
-    connect(hideEquivalents_, &QCheckBox::toggled, model_, &ResultsModel::SetHideEquivalents);
+    connect(hideEquivalents_, &QCheckBox::toggled, this, &ResultsArea::SetHideEquivalents);
     connect(bestFirst, &QPushButton::clicked, this, [this] { model_->SortBy(std::nullopt, Qt::AscendingOrder); });
     return page;
 }
@@ -130,11 +140,15 @@ QWidget* ResultsArea::BuildPlotPage()
     layout->addLayout(buttons);
     plot_ = new PlotView(*model_, separators_, page);
     plot_->SetRowDescriber([this](int row) { return DescribeRow(row); });
+    plot_->SetTableRows([this] { return TableRowsInView(); });
     layout->addWidget(plot_, 1);
     connect(save, &QPushButton::clicked, this, &ResultsArea::SavePlotAs);
     connect(plot_, &PlotView::RowClicked, this, &ResultsArea::SelectRow);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, plot_,
             [this](const QModelIndex& current) { plot_->SetSelectedRow(current.isValid() ? current.row() : -1); });
+    // A reset forgets the table's selection without a word.
+    connect(model_, &QAbstractItemModel::modelReset, plot_, [this] { plot_->SetSelectedRow(-1); });
+    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, plot_, qOverload<>(&QWidget::update));
     return page;
 }
 
@@ -148,18 +162,30 @@ bool ResultsArea::eventFilter(QObject* watched, QEvent* event)
     return QTabWidget::eventFilter(watched, event);
 }
 
+// A new search starts the table at its first row, whatever row the last one was scrolled
+// to; while it runs, the table stays where the user scrolls it.
 void ResultsArea::TakeResults(const QueuedResults& batch)
 {
     if (batch.Cleared)
         model_->Clear(nextRangeNames_);
     model_->ShowBest(batch.Best, batch.Found);
+    if (batch.Cleared)
+        table_->scrollToTop();
     textFull_ = batch.TextFull;
     AppendResults(*text_, batch);
 }
 
 QString ResultsArea::CountsMessage(double seconds) const
 {
-    return QString::fromStdString(FoundCountsText(model_->Found(), model_->Kept(), textFull_, seconds, separators_));
+    const auto shown = static_cast<std::size_t>(model_->rowCount());
+    return QString::fromStdString(
+        FoundCountsText(model_->Found(), model_->Kept(), shown, textFull_, seconds, separators_));
+}
+
+void ResultsArea::SetHideEquivalents(bool hide)
+{
+    model_->SetHideEquivalents(hide);
+    Q_EMIT ShownRowsChanged();
 }
 
 QString ResultsArea::DescribeRow(int row) const
@@ -167,17 +193,29 @@ QString ResultsArea::DescribeRow(int row) const
     const ResultRecord& record = model_->RecordAt(row);
     QStringList parts;
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const QString text = DisplayText(record, model_->ColumnAt(column), separators_);
+        const QString text = DisplayText(record, model_->ColumnAt(column), separators_, model_->PartRangeNames());
         if (!text.isEmpty())
             parts << ColumnHeading(model_->ColumnAt(column), record.Kind) + QStringLiteral(": ") + text;
     }
     return QStringLiteral("%1. ").arg(row + 1) + parts.join(QStringLiteral("\n"));
 }
 
+// From the row at the top of the table's viewport to the one at its bottom, or to the last
+// row where they end above it.
+RowRun ResultsArea::TableRowsInView() const
+{
+    const int first = std::max(table_->rowAt(0), 0);
+    int last = table_->rowAt(table_->viewport()->height() - 1);
+    if (last < 0)
+        last = model_->rowCount() - 1;
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(last - first + 1, 0))};
+}
+
+// A row clicked on the plot is selected where the table stands: the plot starts at the
+// table's first row in view, and scrolling the table would move it under the pointer.
 void ResultsArea::SelectRow(int row)
 {
     table_->selectRow(row);
-    table_->scrollTo(model_->index(row, 0));
 }
 
 // Widens each column to its heading and its figures, so that neither is cut; a column the
@@ -214,24 +252,25 @@ void ResultsArea::ExportResults()
         ShowError("There are no results to export");
         return;
     }
-    WriteChosenFile(QStringLiteral("Export Results"), QStringLiteral("CSV files (*.csv);;All files (*)"),
-                    QStringLiteral("results.csv"), [this](const QString&) {
-                        std::string text = CsvHeader(model_->Kind(), exportColumns_);
-                        for (const ResultRecord& record : model_->RowsInOrder())
-                            AppendCsvRow(text, record, exportColumns_, model_->PartRangeNames());
-                        return text;
+    WriteChosenFile(QStringLiteral("Export Results"),
+                    QStringLiteral("CSV files (*.csv);;JSON files (*.json);;All files (*)"),
+                    QStringLiteral("results.csv"), [this](const ChosenFile& file) {
+                        const ResultsFileFormat format = ResultsFileFormatFor(
+                            QFileInfo(file.Path).suffix().toStdString(), FilterSuffix(file.Type).toStdString());
+                        return ResultsFileText(format, model_->Kind(), exportColumns_, model_->RowsInOrder(),
+                                               model_->PartRangeNames());
                     });
 }
 
 void ResultsArea::SavePlotAs()
 {
     WriteChosenFile(QStringLiteral("Save Plot As"), QStringLiteral("PNG image (*.png);;SVG image (*.svg)"),
-                    QStringLiteral("plot.png"), [this](const QString& path) {
+                    QStringLiteral("plot.png"), [this](const ChosenFile& file) {
                         const QSize size = plot_->size().expandedTo(QSize(640, 400));
                         QByteArray bytes;
                         QBuffer buffer(&bytes);
                         buffer.open(QIODevice::WriteOnly);
-                        if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+                        if (IsSvg(file)) {
                             QSvgGenerator svg;
                             svg.setOutputDevice(&buffer);
                             svg.setSize(size);
@@ -254,15 +293,15 @@ void ResultsArea::SavePlotAs()
 // Asks for a file, then before replacing one that exists; writes it whole or not at all,
 // and never over a device, fifo or folder.
 void ResultsArea::WriteChosenFile(const QString& caption, const QString& filters, const QString& offered,
-                                  const std::function<std::string(const QString& path)>& bytes)
+                                  const std::function<std::string(const ChosenFile& file)>& bytes)
 {
-    const auto path = platform_.ChooseFileToSave(this, caption, filters, offered);
-    if (!path)
+    const auto file = platform_.ChooseFileToSave(this, caption, filters, offered);
+    if (!file)
         return;
-    if (QFileInfo::exists(*path) && platform_.AskOverwrite(this) != OverwriteAnswer::Ok)
+    if (QFileInfo::exists(file->Path) && platform_.AskOverwrite(this) != OverwriteAnswer::Ok)
         return;
     try {
-        WriteFileAtomically(path->toStdString(), bytes(*path));
+        WriteFileAtomically(file->Path.toStdString(), bytes(*file));
     } catch (const std::exception& error) {
         ShowError(error.what());
     }

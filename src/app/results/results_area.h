@@ -7,7 +7,9 @@
 #include <QString>
 #include <QTabWidget>
 
+#include "app/desktop/platform.h"
 #include "app/results/results_queue.h"
+#include "records/plot_rows.h"
 #include "records/record_columns.h"
 #include "library/number_format.h"
 #include "settings/ini_file.h"
@@ -20,13 +22,12 @@ namespace zarvell {
 
 class PlotView;
 class ResultsModel;
-class PlatformServices;
 
 // The results area below the calculators' tabs, three views of one search: Text (the
 // results text, as it has always been), Table (the best records, sortable, copyable) and
-// Plot (the first rows of the table as worst-case bars). It owns every view of the stream
-// the search runner hands on, batch by batch; File > Export Results... writes the table
-// as CSV.
+// Plot (the rows the table has in view, as worst-case bars). It owns every view of the
+// stream the search runner hands on, batch by batch; a new search shows the table from its
+// first row. File > Export Results... writes the table as CSV or JSON.
 class ResultsArea final : public QTabWidget {
     Q_OBJECT
 
@@ -41,7 +42,8 @@ public:
     // The names of the ranges of the list the next search runs over, for the table to name
     // where each part came from once that search clears the results.
     void SetNextRangeNames(std::vector<std::string> names) { nextRangeNames_ = std::move(names); }
-    // The status bar's word on a completed search that took `seconds`.
+    // The status bar's word on a completed search that took `seconds`, with the rows the
+    // table shows where it hides some.
     [[nodiscard]] QString CountsMessage(double seconds) const;
 
     void ExportResults();
@@ -59,6 +61,10 @@ public:
     [[nodiscard]] QTableView& Table() const { return *table_; }
     [[nodiscard]] PlotView& Plot() const { return *plot_; }
 
+Q_SIGNALS:
+    // The table shows other rows of the same search: CountsMessage has changed.
+    void ShownRowsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -66,11 +72,14 @@ private:
     QWidget* BuildTablePage();
     QWidget* BuildPlotPage();
     [[nodiscard]] QString DescribeRow(int row) const;
+    // The rows the table has in view, as far as it has been laid out.
+    [[nodiscard]] RowRun TableRowsInView() const;
     void SelectRow(int row);
+    void SetHideEquivalents(bool hide);
     void FitColumns();
     void ShowSortIndicator();
     void WriteChosenFile(const QString& caption, const QString& filters, const QString& offered,
-                         const std::function<std::string(const QString& path)>& bytes);
+                         const std::function<std::string(const ChosenFile& file)>& bytes);
     void ShowError(const std::string& message);
 
     PlatformServices& platform_;

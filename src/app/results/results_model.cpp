@@ -79,12 +79,12 @@ int ResultsModel::ColumnOf(RecordColumn column) const
 
 const ResultRecord& ResultsModel::RecordAt(int row) const { return (*kept_)[rows_[static_cast<std::size_t>(row)]]; }
 
-std::vector<ResultRecord> ResultsModel::RowsInOrder() const
+std::vector<const ResultRecord*> ResultsModel::RowsInOrder() const
 {
-    std::vector<ResultRecord> rows;
+    std::vector<const ResultRecord*> rows;
     rows.reserve(rows_.size());
     for (const std::uint32_t index : rows_)
-        rows.push_back((*kept_)[index]);
+        rows.push_back(&(*kept_)[index]);
     return rows;
 }
 
@@ -94,7 +94,7 @@ QString ResultsModel::RowsAsTsv(std::vector<int> rows) const
     std::vector<const ResultRecord*> records;
     for (const int row : rows)
         records.push_back(&RecordAt(row));
-    return QString::fromStdString(TabSeparatedRows(Columns(), kind_, records, separators_));
+    return QString::fromStdString(TabSeparatedRows(Columns(), kind_, records, separators_, rangeNames_));
 }
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
@@ -115,7 +115,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     const RecordColumn column = ColumnAt(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return DisplayText(record, column, separators_);
+        return DisplayText(record, column, separators_, rangeNames_);
     case Qt::ToolTipRole: {
         const QString tip = PartToolTip(record, column, rangeNames_);
         return tip.isEmpty() ? QVariant() : QVariant(tip);
@@ -154,7 +154,7 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 void ResultsModel::ArrangeRows()
 {
     const std::optional<RecordColumn> column = SortColumn() == BestFirst ? std::nullopt : sortField_;
-    rows_ = ArrangeTableRows(*kept_, column, sortOrder_ == Qt::DescendingOrder, hideEquivalents_);
+    rows_ = ArrangeTableRows(*kept_, column, sortOrder_ == Qt::DescendingOrder, hideEquivalents_, rangeNames_);
 }
 
 }  // namespace zarvell

@@ -53,8 +53,8 @@ public:
     [[nodiscard]] int ColumnOf(RecordColumn column) const;
 
     [[nodiscard]] const ResultRecord& RecordAt(int row) const;
-    // The rows shown, in the order shown.
-    [[nodiscard]] std::vector<ResultRecord> RowsInOrder() const;
+    // The rows shown, in the order shown; valid until the model is next reset.
+    [[nodiscard]] std::vector<const ResultRecord*> RowsInOrder() const;
     // The rows given, in ascending order, as tab-separated text with a heading line.
     [[nodiscard]] QString RowsAsTsv(std::vector<int> rows) const;
 

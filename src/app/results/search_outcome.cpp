@@ -19,16 +19,25 @@ SearchOutcomeLine::SearchOutcomeLine(QWidget* parent) : QLabel(parent)
 
 void SearchOutcomeLine::Show(const SearchOutcome& outcome)
 {
-    shown_ = outcome.How;
+    shown_ = outcome;
     const QString text = OutcomeText(outcome);
     setText(text);
     setToolTip(text);
     show();
 }
 
+void SearchOutcomeLine::Recount(const std::function<QString(double seconds)>& counts)
+{
+    if (!shown_ || shown_->How != SearchOutcome::Kind::Completed)
+        return;
+    SearchOutcome outcome = *shown_;
+    outcome.Detail = counts(outcome.Seconds);
+    Show(outcome);
+}
+
 void SearchOutcomeLine::ClearListError()
 {
-    if (shown_ == SearchOutcome::Kind::ListError)
+    if (shown_ && shown_->How == SearchOutcome::Kind::ListError)
         Clear();
 }
 

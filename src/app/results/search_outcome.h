@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include <QLabel>
@@ -37,12 +38,15 @@ public:
     explicit SearchOutcomeLine(QWidget* parent = nullptr);
 
     void Show(const SearchOutcome& outcome);
+    // Tells a completed search's counts again, as counts(seconds) words them now; any other
+    // outcome stays as it is.
+    void Recount(const std::function<QString(double seconds)>& counts);
     void Clear();
     // Clears the line if it tells of an error in the list, which another list replaced.
     void ClearListError();
 
 private:
-    std::optional<SearchOutcome::Kind> shown_;
+    std::optional<SearchOutcome> shown_;
 };
 
 }  // namespace zarvell

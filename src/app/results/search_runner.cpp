@@ -1,5 +1,7 @@
 #include "app/results/search_runner.h"
 
+#include "app/results/large_blocks.h"
+
 #include <exception>
 #include <utility>
 
@@ -20,6 +22,8 @@ constexpr int SnapshotIntervalMs = 250;
 SearchRunner::SearchRunner(const NumberSeparators& separators, QObject* parent)
     : QObject(parent), queue_(separators)
 {
+    // A session's searches would otherwise leave the window a little larger each time.
+    MapLargeBlocksApart();
     showTimer_.setInterval(ShowIntervalMs);
     connect(&showTimer_, &QTimer::timeout, this, &SearchRunner::HandOnNewResults);
     snapshotTimer_.setInterval(SnapshotIntervalMs);

@@ -94,6 +94,8 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     connect(searchRunner_, &SearchRunner::ResultsTaken, resultsArea_, &ResultsArea::TakeResults);
     connect(searchRunner_, &SearchRunner::ProgressChanged, searchStatus_, &SearchStatus::ShowProgress);
     connect(searchRunner_, &SearchRunner::Finished, this, &TForm1::SearchFinished);
+    connect(resultsArea_, &ResultsArea::ShownRowsChanged, outcomeLine_,
+            [this] { outcomeLine_->Recount([this](double seconds) { return resultsArea_->CountsMessage(seconds); }); });
 
     StartOnDividerTab();
     aboutBox_ = new AboutDialog(this);

@@ -68,8 +68,8 @@ TEST_F(WindowTest, AVoltageShowsEachPartsWorstPowerAndTheExportHasItsColumns)
     ASSERT_EQ(model.rowCount(), 1);
     const int p1 = model.ColumnOf(RecordColumn::P1Power);
     ASSERT_NE(p1, ResultsModel::BestFirst);
-    EXPECT_EQ(model.headerData(p1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("P1 (W)"));
-    EXPECT_EQ(model.data(model.index(0, p1), Qt::DisplayRole).toString(), QStringLiteral("0.0025"));
+    EXPECT_EQ(model.headerData(p1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("P1"));
+    EXPECT_EQ(model.data(model.index(0, p1), Qt::DisplayRole).toString(), QStringLiteral("2.525 mW"));
     EXPECT_DOUBLE_EQ(model.RecordAt(0).PartPower[1], 1.0 / 396);
 
     const QString path = SettingsDir.filePath(QStringLiteral("powers.csv"));

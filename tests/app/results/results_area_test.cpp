@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QProcess>
+#include <QScrollBar>
 #include <QStyle>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -16,6 +18,8 @@
 #include "app/results/plot_view.h"
 #include "app/results/results_area.h"
 #include "app/results/results_model.h"
+#include "library/number_format.h"
+#include "records/plot_figures.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {
@@ -36,6 +40,36 @@ protected:
     QString StatusText() const { return StatusLine(); }
     QString TempPath(const QString& name) const { return SettingsDir.filePath(name); }
 
+    // A 3R S P search over two named ranges with 10 V across: R2 and R3 trade places, the
+    // table has the powers and the ranges, and more rows than a screen holds.
+    void SearchNamedRangesWithPower()
+    {
+        Memo("mResistors")->setPlainText(QString::fromUtf8(NamedRangesList));
+        Click("rbDiv3RSP");
+        Field("rceDiv_Tol")->SetValue(20);
+        Field("DividerInputVoltage")->SetValue(10);
+        Calculate("btnDivCalc");
+    }
+
+    static constexpr const char* NamedRangesList = "begin \"metal film\"\n1000,1\n1200,1\n1500,1\n1800,1\n2200,1\nend\n"
+                                                   "begin \"drawer, 5 %\"\n2700,5\n3300,5\n3900,5\n4700,5\nend\n";
+
+    // Shows the table and waits for its layout.
+    void ShowTable() const
+    {
+        Area().setCurrentIndex(1);
+        ASSERT_TRUE(Eventually([&] { return Table().isVisible() && Table().viewport()->height() > 100; }));
+    }
+
+    QString CellText(int row, RecordColumn column) const
+    {
+        const ResultsModel& model = Area().Model();
+        return model.data(model.index(row, model.ColumnOf(column)), Qt::DisplayRole).toString();
+    }
+
+    // A count as the status line writes it: "1,458".
+    static QString Counted(double count) { return QString::fromStdString(FormatLine("%1.0n", {count}, {".", ","})); }
+
     static QByteArray Bytes(const QString& path)
     {
         QFile file(path);
@@ -50,7 +84,7 @@ TEST_F(ResultsAreaTest, TextIsTheDefaultViewAndTheTableHoldsOneRowPerLine)
     const std::size_t lines = Lines("mResults").size() - 2;
     ASSERT_GT(lines, 5u);
     EXPECT_EQ(Area().Model().rowCount(), static_cast<int>(lines));
-    EXPECT_EQ(Area().Plot().Data().Rows.size(), std::min<std::size_t>(lines, PlotView::MaxRows));
+    EXPECT_EQ(Area().Plot().Data(QRectF(0, 0, 900, 2000)).Rows.size(), std::min<std::size_t>(lines, PlotView::MaxRows));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 combinations found in \\d+\\.\\d\\d s$").arg(lines))
                     .match(StatusText())
                     .hasMatch())
@@ -261,6 +295,182 @@ TEST_F(ResultsAreaTest, AFileWithoutTheNewKeysStartsWithTheText)
     EXPECT_FALSE(Area().Model().HidesEquivalents());
     EXPECT_EQ(Area().Model().SortColumn(), ResultsModel::BestFirst);
     EXPECT_EQ(Field("rceDiv_Ratio")->Value(), 0.5);
+}
+
+struct ExportCase {
+    const char* Name;
+    const char* File;
+    const char* Type;  // empty: the dialog's first
+    bool Json;
+};
+
+class ExportChoice : public ResultsAreaTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportChoice, WritesTheFormatTheNameOrTheTypeAsks)
+{
+    SearchDivider();
+    const ExportCase& row = GetParam();
+    const QString path = TempPath(QString::fromUtf8(row.File));
+    Platform.SaveAnswers.push_back(path);
+    if (*row.Type)
+        Platform.TypeAnswers.push_back(QString::fromUtf8(row.Type));
+    Action("ExportResults")->trigger();
+    EXPECT_EQ(Platform.OfferedTypes,
+              std::vector<QString>{QStringLiteral("CSV files (*.csv);;JSON files (*.json);;All files (*)")});
+    const QByteArray bytes = Bytes(path);
+    EXPECT_EQ(bytes.startsWith("[\n{\"arrangement\":"), row.Json) << bytes.left(40).toStdString();
+    EXPECT_EQ(bytes.startsWith("arrangement,r1_ohm,"), !row.Json) << bytes.left(40).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ExportChoice,
+    ::testing::Values(ExportCase{"results json is json", "results.json", "", true},
+                      ExportCase{"results csv is csv", "results.csv", "", false},
+                      ExportCase{"a csv name with json chosen is csv", "results.csv", "JSON files (*.json)", false},
+                      ExportCase{"another extension with json chosen is json", "results.txt", "JSON files (*.json)",
+                                 true},
+                      ExportCase{"another extension with all files chosen is csv", "results.txt", "All files (*)",
+                                 false}),
+    ByRowName());
+
+// The window's JSON is zarvell-cli's, byte for byte: the same columns, names and figures,
+// best first.
+TEST_F(ResultsAreaTest, AJsonExportIsWhatZarvellCliWrites)
+{
+    SearchNamedRangesWithPower();
+    const QString list = TempPath(QStringLiteral("named.reslist"));
+    QFile listFile(list);
+    ASSERT_TRUE(listFile.open(QIODevice::WriteOnly));
+    listFile.write(NamedRangesList);
+    listFile.close();
+    const QString path = TempPath(QStringLiteral("results.json"));
+    Platform.SaveAnswers.push_back(path);
+    Action("ExportResults")->trigger();
+
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(ZARVELL_CLI_PATH),
+              {QStringLiteral("divider"), QStringLiteral("--list"), list, QStringLiteral("--arrangement"),
+               QStringLiteral("3RSP"), QStringLiteral("--ratio"), QStringLiteral("0.5"), QStringLiteral("--tol"),
+               QStringLiteral("20"), QStringLiteral("--vin"), QStringLiteral("10"), QStringLiteral("--best"),
+               QStringLiteral("100000"), QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    const QByteArray expected = cli.readAllStandardOutput();
+    ASSERT_TRUE(expected.contains("\"r1_range\":\"metal film\"")) << expected.left(400).toStdString();
+    EXPECT_EQ(Bytes(path), expected);
+}
+
+// The table names the range each part came from, in its cells and in what Ctrl+C copies,
+// and shows the powers in the unit that suits them, right after the deciding columns.
+TEST_F(ResultsAreaTest, RangesAndPowersAreFilledInTheTableAndInACopy)
+{
+    SearchNamedRangesWithPower();
+    const ResultsModel& model = Area().Model();
+    ASSERT_GT(model.rowCount(), 0);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const ResultRecord& record = model.RecordAt(row);
+        EXPECT_EQ(CellText(row, RecordColumn::R1Range),
+                  record.Parts[0].Value < 2500 ? QStringLiteral("metal film") : QStringLiteral("drawer, 5 %"))
+            << row;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}\\.\\d+ (µW|mW|W)$"))
+                        .match(CellText(row, RecordColumn::P1Power))
+                        .hasMatch())
+            << CellText(row, RecordColumn::P1Power).toStdString();
+    }
+    EXPECT_EQ(model.ColumnOf(RecordColumn::P1Power), model.ColumnOf(RecordColumn::HighDeviation) + 1);
+    EXPECT_LT(model.ColumnOf(RecordColumn::P3Power), model.ColumnOf(RecordColumn::SearchOrder));
+
+    ShowTable();
+    Table().setFocus();
+    Table().selectRow(0);
+    QTest::keyClick(&Table(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    const QStringList heading = lines[0].split(QLatin1Char('\t'));
+    const QStringList cells = lines[1].split(QLatin1Char('\t'));
+    ASSERT_EQ(heading.size(), cells.size());
+    const auto cellUnder = [&](const QString& name) { return cells[heading.indexOf(name)]; };
+    EXPECT_EQ(cellUnder(QStringLiteral("R1 range")), CellText(0, RecordColumn::R1Range));
+    const double power = model.RecordAt(0).PartPower[0];
+    EXPECT_NEAR(cellUnder(QStringLiteral("P1 (W)")).toDouble(), power, power * 5e-4);
+}
+
+// Whatever the last search's table was scrolled to, a new one shows its best row at the
+// top, in the order the user chose for the table.
+TEST_F(ResultsAreaTest, ANewCalculateShowsTheFirstRowAndKeepsTheSort)
+{
+    SearchNamedRangesWithPower();
+    ShowTable();
+    ASSERT_GT(Area().Model().rowCount(), 100);
+    Area().Model().sort(Area().Model().ColumnOf(RecordColumn::R1), Qt::DescendingOrder);
+    Table().scrollToBottom();
+    ASSERT_GT(Table().rowAt(0), 50);
+    Field("rceDiv_Tol")->SetValue(25);
+    Calculate("btnDivCalc");
+    EXPECT_EQ(Table().verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Table().rowAt(0), 0);
+    EXPECT_EQ(Area().Model().SortField(), RecordColumn::R1);
+    EXPECT_EQ(Area().Model().SortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(Table().horizontalHeader()->sortIndicatorSection(), Area().Model().ColumnOf(RecordColumn::R1));
+}
+
+// 3R S P finds each choice of R2 and R3 in both orders; hiding one of them, the status
+// line says how many rows the table shows, and says it no more once they show again.
+TEST_F(ResultsAreaTest, TheStatusSaysHowManyRowsShowWhenOrderingsAreHidden)
+{
+    Find<QCheckBox>("cbHideEquivalents")->setChecked(true);
+    SearchNamedRangesWithPower();
+    const ResultsModel& model = Area().Model();
+    ASSERT_LT(static_cast<std::size_t>(model.rowCount()), model.Kept());
+    const QRegularExpression hidden(QStringLiteral("^%1 combinations found, %2 shown, in \\d+\\.\\d\\d s$")
+                                        .arg(Counted(static_cast<double>(model.Found())))
+                                        .arg(Counted(model.rowCount())));
+    EXPECT_TRUE(hidden.match(StatusText()).hasMatch()) << StatusText().toStdString();
+    Find<QCheckBox>("cbHideEquivalents")->setChecked(false);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 combinations found in \\d+\\.\\d\\d s$")
+                                       .arg(Counted(static_cast<double>(model.Found()))))
+                    .match(StatusText())
+                    .hasMatch())
+        << StatusText().toStdString();
+}
+
+// The plot shows the rows the table has in view, from its first, follows the table's
+// selection within them, and says which rows they are.
+TEST_F(ResultsAreaTest, ThePlotFollowsTheTablesScrollingAndSelection)
+{
+    SearchNamedRangesWithPower();
+    ShowTable();
+    const int total = Area().Model().rowCount();
+    Table().scrollTo(Area().Model().index(60, 0), QAbstractItemView::PositionAtTop);
+    const int first = Table().rowAt(0);
+    ASSERT_EQ(first, 60);
+    const int inView = Table().rowAt(Table().viewport()->height() - 1) - first + 1;
+
+    const QRectF area(0, 0, 800, 200);
+    const PlotData data = Area().Plot().Data(area);
+    ASSERT_FALSE(data.Rows.empty());
+    ASSERT_LT(static_cast<int>(data.Rows.size()), inView) << "the plot must fit fewer rows than the table shows";
+    EXPECT_EQ(data.FirstRow, first);
+    const int last = first + static_cast<int>(data.Rows.size());
+    EXPECT_EQ(data.Note.toStdString(), QStringLiteral("rows %1–%2 of %3").arg(first + 1).arg(last).arg(total).toStdString());
+    EXPECT_EQ(data.Rows.front().Label.toStdString(), PlotPartsLabel(Area().Model().RecordAt(first), {".", ","}));
+
+    // The last row wholly in view: selecting it leaves the table where it is.
+    Table().selectRow(first + inView - 2);
+    ASSERT_EQ(Table().rowAt(0), first);
+    const PlotData selected = Area().Plot().Data(area);
+    EXPECT_EQ(selected.FirstRow + static_cast<int>(selected.Rows.size()), first + inView - 1);
+
+    Area().setCurrentIndex(2);
+    PlotView& plot = Area().Plot();
+    ASSERT_TRUE(Eventually([&] { return plot.isVisible(); }));
+    const PlotGeometry geometry = plot.Geometry(QRectF(plot.rect()));
+    ASSERT_GE(geometry.ShownRows(), 2);
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, geometry.BandOf(1).center().toPoint());
+    EXPECT_EQ(Table().selectionModel()->selectedRows().value(0).row(), geometry.Data().FirstRow + 1);
+    EXPECT_EQ(plot.Geometry(QRectF(plot.rect())).Data().FirstRow, geometry.Data().FirstRow);
 }
 
 }  // namespace
