@@ -14,6 +14,8 @@ public:
     InputsScrollArea(QWidget* inputs, QWidget* parent);
 
     [[nodiscard]] QSize sizeHint() const override;
+    // The height that shows the whole of the inputs at this width, without scroll bars.
+    [[nodiscard]] int HeightFor(int width) const;
 };
 
 }  // namespace zarvell

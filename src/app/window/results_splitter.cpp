@@ -1,7 +1,9 @@
 #include "app/window/results_splitter.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,8 @@ constexpr std::string_view SizesKey = "ResultsSplitterSizes";
 
 }  // namespace
 
-ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, QWidget* parent) : QSplitter(Qt::Vertical, parent)
+ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, std::function<int()> tabsHeight, QWidget* parent)
+    : QSplitter(Qt::Vertical, parent), tabsHeight_(std::move(tabsHeight))
 {
     setObjectName(QStringLiteral("ResultsSplitter"));
     setChildrenCollapsible(false);
@@ -25,6 +28,29 @@ ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, QWidget* paren
     addWidget(results);
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
+}
+
+void ResultsSplitter::resizeEvent(QResizeEvent* event)
+{
+    QSplitter::resizeEvent(event);
+    FollowTabsHeight();
+}
+
+// The first time, the tabs get at least what they need; later, the handle moves by as
+// much as the need changed, so a height the user chose keeps its surplus or shortfall.
+void ResultsSplitter::FollowTabsHeight()
+{
+    const int needed = tabsHeight_();
+    if (needed == followedHeight_)
+        return;
+    QList<int> heights = sizes();
+    const int change = followedHeight_ < 0 ? std::max(0, needed - heights.value(0)) : needed - followedHeight_;
+    followedHeight_ = needed;
+    const int total = heights.value(0) + heights.value(1);
+    const int resultsLeast = widget(1)->minimumSizeHint().height();
+    const int tabs = std::clamp(heights.value(0) + change, widget(0)->minimumSizeHint().height(),
+                                std::max(widget(0)->minimumSizeHint().height(), total - resultsLeast));
+    setSizes({tabs, total - tabs});
 }
 
 void ResultsSplitter::SaveSettings(IniFile& ini) const
