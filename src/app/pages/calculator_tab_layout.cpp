@@ -8,20 +8,23 @@
 
 #include "app/fields/numeric_field.h"
 #include "app/pages/arrangement_buttons.h"
+#include "app/pages/calculator_page.h"
 #include "app/pages/diagram_view.h"
 #include "app/pages/inputs_scroll_area.h"
 #include "app/pages/tab_flow_layout.h"
 
 namespace zarvell {
 
-void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
+void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
                          const std::vector<QWidget*>& groups, QGroupBox* strip, QWidget* side)
 {
     auto* frame = new QGroupBox(title);
     new TabFlowLayout(frame, {diagram, buttons}, groups, side, strip);
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new InputsScrollArea(frame, page));
+    auto* area = new InputsScrollArea(frame, page);
+    QObject::connect(area, &InputsScrollArea::Resized, page, &CalculatorPage::InputsResized);
+    outer->addWidget(area);
 }
 
 CalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent)

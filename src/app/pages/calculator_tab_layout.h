@@ -13,6 +13,7 @@ class QWidget;
 namespace zarvell {
 
 class ArrangementButtons;
+class CalculatorPage;
 class NumericField;
 class DiagramView;
 
@@ -22,7 +23,7 @@ class DiagramView;
 // right of both, so the tab is no taller than its diagram and leaves the window's height
 // to the results. Where the window is too narrow for that, the groups and the side group
 // flow onto more rows, with the strip below them (see TabFlowLayout).
-void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
+void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
                          const std::vector<QWidget*>& groups, QGroupBox* strip, QWidget* side);
 
 // The strip's group and the row its controls go in, left to right.

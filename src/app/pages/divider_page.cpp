@@ -72,6 +72,7 @@ QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const std::stri
 {
     auto* group = new QGroupBox(title, this);
     auto* grid = new QGridLayout(group);
+    grid->setAlignment(Qt::AlignTop);
     controls.DontCare = MakeCheckBox(side + "-dont-care", group);
     controls.Min = MakeField(side + "-min", group);
     controls.Max = MakeField(side + "-max", group);

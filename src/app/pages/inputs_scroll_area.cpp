@@ -19,6 +19,19 @@ QSize InputsScrollArea::sizeHint() const
     return widget()->sizeHint() + QSize(frame, frame);
 }
 
+void InputsScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (isVisible())
+        Q_EMIT Resized(size());
+}
+
+void InputsScrollArea::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    Q_EMIT Resized(size());
+}
+
 int InputsScrollArea::HeightFor(int width) const
 {
     const int frame = 2 * frameWidth();

@@ -111,34 +111,75 @@ std::size_t RowEnd(const std::vector<QSize>& items, std::size_t first, int room,
     return end;
 }
 
-// The groups and the side group in rows as wide as the room right of the lead, the strip below.
-TabPlacement PlaceFlowing(const TabParts& parts, int width)
+struct FlowedRows {
+    std::vector<QRect> Rects;
+    // Where the next row would start.
+    int Bottom = 0;
+};
+
+// The items left to right in rows from top, each row stretched to room and as tall as its
+// tallest item; the item at keepsHeight, if any, keeps its own height.
+FlowedRows Flow(const std::vector<QSize>& items, int left, int top, int room, const TabParts& parts,
+                std::size_t keepsHeight)
 {
-    TabPlacement placement;
-    PlaceLead(parts, placement);
-    const int h = parts.HorizontalSpacing;
-    const int left = GroupsLeft(parts);
-    const int room = width - left;
-    std::vector<QSize> items = parts.Groups;
-    items.push_back(parts.Side);
-    std::vector<QRect> rects;
-    int top = 0;
+    FlowedRows flowed{{}, top};
     for (std::size_t first = 0; first < items.size();) {
-        const std::size_t end = RowEnd(items, first, room, h);
+        const std::size_t end = RowEnd(items, first, room, parts.HorizontalSpacing);
         const std::vector<QSize> row(items.begin() + static_cast<long>(first), items.begin() + static_cast<long>(end));
         std::vector<int> widths = WidthsOf(row);
-        Widen(widths, room - RowWidth(widths, h), true);
-        const std::vector<QRect> placed = PlaceRow(widths, left, top, TallestOf(row), h);
-        rects.insert(rects.end(), placed.begin(), placed.end());
-        top += TallestOf(row) + parts.VerticalSpacing;
+        Widen(widths, room - RowWidth(widths, parts.HorizontalSpacing), true);
+        for (const QRect& rect : PlaceRow(widths, left, flowed.Bottom, TallestOf(row), parts.HorizontalSpacing))
+            flowed.Rects.push_back(rect);
+        if (keepsHeight >= first && keepsHeight < end)
+            flowed.Rects[keepsHeight].setHeight(items[keepsHeight].height());
+        flowed.Bottom += TallestOf(row) + parts.VerticalSpacing;
         first = end;
     }
-    placement.Side = rects.back();
-    rects.pop_back();
-    placement.Groups = rects;
-    placement.Strip = QRect(left, top, std::max(room, parts.Strip.width()), parts.Strip.height());
-    placement.Height = std::max(TallestOf(parts.Lead), placement.Strip.bottom() + 1);
+    return flowed;
+}
+
+TabPlacement Finished(const TabParts& parts, TabPlacement placement)
+{
+    PlaceLead(parts, placement);
+    int bottom = TallestOf(parts.Lead);
+    for (const QRect& rect : placement.Groups)
+        bottom = std::max(bottom, rect.bottom() + 1);
+    placement.Height = std::max({bottom, placement.Side.bottom() + 1, placement.Strip.bottom() + 1});
     return placement;
+}
+
+// The groups and the side group in rows as wide as the room right of the lead, the strip
+// in a row of its own below them.
+TabPlacement PlaceFlowingStripBelow(const TabParts& parts, int width)
+{
+    const int left = GroupsLeft(parts);
+    std::vector<QSize> items = parts.Groups;
+    items.push_back(parts.Side);
+    FlowedRows flowed = Flow(items, left, 0, width - left, parts, items.size());
+    TabPlacement placement;
+    placement.Strip = Flow({parts.Strip}, left, flowed.Bottom, width - left, parts, 0).Rects.front();
+    placement.Side = flowed.Rects.back();
+    flowed.Rects.pop_back();
+    placement.Groups = flowed.Rects;
+    return Finished(parts, placement);
+}
+
+// The groups, the strip and the side group in rows as wide as the room right of the lead,
+// in that order, as the designed arrangement reads.
+TabPlacement PlaceFlowingStripAmong(const TabParts& parts, int width)
+{
+    const int left = GroupsLeft(parts);
+    std::vector<QSize> items = parts.Groups;
+    items.push_back(parts.Strip);
+    items.push_back(parts.Side);
+    FlowedRows flowed = Flow(items, left, 0, width - left, parts, parts.Groups.size());
+    TabPlacement placement;
+    placement.Side = flowed.Rects.back();
+    flowed.Rects.pop_back();
+    placement.Strip = flowed.Rects.back();
+    flowed.Rects.pop_back();
+    placement.Groups = flowed.Rects;
+    return Finished(parts, placement);
 }
 
 }  // namespace
@@ -159,9 +200,15 @@ int NarrowestTabWidth(const TabParts& parts)
     return GroupsLeft(parts) + *std::max_element(widths.begin(), widths.end());
 }
 
+// Narrower than designed, the strip goes in a row of its own below the others or, where
+// that makes the tab less tall, among them.
 TabPlacement PlaceTabParts(const TabParts& parts, int width)
 {
-    return width >= WidestTabWidth(parts) ? PlaceDesigned(parts, width) : PlaceFlowing(parts, width);
+    if (width >= WidestTabWidth(parts))
+        return PlaceDesigned(parts, width);
+    TabPlacement below = PlaceFlowingStripBelow(parts, width);
+    TabPlacement among = PlaceFlowingStripAmong(parts, width);
+    return among.Height < below.Height ? among : below;
 }
 
 }  // namespace zarvell

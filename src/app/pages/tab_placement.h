@@ -14,11 +14,12 @@ namespace zarvell {
 // width allows, the tab's groups stand in one row to its right with the calculator strip
 // below them and the side group (the design checks) to the right of both, as designed.
 // Narrower, the groups and then the side group flow left to right in rows to the right of
-// the lead, starting a new row where the next one would not fit, and the strip goes
-// below the rows. Each row of groups is stretched to the width, each group in proportion
-// to the width it asks for, so no room is left empty between or after them; in the
-// designed arrangement a group grows by half its width at most, and wider tabs keep the
-// rest at the end.
+// the lead, starting a new row where the next one would not fit, and the strip goes in a
+// row of its own below them or, where that makes the tab less tall, flows with them
+// between the groups and the side group. Each row is stretched to the width, each part in
+// proportion to the width it asks for, so no room is left empty between or after them;
+// in the designed arrangement a group grows by half its width at most, and wider tabs
+// keep the rest at the end. Parts in a row are as tall as the row, except the strip.
 struct TabParts {
     std::vector<QSize> Lead;
     std::vector<QSize> Groups;

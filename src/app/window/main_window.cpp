@@ -76,7 +76,12 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zarvell"));
     BuildTabs();
-    setCentralWidget(new ResultsSplitter(tabs_, resultsArea_, [this] { return TabsHeight(); }, this));
+    auto* splitter = new ResultsSplitter(tabs_, resultsArea_, this);
+    setCentralWidget(splitter);
+    for (CalculatorPage* page : calculatorPages_)
+        connect(page, &CalculatorPage::InputsResized, splitter, [page, splitter](QSize shown) {
+            splitter->FollowInputs(page->InputsHeightFor(shown.width()), shown.height());
+        });
     BuildMenu();
     statusBar()->addPermanentWidget(outcomeLine_, 1);
     statusBar()->addPermanentWidget(searchStatus_, 1);
@@ -119,15 +124,6 @@ void TForm1::BuildTabs()
     listPage_->OfferSeriesBlocks(separators_);
     const std::string_view builtin = BuiltinResistorList();
     listMemo_->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));
-}
-
-int TForm1::TabsHeight() const
-{
-    const QWidget* current = tabs_->currentWidget();
-    int inputs = 0;
-    for (const CalculatorPage* page : calculatorPages_)
-        inputs = std::max(inputs, page->InputsHeightFor(current->width()));
-    return tabs_->height() - current->height() + inputs;
 }
 
 void TForm1::StartOnDividerTab()

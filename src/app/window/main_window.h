@@ -48,8 +48,6 @@ public:
 
 private:
     void BuildTabs();
-    // The height the tabs need at their width now: the tallest calculator's inputs, whole.
-    [[nodiscard]] int TabsHeight() const;
     void StartOnDividerTab();
     void BuildMenu();
 

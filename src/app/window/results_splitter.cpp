@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +18,7 @@ constexpr std::string_view SizesKey = "ResultsSplitterSizes";
 
 }  // namespace
 
-ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, std::function<int()> tabsHeight, QWidget* parent)
-    : QSplitter(Qt::Vertical, parent), tabsHeight_(std::move(tabsHeight))
+ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, QWidget* parent) : QSplitter(Qt::Vertical, parent)
 {
     setObjectName(QStringLiteral("ResultsSplitter"));
     setChildrenCollapsible(false);
@@ -30,27 +28,32 @@ ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, std::function<
     setStretchFactor(1, 1);
 }
 
-void ResultsSplitter::resizeEvent(QResizeEvent* event)
+// While the need stays, a change of the height shown is the user's (the handle dragged,
+// the window made shorter): what it added or took away is kept. A new need (another
+// width, another tab) fits the tabs to it.
+void ResultsSplitter::FollowInputs(int needed, int shown)
 {
-    QSplitter::resizeEvent(event);
-    FollowTabsHeight();
+    if (needed == followedNeed_) {
+        if (!fitting_)
+            surplus_ = shown - needed;
+        return;
+    }
+    followedNeed_ = needed;
+    GrowTabs(needed + surplus_ - shown);
 }
 
-// The first time, the tabs get at least what they need; later, the handle moves by as
-// much as the need changed, so a height the user chose keeps its surplus or shortfall.
-void ResultsSplitter::FollowTabsHeight()
+void ResultsSplitter::GrowTabs(int pixels)
 {
-    const int needed = tabsHeight_();
-    if (needed == followedHeight_)
+    if (pixels == 0)
         return;
-    QList<int> heights = sizes();
-    const int change = followedHeight_ < 0 ? std::max(0, needed - heights.value(0)) : needed - followedHeight_;
-    followedHeight_ = needed;
+    const QList<int> heights = sizes();
     const int total = heights.value(0) + heights.value(1);
-    const int resultsLeast = widget(1)->minimumSizeHint().height();
-    const int tabs = std::clamp(heights.value(0) + change, widget(0)->minimumSizeHint().height(),
-                                std::max(widget(0)->minimumSizeHint().height(), total - resultsLeast));
+    const int tabsLeast = widget(0)->minimumSizeHint().height();
+    const int tabsMost = std::max(tabsLeast, total - widget(1)->minimumSizeHint().height());
+    const int tabs = std::clamp(heights.value(0) + pixels, tabsLeast, tabsMost);
+    fitting_ = true;
     setSizes({tabs, total - tabs});
+    fitting_ = false;
 }
 
 void ResultsSplitter::SaveSettings(IniFile& ini) const

@@ -21,6 +21,17 @@ TabParts DividerLike()
             .VerticalSpacing = 6};
 }
 
+// The PSU Divider tab: groups with long titles and a wide strip.
+TabParts PsuLike()
+{
+    return {.Lead = {{128, 203}, {72, 124}},
+            .Groups = {{316, 171}, {308, 171}, {361, 137}},
+            .Side = {185, 205},
+            .Strip = {623, 63},
+            .HorizontalSpacing = 12,
+            .VerticalSpacing = 6};
+}
+
 // The Resistor Value tab: one group, narrower than the strip below it.
 TabParts ValueLike()
 {
@@ -82,7 +93,8 @@ TEST_P(EveryWidth, EveryPartStandsWholeWithinTheWidthAndApartFromTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, EveryWidth,
-                         ::testing::Values(PartsCase{"divider", DividerLike()}, PartsCase{"value", ValueLike()}),
+                         ::testing::Values(PartsCase{"divider", DividerLike()}, PartsCase{"psu", PsuLike()},
+                                           PartsCase{"value", ValueLike()}),
                          ByRowName());
 
 TEST(TabPlacement, AtTheDesignedWidthTheGroupsStandInARowOverTheStripWithTheSideGroupBesideBoth)
@@ -155,6 +167,20 @@ TEST(TabPlacement, NarrowerTheGroupsFlowOntoRowsBesideTheLeadAndTheStripGoesBelo
     EXPECT_EQ(placement.Side.top(), 130 + 6) << "beside the fixed values on the second row";
     EXPECT_EQ(placement.Strip.top(), 130 + 6 + 200 + 6);
     EXPECT_EQ(placement.Height, placement.Strip.bottom() + 1);
+}
+
+TEST(TabPlacement, TheStripFlowsBetweenTheGroupsAndTheSideGroupWhereThatMakesTheTabLessTall)
+{
+    const TabParts parts = PsuLike();
+    const int width = 1330;
+    const TabPlacement placement = PlaceTabParts(parts, width);
+    EXPECT_EQ(placement.Groups[2].top(), 0);
+    EXPECT_EQ(placement.Strip.topLeft(), QPoint(placement.Groups[0].left(), 171 + 6));
+    EXPECT_EQ(placement.Strip.height(), 63) << "the strip keeps its height";
+    EXPECT_EQ(placement.Side.top(), 171 + 6);
+    EXPECT_EQ(placement.Side.left(), placement.Strip.right() + 1 + 12);
+    EXPECT_EQ(placement.Side.right(), width - 1);
+    EXPECT_EQ(placement.Height, 171 + 6 + 205);
 }
 
 TEST(TabPlacement, TheNarrowestWidthHoldsTheWidestPartBesideTheLead)
