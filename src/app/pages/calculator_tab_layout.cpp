@@ -16,7 +16,7 @@
 namespace zarvell {
 
 void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         const std::vector<QWidget*>& groups, QGroupBox* strip, QWidget* side)
+                         const std::vector<QWidget*>& groups, QGroupBox* strip, DesignChecksGroup* side)
 {
     auto* frame = new QGroupBox(title);
     new TabFlowLayout(frame, {diagram, buttons}, groups, side, strip);

@@ -14,6 +14,7 @@ namespace zarvell {
 
 class ArrangementButtons;
 class CalculatorPage;
+class DesignChecksGroup;
 class NumericField;
 class DiagramView;
 
@@ -24,7 +25,7 @@ class DiagramView;
 // to the results. Where the window is too narrow for that, the groups and the side group
 // flow onto more rows, with the strip below them (see TabFlowLayout).
 void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         const std::vector<QWidget*>& groups, QGroupBox* strip, QWidget* side);
+                         const std::vector<QWidget*>& groups, QGroupBox* strip, DesignChecksGroup* side);
 
 // The strip's group and the row its controls go in, left to right.
 struct CalculatorStrip {

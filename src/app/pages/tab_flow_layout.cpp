@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "app/pages/design_checks_group.h"
+
 namespace zarvell {
 namespace {
 
@@ -28,8 +30,8 @@ void Place(const std::vector<QLayoutItem*>& items, const std::vector<QRect>& rec
 }  // namespace
 
 TabFlowLayout::TabFlowLayout(QWidget* parent, const std::vector<QWidget*>& lead, const std::vector<QWidget*>& groups,
-                             QWidget* side, QWidget* strip)
-    : QLayout(parent)
+                             DesignChecksGroup* side, QWidget* strip)
+    : QLayout(parent), sideGroup_(side)
 {
     const auto adopt = [this](QWidget* widget) {
         addChildWidget(widget);
@@ -70,7 +72,8 @@ TabParts TabFlowLayout::Parts() const
     TabParts parts;
     parts.Lead = SizesOf(lead_);
     parts.Groups = SizesOf(groups_);
-    parts.Side = SizeOf(side_);
+    parts.Side = sideGroup_->SizeHintIn(1).expandedTo(side_->minimumSize());
+    parts.SideWide = sideGroup_->SizeHintIn(2);
     parts.Strip = SizeOf(strip_);
     parts.HorizontalSpacing = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2;
     parts.VerticalSpacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
@@ -116,6 +119,7 @@ void TabFlowLayout::setGeometry(const QRect& rect)
     const QPoint origin = area.topLeft();
     Place(lead_, placement.Lead, origin);
     Place(groups_, placement.Groups, origin);
+    sideGroup_->SetColumns(placement.SideWide ? 2 : 1);
     side_->setGeometry(placement.Side.translated(origin));
     strip_->setGeometry(placement.Strip.translated(origin));
 }

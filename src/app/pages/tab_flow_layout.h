@@ -8,17 +8,19 @@
 
 namespace zarvell {
 
+class DesignChecksGroup;
+
 // Lays out a calculator tab's parts as PlaceTabParts places them: the lead, the groups,
-// the side group and the calculator strip. Its height follows its width, since narrower
-// tabs flow their groups onto more rows; it is as wide as the designed arrangement and
-// can be made as narrow as its widest part allows.
+// the side group (the Design checks, in one column or two) and the calculator strip. Its
+// height follows its width, since narrower tabs flow their groups onto more rows; it is
+// as wide as the designed arrangement and can be made as narrow as its widest part allows.
 class TabFlowLayout final : public QLayout {
     Q_OBJECT
 
 public:
     // The lead's widgets left to right, the groups left to right, the side group, the strip.
     TabFlowLayout(QWidget* parent, const std::vector<QWidget*>& lead, const std::vector<QWidget*>& groups,
-                  QWidget* side, QWidget* strip);
+                  DesignChecksGroup* side, QWidget* strip);
     ~TabFlowLayout() override;
     TabFlowLayout(const TabFlowLayout&) = delete;
     TabFlowLayout& operator=(const TabFlowLayout&) = delete;
@@ -42,6 +44,7 @@ private:
 
     std::vector<QLayoutItem*> lead_;
     std::vector<QLayoutItem*> groups_;
+    DesignChecksGroup* sideGroup_;
     QLayoutItem* side_;
     QLayoutItem* strip_;
     // Every item above, in the order count() and itemAt() give them.

@@ -200,15 +200,24 @@ int NarrowestTabWidth(const TabParts& parts)
     return GroupsLeft(parts) + *std::max_element(widths.begin(), widths.end());
 }
 
-// Narrower than designed, the strip goes in a row of its own below the others or, where
-// that makes the tab less tall, among them.
+// Narrower than designed, the strip goes in a row of its own below the others or among
+// them, and the side group takes either shape: whichever makes the tab least tall, the
+// first of equals.
 TabPlacement PlaceTabParts(const TabParts& parts, int width)
 {
     if (width >= WidestTabWidth(parts))
         return PlaceDesigned(parts, width);
-    TabPlacement below = PlaceFlowingStripBelow(parts, width);
-    TabPlacement among = PlaceFlowingStripAmong(parts, width);
-    return among.Height < below.Height ? among : below;
+    std::vector<TabPlacement> candidates{PlaceFlowingStripBelow(parts, width), PlaceFlowingStripAmong(parts, width)};
+    if (!parts.SideWide.isEmpty()) {
+        TabParts wide = parts;
+        wide.Side = parts.SideWide;
+        for (TabPlacement placement : {PlaceFlowingStripBelow(wide, width), PlaceFlowingStripAmong(wide, width)}) {
+            placement.SideWide = true;
+            candidates.push_back(placement);
+        }
+    }
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [](const TabPlacement& a, const TabPlacement& b) { return a.Height < b.Height; });
 }
 
 }  // namespace zarvell

@@ -20,10 +20,13 @@ namespace zarvell {
 // proportion to the width it asks for, so no room is left empty between or after them;
 // in the designed arrangement a group grows by half its width at most, and wider tabs
 // keep the rest at the end. Parts in a row are as tall as the row, except the strip.
+// Flowing, the side group takes its wide shape where that makes the tab less tall.
 struct TabParts {
     std::vector<QSize> Lead;
     std::vector<QSize> Groups;
     QSize Side;
+    // The side group in its short, wide shape, when it has one; empty otherwise.
+    QSize SideWide;
     QSize Strip;
     // Between parts side by side, and between rows.
     int HorizontalSpacing = 0;
@@ -34,6 +37,8 @@ struct TabPlacement {
     std::vector<QRect> Lead;
     std::vector<QRect> Groups;
     QRect Side;
+    // Whether the side group takes its wide shape.
+    bool SideWide = false;
     QRect Strip;
     // The height of all the parts together.
     int Height = 0;

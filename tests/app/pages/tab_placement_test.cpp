@@ -16,6 +16,7 @@ TabParts DividerLike()
     return {.Lead = {{128, 203}, {80, 130}},
             .Groups = {{245, 130}, {245, 130}, {360, 130}},
             .Side = {185, 200},
+            .SideWide = {},
             .Strip = {540, 60},
             .HorizontalSpacing = 12,
             .VerticalSpacing = 6};
@@ -27,9 +28,18 @@ TabParts PsuLike()
     return {.Lead = {{128, 203}, {72, 124}},
             .Groups = {{316, 171}, {308, 171}, {361, 137}},
             .Side = {185, 205},
+            .SideWide = {},
             .Strip = {623, 63},
             .HorizontalSpacing = 12,
             .VerticalSpacing = 6};
+}
+
+// The same, with design checks that can stand in two columns.
+TabParts PsuWithWideChecks()
+{
+    TabParts parts = PsuLike();
+    parts.SideWide = {390, 105};
+    return parts;
 }
 
 // The Resistor Value tab: one group, narrower than the strip below it.
@@ -38,6 +48,7 @@ TabParts ValueLike()
     return {.Lead = {{128, 203}, {80, 80}},
             .Groups = {{360, 130}},
             .Side = {185, 200},
+            .SideWide = {},
             .Strip = {620, 60},
             .HorizontalSpacing = 12,
             .VerticalSpacing = 6};
@@ -52,11 +63,11 @@ std::vector<QRect> AllRects(const TabPlacement& placement)
     return rects;
 }
 
-std::vector<QSize> AllSizes(const TabParts& parts)
+std::vector<QSize> AllSizes(const TabParts& parts, const TabPlacement& placement)
 {
     std::vector<QSize> sizes = parts.Lead;
     sizes.insert(sizes.end(), parts.Groups.begin(), parts.Groups.end());
-    sizes.push_back(parts.Side);
+    sizes.push_back(placement.SideWide ? parts.SideWide : parts.Side);
     sizes.push_back(parts.Strip);
     return sizes;
 }
@@ -72,11 +83,11 @@ class EveryWidth : public ::testing::TestWithParam<PartsCase> {};
 TEST_P(EveryWidth, EveryPartStandsWholeWithinTheWidthAndApartFromTheOthers)
 {
     const TabParts& parts = GetParam().Parts;
-    const std::vector<QSize> sizes = AllSizes(parts);
     for (int width = NarrowestTabWidth(parts); width <= 2 * WidestTabWidth(parts); ++width) {
         SCOPED_TRACE(width);
         const TabPlacement placement = PlaceTabParts(parts, width);
         const std::vector<QRect> rects = AllRects(placement);
+        const std::vector<QSize> sizes = AllSizes(parts, placement);
         ASSERT_EQ(rects.size(), sizes.size());
         for (std::size_t i = 0; i < rects.size(); ++i) {
             EXPECT_GE(rects[i].width(), sizes[i].width()) << "part " << i;
@@ -94,6 +105,7 @@ TEST_P(EveryWidth, EveryPartStandsWholeWithinTheWidthAndApartFromTheOthers)
 
 INSTANTIATE_TEST_SUITE_P(Tabs, EveryWidth,
                          ::testing::Values(PartsCase{"divider", DividerLike()}, PartsCase{"psu", PsuLike()},
+                                           PartsCase{"psu with wide design checks", PsuWithWideChecks()},
                                            PartsCase{"value", ValueLike()}),
                          ByRowName());
 
@@ -181,6 +193,17 @@ TEST(TabPlacement, TheStripFlowsBetweenTheGroupsAndTheSideGroupWhereThatMakesThe
     EXPECT_EQ(placement.Side.left(), placement.Strip.right() + 1 + 12);
     EXPECT_EQ(placement.Side.right(), width - 1);
     EXPECT_EQ(placement.Height, 171 + 6 + 205);
+}
+
+TEST(TabPlacement, TheSideGroupTakesItsWideShapeWhereThatMakesTheTabLessTall)
+{
+    const TabParts parts = PsuWithWideChecks();
+    const TabPlacement placement = PlaceTabParts(parts, 1330);
+    EXPECT_TRUE(placement.SideWide);
+    EXPECT_EQ(placement.Side.top(), 171 + 6);
+    EXPECT_GE(placement.Side.width(), 390);
+    EXPECT_EQ(placement.Height, 171 + 6 + 105);
+    EXPECT_FALSE(PlaceTabParts(parts, WidestTabWidth(parts)).SideWide) << "the designed arrangement has one column";
 }
 
 TEST(TabPlacement, TheNarrowestWidthHoldsTheWidestPartBesideTheLead)
