@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "app/pages/calculator_page.h"
 #include "calc/divider.h"
@@ -9,6 +8,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLayout;
 
 namespace zarvell {
 
@@ -36,7 +36,7 @@ private:
         NumericField* Max = nullptr;
     };
 
-    [[nodiscard]] std::vector<QWidget*> MakeGroups();
+    [[nodiscard]] QLayout* MakeGroups();
     [[nodiscard]] QGroupBox* MakeStrip();
     [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const std::string& side,
                                                 ImpedanceControls& controls);

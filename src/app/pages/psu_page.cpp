@@ -63,12 +63,12 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
     LayOutCalculatorTab(this, QString::fromUtf8(PsuDescription.Title.data()), Diagram(), Arrangements(), MakeGroups(),
                         MakeStrip(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
-    ChainTabOrder({{voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
-                   {CalculateButton(), showPonderingsBox_, knownDevices_},
-                   Arrangements()->TabChain(),
+    ChainTabOrder({Arrangements()->TabChain(),
+                   {voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
                    {vrefMaxField_, vrefMinField_, irefMaxField_, irefMinField_},
                    FixedValues()->TabChain(),
-                   DesignChecks()->TabChain()});
+                   DesignChecks()->TabChain(),
+                   {CalculateButton(), showPonderingsBox_, knownDevices_}});
 
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);
 }
@@ -80,7 +80,7 @@ void PsuPage::UpdateControls()
     ShowArrangement(!Arrangements()->IsSelected(ArrangementKind::R2));
 }
 
-std::vector<QWidget*> PsuPage::MakeGroups()
+QLayout* PsuPage::MakeGroups()
 {
     QGridLayout* voltage = nullptr;
     QGroupBox* voltageGroup = MakeGroup(QStringLiteral("Voltage spec (output voltage must be positive):"), this, voltage);
@@ -95,7 +95,11 @@ std::vector<QWidget*> PsuPage::MakeGroups()
     AddFieldRow(reference, 2, QStringLiteral("Ref current (max):"), irefMaxField_, QStringLiteral("uA"));
     AddFieldRow(reference, 3, QStringLiteral("Ref current (min):"), irefMinField_, QStringLiteral("uA"));
     MatchSizes(voltageGroup, referenceGroup);
-    return {voltageGroup, referenceGroup, FixedValues()};
+    QHBoxLayout* specs = MakeGroupRow();
+    specs->addWidget(voltageGroup);
+    specs->addWidget(referenceGroup);
+    specs->addWidget(FixedValues());
+    return specs;
 }
 
 QGroupBox* PsuPage::MakeStrip()

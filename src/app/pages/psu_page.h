@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 
 namespace zarvell {
 
@@ -28,7 +29,7 @@ public:
     void UpdateControls() override;
 
 private:
-    [[nodiscard]] std::vector<QWidget*> MakeGroups();
+    [[nodiscard]] QLayout* MakeGroups();
     [[nodiscard]] QGroupBox* MakeStrip();
     void FillReferenceFromDevice();
 
