@@ -52,9 +52,9 @@ struct RatioBounds {
 
 // Runs the divider search over the table and writes the results text to sink, on the
 // calling thread (see RunSearch for the options); a design check that cannot apply is
-// reported as the one line after the results are cleared. Throws FloatError when the ratio window
-// overflows (before the results are cleared) or when combining resistors fails (the lines
-// already written stay).
+// reported as the one line after the results are cleared. Throws FloatError when the
+// ratio window overflows (before the results are cleared) or when combining resistors
+// fails (the lines already written stay).
 void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                       ResultSink& sink, const SearchOptions& options = {});
 

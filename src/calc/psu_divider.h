@@ -56,8 +56,9 @@ struct PsuRange {
 [[nodiscard]] double MinDividerCurrent(const ReferenceWindows& reference, const TResistor& bottom);
 
 // Why CalculatePsuDivider would stop before searching (a design check cannot apply, an
-// input check fails, or no top resistor can meet the bounds), worded as its first results line after "Error - ";
-// nothing when it would search. Throws FloatError where CalculatePsuDivider does first.
+// input check fails, or no top resistor can meet the bounds), worded as its first results
+// line after "Error - "; nothing when it would search. Throws FloatError where
+// CalculatePsuDivider does first.
 [[nodiscard]] std::optional<std::string> PsuInputFault(const PsuInputs& inputs);
 
 // Checks the inputs, derives the resistance bounds and runs the feedback divider search,

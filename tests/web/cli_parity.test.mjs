@@ -26,7 +26,7 @@ const cases = [
   { name: 'the PSU input check', calculator: 'psu', query: 'vout-max=1&vout-min=2', list: 'builtin', stopped: true },
   { name: 'a power limit without a voltage', calculator: 'divider', query: 'max-power=0.00004', list: 'builtin', stopped: true },
   { name: 'temperatures upside down', calculator: 'value', query: 'value=1234&tcr=100&temp=85:-40', list: 'builtin', stopped: true },
-  { name: 'a power limit below four decimals', calculator: 'value', query: 'value=1M&tol=5&vin=1&max-power=0.0000006', list: 'builtin' },
+  { name: 'a power limit below four decimals', calculator: 'value', query: 'value=10k&tol=5&vin=0.5&max-power=0.00002', list: 'builtin' },
   { name: 'a value of three in parallel', calculator: 'value', query: 'value=1234&tol=0.5&arrangement=3RP', list: 'builtin' },
   { name: 'a value from every range', calculator: 'value', query: 'value=4k7&tol=1&arrangement=2RS&vin=5', list: 'allRanges' },
   { name: 'a value from two named drawers', calculator: 'value', query: 'value=330&tol=5&arrangement=3RP', list: 'small' },

@@ -21,10 +21,13 @@ describe('a settings file the window wrote', () => {
     assert.match(read.list, /^; Drawer stock\nbegin "Drawer A"\n100,1\n/);
   });
 
+  // The file's PSU windows stop at the PSU's input check, and zarvell-cli exits with 1.
+  const stopped = { divider: false, psu: true, value: false };
   for (const calculator of ['divider', 'psu', 'value'])
     test(`searches ${calculator} as zarvell-cli --settings does`, () => {
       const native = runCli([calculator, '--settings', fixturePath('KTL_Zarvell.ini')]);
-      assert.equal(native.status, 0, native.stderr);
+      assert.equal(native.status, stopped[calculator] ? 1 : 0, native.stderr);
+      assert.equal(native.stdout.startsWith('Error - '), stopped[calculator]);
       assert.equal(search(calculator, read.state, read.list).text, native.stdout);
     });
 
