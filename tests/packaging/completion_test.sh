@@ -58,11 +58,14 @@ expect "series names by prefix" "E12|E192" "series" "E1"
 expect "series options" "--from|--to|--tol|--help" "series" "E96" "--"
 expect "nothing while a series end is typed" "" "series" "E96" "--from" ""
 
-# Whatever is offered, inserted as offered, is taken by zarvell-cli.
+# Whatever is offered, inserted as offered, is taken by zarvell-cli: never a usage error
+# (status 2). A device whose figures the default inputs cannot meet stops the search with
+# an Error line (status 1), which is the search's answer, not a refusal of the words.
 takes()
 {
-  local words=$1
-  if ! eval "\"\$cli\" $words --list \"\$scratch/stock.reslist\"" >/dev/null 2>"$scratch/err"; then
+  local words=$1 status=0
+  eval "\"\$cli\" $words --list \"\$scratch/stock.reslist\"" >/dev/null 2>"$scratch/err" || status=$?
+  if [ "$status" -ne 0 ] && [ "$status" -ne 1 ]; then
     echo "FAIL zarvell-cli refuses the offered $words: $(cat "$scratch/err")"
     failures=$((failures + 1))
   fi
