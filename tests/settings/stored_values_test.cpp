@@ -61,6 +61,18 @@ std::optional<StoredValue> Restored(const IniFile& ini, std::string_view compone
 }
 
 // The first sixty-one in the order they were first stored in, then the design checks.
+// The inputs' numbers written to a settings file and read back from its text.
+StoredInputs ThroughTheFile(StoredInputs set)
+{
+    IniFile ini;
+    for (const StoredProperty& property : StoredProperties)
+        if (property.Target.Number != nullptr)
+            WriteStoredValue(ini, property, property.Target.Number(set));
+    StoredInputs reread;
+    ApplyStoredValues(ReadStoredValues(IniFile::Parse(ini.Text())), reread);
+    return reread;
+}
+
 TEST(StoredProperties, AreUniqueKeysInRestoreOrderWithTheDesignChecksLast)
 {
     std::set<std::string> keys;
@@ -158,12 +170,7 @@ TEST(StoredValues, DesignChecksRoundTripThroughTheInputs)
     set.Value.Checks.Volts = 3.3;
     set.Value.Checks.MaxPowerW = 0.1;
     set.Value.Checks.Drift = {25, -55, 125};
-    IniFile ini;
-    for (const StoredProperty& property : StoredProperties)
-        if (property.Target.Number != nullptr)
-            WriteStoredValue(ini, property, property.Target.Number(set));
-    StoredInputs reread;
-    ApplyStoredValues(ReadStoredValues(IniFile::Parse(ini.Text())), reread);
+    StoredInputs reread = ThroughTheFile(set);
     for (const StoredProperty& property : StoredProperties) {
         if (property.Target.Number != nullptr) {
             EXPECT_EQ(property.Target.Number(reread), property.Target.Number(set)) << property.Key();
@@ -180,12 +187,7 @@ TEST(StoredValues, DesignChecksRoundTripAtFullPrecision)
     set.Psu.Checks.IdivMinUA = 0.125;
     set.Psu.Checks.MaxPowerW = 0.025509242898235973;
     set.Value.Checks = {1.0 / 3.0, 1e-12, {12.345, -273.15, 1000}, 0.0};
-    IniFile ini;
-    for (const StoredProperty& property : StoredProperties)
-        if (property.Target.Number != nullptr)
-            WriteStoredValue(ini, property, property.Target.Number(set));
-    StoredInputs reread;
-    ApplyStoredValues(ReadStoredValues(IniFile::Parse(ini.Text())), reread);
+    StoredInputs reread = ThroughTheFile(set);
     const auto checksOf = [](const StoredInputs& in) {
         return std::array<const DesignChecks*, 3>{&in.Divider.Checks, &in.Psu.Checks, &in.Value.Checks};
     };
