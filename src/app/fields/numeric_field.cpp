@@ -4,22 +4,28 @@
 #include <string>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/fields/numeric_field_validator.h"
 #include "app/fields/pocket_calculator.h"
 #include "app/fields/refusal_hint.h"
+#include "app/fields/typed_text_mark.h"
+#include "library/number_text.h"
+#include "library/resistance_text.h"
 
 namespace zarvell {
 namespace {
 
-// Shift, Ctrl and the like only change the next key, so a note about the last one stays.
-bool IsModifierKey(int key)
+// Both conventions' decimal keys: a field takes either as its own decimal separator.
+bool IsDecimalKey(const QString& keyText)
 {
-    return key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock;
+    return keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
 }
 
 }  // namespace
@@ -42,6 +48,7 @@ NumericField::NumericField(const QString& name, const NumericFieldKind& kind, do
     dropDownButton_->setCursor(Qt::ArrowCursor);
     dropDownButton_->setToolTip(tr("Calculator"));
     connect(dropDownButton_, &QToolButton::clicked, this, &NumericField::ShowPocketCalculator);
+    connect(this, &QLineEdit::textEdited, this, &NumericField::EditTaken);
 
     SetValue(initial);
 }
@@ -57,6 +64,8 @@ double NumericField::Value() const
 
 void NumericField::SetValue(double value)
 {
+    refusalHint_->hide();
+    Unmark();
     value_ = HeldValue(value, kind_.Field);
     ShowText(editing_ ? EditText(value_, kind_.Field.Decimals, separators_)
                       : DisplayText(value_, kind_.DisplayDecimals, separators_));
@@ -81,6 +90,13 @@ QString NumericField::ShownRefusal() const
     return refusalHint_->isVisible() ? refusalHint_->text() : QString();
 }
 
+QString NumericField::ShownToolTip() const
+{
+    if (typedTextNote_.isEmpty() || toolTip().isEmpty())
+        return typedTextNote_ + toolTip();
+    return typedTextNote_ + QLatin1Char('\n') + toolTip();
+}
+
 QSize NumericField::sizeHint() const
 {
     QStyleOptionFrame option;
@@ -99,10 +115,8 @@ QSize NumericField::minimumSizeHint() const
 
 void NumericField::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsModifierKey(event->key()))
-        refusalHint_->hide();
     if (event->key() == Qt::Key_Escape && editing_) {
-        ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+        PutBackValue();
         event->accept();
         return;
     }
@@ -122,14 +136,9 @@ void NumericField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (TypesDecimalSeparator(event->text())) {
+    // The text's rules refuse a second separator, or one in a whole number, with the reason.
+    if (IsDecimalKey(event->text())) {
         insert(QString::fromStdString(separators_.Decimal));
-        event->accept();
-        return;
-    }
-    if (TypesThousandsSeparator(event->text())) {
-        RefuseKey(RefusalHint::TextFor(TypingFault::OtherSeparator, kind_.Field,
-                                       QString::fromStdString(separators_.Decimal)));
         event->accept();
         return;
     }
@@ -161,6 +170,23 @@ void NumericField::resizeEvent(QResizeEvent* event)
     setTextMargins(0, 0, width, 0);
 }
 
+void NumericField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (typedTextNote_.isEmpty())
+        return;
+    QPainter painter(this);
+    PaintTypedTextMark(painter, rect());
+}
+
+bool NumericField::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || typedTextNote_.isEmpty())
+        return QLineEdit::event(event);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ShownToolTip(), this);
+    return true;
+}
+
 void NumericField::BeginEdit()
 {
     if (editing_)
@@ -175,7 +201,7 @@ void NumericField::TakeTypedValue()
 {
     if (!editing_)
         return;
-    value_ = Value();
+    HoldTypedValue();
     ShowText(EditText(value_, kind_.Field.Decimals, separators_));
 }
 
@@ -183,15 +209,36 @@ void NumericField::EndEdit()
 {
     if (!editing_)
         return;
-    value_ = Value();
+    HoldTypedValue();
     editing_ = false;
     ShowText(DisplayText(value_, kind_.DisplayDecimals, separators_));
+}
+
+void NumericField::PutBackValue()
+{
+    refusalHint_->hide();
+    Unmark();
+    ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+}
+
+void NumericField::HoldTypedValue()
+{
+    const QString typedText = text();
+    const std::string typed = typedText.toStdString();
+    const auto number = kind_.Resistance ? ParseResistance(typed, separators_.Decimal)
+                                         : ParseNumber(typed, separators_.Decimal);
+    value_ = Value();
+    if (!number)
+        return;
+    if (const QString note = HeldNumberNote(typedText, *number, value_, kind_, separators_); !note.isEmpty())
+        Mark(note);
 }
 
 void NumericField::ShowText(const QString& text)
 {
     lengthAllowance_ = std::max<qsizetype>(FieldMaxLength, text.size());
     setText(text);
+    lastText_ = text;
 }
 
 // Called for every change the user makes while editing; the display text is never typed
@@ -210,20 +257,12 @@ bool NumericField::AcceptsText(const QString& text)
     return fault == TypingFault::None;
 }
 
-// Either key types the locale's decimal separator, except the one that is the locale's
-// thousands separator.
-bool NumericField::TypesDecimalSeparator(const QString& keyText) const
+void NumericField::EditTaken(const QString& text)
 {
-    const bool pointOrComma = keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
-    return pointOrComma && keyText.toStdString() != separators_.Thousands;
-}
-
-// The key the user meant as a decimal separator groups thousands here; a word at the
-// cursor says which key to use instead.
-bool NumericField::TypesThousandsSeparator(const QString& keyText) const
-{
-    const bool pointOrComma = keyText == QStringLiteral(".") || keyText == QStringLiteral(",");
-    return pointOrComma && keyText.toStdString() == separators_.Thousands;
+    refusalHint_->hide();
+    if (RemovesCharacters(lastText_, text))
+        Unmark();
+    lastText_ = text;
 }
 
 void NumericField::RefuseKey(const QString& why)
@@ -231,6 +270,21 @@ void NumericField::RefuseKey(const QString& why)
     QApplication::beep();
     Q_EMIT KeystrokeRefused();
     refusalHint_->ShowAt(mapToGlobal(cursorRect().bottomLeft()), why);
+    Mark(RefusedPartNote(why));
+}
+
+void NumericField::Mark(const QString& note)
+{
+    typedTextNote_ = note;
+    update();
+}
+
+void NumericField::Unmark()
+{
+    if (typedTextNote_.isEmpty())
+        return;
+    typedTextNote_.clear();
+    update();
 }
 
 int NumericField::DropDownWidth() const

@@ -1,14 +1,41 @@
 #include "app/list/list_page.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "app/list/block_against_list.h"
 #include "app/list/memo.h"
 #include "app/list/series_dialog.h"
 
 namespace zarvell {
+namespace {
+
+QString Values(int count)
+{
+    return count == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(count);
+}
+
+// "Inserted 13 values (E12 5% 100R-1k); 4 were already in the list (same value and tolerance)."
+QString InsertedSentence(const BlockAgainstList& block)
+{
+    const QString inserted =
+        QStringLiteral("Inserted %1 (%2); ").arg(Values(block.Entries), QString::fromStdString(block.RangeName));
+    if (!block.Held)
+        return inserted + QStringLiteral("the list does not read, so which of them it already held is not known.");
+    const int held = *block.Held;
+    if (held == 0)
+        return inserted + QStringLiteral("none of them was in the list before.");
+    if (held == block.Entries)
+        return inserted + QStringLiteral("the list already held all of them (same value and tolerance), so the "
+                                         "search gets nothing new.");
+    return inserted + QStringLiteral("%1 already in the list (same value and tolerance).")
+                          .arg(held == 1 ? QStringLiteral("1 was") : QStringLiteral("%1 were").arg(held));
+}
+
+}  // namespace
 
 ListPage::ListPage(const QString& pageName, const QString& memoName, bool readOnly, QWidget* parent)
     : QWidget(parent), memo_(MakeMemo(memoName, readOnly, this))
@@ -21,6 +48,12 @@ ListPage::ListPage(const QString& pageName, const QString& memoName, bool readOn
 void ListPage::OfferSeriesBlocks(const NumberSeparators& separators)
 {
     separators_ = separators;
+    insertedNote_ = new QLabel(this);
+    insertedNote_->setObjectName(QStringLiteral("lblSeriesInserted"));
+    insertedNote_->setWordWrap(true);
+    insertedNote_->hide();
+    layout()->addWidget(insertedNote_);
+    connect(memo_, &QPlainTextEdit::textChanged, insertedNote_, &QWidget::hide);
     insertSeries_ = new QAction(QStringLiteral("&Insert E-series Range..."), this);
     insertSeries_->setObjectName(QStringLiteral("InsertSeriesRange"));
     connect(insertSeries_, &QAction::triggered, this, &ListPage::AskForSeriesBlock);
@@ -52,10 +85,21 @@ void ListPage::AskForSeriesBlock()
     seriesDialog_->open();
 }
 
+QString ListPage::InsertedNote() const
+{
+    return insertedNote_ == nullptr || insertedNote_->isHidden() ? QString() : insertedNote_->text();
+}
+
 void ListPage::InsertChosenBlock()
 {
-    if (const auto block = seriesDialog_->Block())
-        InsertMemoLines(*memo_, QString::fromStdString(*block));
+    const auto block = seriesDialog_->Block();
+    if (!block)
+        return;
+    const BlockAgainstList compared =
+        CompareBlockWithList(*block, MemoText(*memo_).toStdString(), separators_.Decimal);
+    InsertMemoLines(*memo_, QString::fromStdString(*block));
+    insertedNote_->setText(InsertedSentence(compared));
+    insertedNote_->show();
 }
 
 }  // namespace zarvell

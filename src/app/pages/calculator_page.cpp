@@ -10,6 +10,7 @@
 #include "app/pages/design_checks_group.h"
 #include "app/pages/diagram_view.h"
 #include "app/pages/fixed_values_group.h"
+#include "app/pages/inputs_scroll_area.h"
 
 namespace zarvell {
 namespace {
@@ -103,6 +104,12 @@ PageSearch CalculatorPage::SearchFromInputs() const
     if (HasDesignChecks(description.InputsIn(inputs).Checks))
         search.Columns = ColumnSet::Extended;
     return search;
+}
+
+int CalculatorPage::InputsHeightFor(int width) const
+{
+    const auto* inputs = findChild<const InputsScrollArea*>();
+    return inputs != nullptr ? inputs->HeightFor(width) : sizeHint().height();
 }
 
 void CalculatorPage::ShowArrangement(bool r3InUse)

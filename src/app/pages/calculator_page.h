@@ -66,6 +66,12 @@ public:
     [[nodiscard]] PageSearch SearchFromInputs() const;
     // Redraws the diagram and enables the fields that the choices on the page call for.
     virtual void UpdateControls() = 0;
+    // The height the page needs to show all its inputs at this width, without scroll bars.
+    [[nodiscard]] int InputsHeightFor(int width) const;
+
+Q_SIGNALS:
+    // The area that shows the inputs was shown with this size, or took it while shown.
+    void InputsResized(QSize size);
 
 protected:
     CalculatorPage(const CalculatorDescription& description, const NumberSeparators& separators, QWidget* parent);

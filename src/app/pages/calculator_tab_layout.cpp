@@ -1,37 +1,30 @@
 #include "app/pages/calculator_tab_layout.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/fields/numeric_field.h"
 #include "app/pages/arrangement_buttons.h"
+#include "app/pages/calculator_page.h"
 #include "app/pages/diagram_view.h"
 #include "app/pages/inputs_scroll_area.h"
+#include "app/pages/tab_flow_layout.h"
 
 namespace zarvell {
 
-void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         QLayout* groups, QGroupBox* strip, QWidget* side)
+void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
+                         const std::vector<QWidget*>& groups, QGroupBox* strip, DesignChecksGroup* side)
 {
     auto* frame = new QGroupBox(title);
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(diagram, 0, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(buttons, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
-    grid->addLayout(groups, 0, 2, Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(strip, 1, 2, Qt::AlignTop);
-    if (side != nullptr)
-        grid->addWidget(side, 0, 3, 2, 1, Qt::AlignTop | Qt::AlignLeft);
-    grid->setColumnStretch(4, 1);
-    grid->setRowStretch(1, 1);
-    grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
+    new TabFlowLayout(frame, {diagram, buttons}, groups, side, strip);
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new InputsScrollArea(frame, page));
+    auto* area = new InputsScrollArea(frame, page);
+    QObject::connect(area, &InputsScrollArea::Resized, page, &CalculatorPage::InputsResized);
+    outer->addWidget(area);
 }
 
 CalculatorStrip MakeCalculatorStrip(const QString& title, QWidget* parent)
@@ -55,13 +48,6 @@ void AddStripField(QHBoxLayout* row, const QString& label, NumericField* field)
     caption->setBuddy(field);
     row->addWidget(caption);
     row->addWidget(field);
-}
-
-QHBoxLayout* MakeGroupRow()
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(QApplication::style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
-    return row;
 }
 
 void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts)

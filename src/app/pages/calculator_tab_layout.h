@@ -7,24 +7,25 @@
 
 class QGroupBox;
 class QHBoxLayout;
-class QVBoxLayout;
-class QLayout;
 class QPushButton;
 class QWidget;
 
 namespace zarvell {
 
 class ArrangementButtons;
+class CalculatorPage;
+class DesignChecksGroup;
 class NumericField;
 class DiagramView;
 
 // Fills a calculator tab with one group titled title, held in a scroll area: the diagram
 // at the top left, the arrangement buttons beside it, the tab's own groups side by side to
-// their right, the calculator strip right below the groups and the side group, when there
-// is one, to the right of both, so the tab is no taller than its diagram and leaves the
-// window's height to the results.
-void LayOutCalculatorTab(QWidget* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         QLayout* groups, QGroupBox* strip, QWidget* side = nullptr);
+// their right, the calculator strip right below the groups and the side group to the
+// right of both, so the tab is no taller than its diagram and leaves the window's height
+// to the results. Where the window is too narrow for that, the groups and the side group
+// flow onto more rows, with the strip below them (see TabFlowLayout).
+void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
+                         const std::vector<QWidget*>& groups, QGroupBox* strip, DesignChecksGroup* side);
 
 // The strip's group and the row its controls go in, left to right.
 struct CalculatorStrip {
@@ -40,10 +41,9 @@ struct CalculatorStrip {
 // "label:" and its field, side by side in the strip.
 void AddStripField(QHBoxLayout* row, const QString& label, NumericField* field);
 
-// A row for group boxes side by side, with room between their frames.
-[[nodiscard]] QHBoxLayout* MakeGroupRow();
-
-// Tab visits the widgets in this order, part after part, as the eye reads the tab.
+// Tab visits the widgets in this order, part after part: the requirement and Calculate
+// first, then the tab's groups left to right. The first widget keeps its place in the
+// window's chain, so it is the one Tab reaches from the tab bar.
 void ChainTabOrder(std::initializer_list<std::vector<QWidget*>> parts);
 
 }  // namespace zarvell

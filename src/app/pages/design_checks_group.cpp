@@ -1,6 +1,7 @@
 #include "app/pages/design_checks_group.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 #include "app/fields/numeric_field.h"
 #include "app/pages/calculator_page.h"
@@ -10,18 +11,21 @@
 namespace zarvell {
 namespace {
 
+// Between the two columns of fields, as between the tab's groups.
+constexpr int ColumnGapFactor = 2;
+
 const QString TemperatureFlag = QStringLiteral("Min temperature is higher than max: Calculate stops there");
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-// One column, beside the tab's groups and its strip: as tall as they are together, and,
+// One column beside the tab's groups and its strip, or two below them on a narrower tab;
 // with the units in the labels, narrow enough for the widest tab to fit a laptop's screen.
 DesignChecksGroup::DesignChecksGroup(CalculatorPage& page, QWidget* parent)
-    : QGroupBox(Utf8(DesignChecksTitle), parent)
+    : QGroupBox(Utf8(DesignChecksTitle), parent), grid_(new QGridLayout(this))
 {
-    auto* grid = new QGridLayout(this);
+    QGridLayout* grid = grid_;
     grid->setAlignment(Qt::AlignTop);
     int row = 0;
     for (const FieldDescription& field : page.Description().Fields) {
@@ -30,7 +34,8 @@ DesignChecksGroup::DesignChecksGroup(CalculatorPage& page, QWidget* parent)
         NumericField* widget = page.MakeField(field, this);
         if (!field.ToolTip.empty())
             widget->setToolTip(Utf8(field.ToolTip));
-        AddFieldRow(grid, row++, Utf8(field.Caption), widget);
+        AddFieldRow(grid, row, Utf8(field.Caption), widget);
+        captions_.push_back(qobject_cast<QLabel*>(grid->itemAtPosition(row++, 0)->widget()));
         fields_.push_back(widget);
         if (field.Name == SharedDesignChecks[2].Name)
             tempMin_ = widget;
@@ -41,8 +46,38 @@ DesignChecksGroup::DesignChecksGroup(CalculatorPage& page, QWidget* parent)
     for (QWidget* field : TabChain())
         field->setMaximumWidth(field->sizeHint().width() * 3 / 5);
     grid->setHorizontalSpacing(grid->horizontalSpacing() / 2);
+    for (int columns : {2, 1}) {
+        Arrange(columns);
+        shapes_[static_cast<std::size_t>(columns - 1)] = sizeHint();
+    }
     connect(tempMin_, &QLineEdit::textChanged, this, &DesignChecksGroup::FlagTemperatures);
     connect(tempMax_, &QLineEdit::textChanged, this, &DesignChecksGroup::FlagTemperatures);
+}
+
+QSize DesignChecksGroup::SizeHintIn(int columns) const { return shapes_[columns == 2 ? 1 : 0]; }
+
+void DesignChecksGroup::SetColumns(int columns)
+{
+    if (columns != columns_)
+        Arrange(columns);
+}
+
+void DesignChecksGroup::Arrange(int columns)
+{
+    columns_ = columns;
+    const int perColumn = (static_cast<int>(fields_.size()) + columns - 1) / columns;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        grid_->removeWidget(captions_[i]);
+        grid_->removeWidget(fields_[i]);
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const int column = index / perColumn * 3;
+        grid_->addWidget(captions_[i], index % perColumn, column);
+        grid_->addWidget(fields_[i], index % perColumn, column + 1);
+    }
+    grid_->setColumnMinimumWidth(2, columns > 1 ? grid_->horizontalSpacing() * ColumnGapFactor * 2 : 0);
+    grid_->invalidate();
 }
 
 bool DesignChecksGroup::TemperaturesFlagged() const { return tempMin_->Value() > tempMax_->Value(); }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <QGroupBox>
+
+class QGridLayout;
+class QLabel;
 
 namespace zarvell {
 
@@ -13,7 +17,9 @@ class NumericField;
 // group (the voltage across the arrangement where the tab asks for one, the most a
 // resistor may dissipate, the resistors' TCR and the operating temperatures), each with
 // its caption and tooltip. Empty or 0 turns a check off. A minus sign is refused in all
-// but the temperatures; a lowest temperature above the highest flags both fields.
+// but the temperatures; a lowest temperature above the highest flags both fields. The
+// fields stand in one column, or in two where the tab is short of width (down the first
+// column, then the second).
 class DesignChecksGroup final : public QGroupBox {
     Q_OBJECT
 
@@ -25,12 +31,22 @@ public:
     [[nodiscard]] bool TemperaturesFlagged() const;
     [[nodiscard]] std::vector<QWidget*> TabChain() const;
 
+    // The group's size in one column or in two, whichever it stands in now.
+    [[nodiscard]] QSize SizeHintIn(int columns) const;
+    void SetColumns(int columns);
+
 private:
     void FlagTemperatures();
+    void Arrange(int columns);
 
     std::vector<NumericField*> fields_;
     NumericField* tempMin_ = nullptr;
     NumericField* tempMax_ = nullptr;
+    QGridLayout* grid_;
+    std::vector<QLabel*> captions_;
+    int columns_ = 1;
+    // The size hints in one column and in two.
+    std::array<QSize, 2> shapes_;
 };
 
 }  // namespace zarvell

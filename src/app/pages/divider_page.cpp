@@ -25,24 +25,21 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
     LayOutCalculatorTab(this, QString::fromUtf8(DividerDescription.Title.data()), Diagram(), Arrangements(),
                         MakeGroups(), MakeStrip(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
-    ChainTabOrder({Arrangements()->TabChain(),
+    ChainTabOrder({{ratioField_, tolField_, CalculateButton()},
+                   Arrangements()->TabChain(),
                    {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
                    {outputImpedance_.DontCare, outputImpedance_.Min, outputImpedance_.Max},
                    FixedValues()->TabChain(),
-                   DesignChecks()->TabChain(),
-                   {CalculateButton(), ratioField_, tolField_}});
+                   DesignChecks()->TabChain()});
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
     connect(outputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);
 }
 
-QLayout* DividerPage::MakeGroups()
+std::vector<QWidget*> DividerPage::MakeGroups()
 {
-    QHBoxLayout* groups = MakeGroupRow();
-    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Input Impedance"), "input", inputImpedance_));
-    groups->addWidget(MakeImpedanceGroup(QStringLiteral("Output Impedance"), "output", outputImpedance_));
-    groups->addWidget(FixedValues());
-    return groups;
+    return {MakeImpedanceGroup(QStringLiteral("Input Impedance"), "input", inputImpedance_),
+            MakeImpedanceGroup(QStringLiteral("Output Impedance"), "output", outputImpedance_), FixedValues()};
 }
 
 QGroupBox* DividerPage::MakeStrip()
@@ -75,6 +72,7 @@ QGroupBox* DividerPage::MakeImpedanceGroup(const QString& title, const std::stri
 {
     auto* group = new QGroupBox(title, this);
     auto* grid = new QGridLayout(group);
+    grid->setAlignment(Qt::AlignTop);
     controls.DontCare = MakeCheckBox(side + "-dont-care", group);
     controls.Min = MakeField(side + "-min", group);
     controls.Max = MakeField(side + "-max", group);

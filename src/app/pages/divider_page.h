@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/pages/calculator_page.h"
 #include "calc/divider.h"
@@ -8,7 +9,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLayout;
 
 namespace zarvell {
 
@@ -36,7 +36,7 @@ private:
         NumericField* Max = nullptr;
     };
 
-    [[nodiscard]] QLayout* MakeGroups();
+    [[nodiscard]] std::vector<QWidget*> MakeGroups();
     [[nodiscard]] QGroupBox* MakeStrip();
     [[nodiscard]] QGroupBox* MakeImpedanceGroup(const QString& title, const std::string& side,
                                                 ImpedanceControls& controls);

@@ -14,6 +14,8 @@ FixedValuesGroup::FixedValuesGroup(const StoredFixedRows& stored, const NumberSe
     : QGroupBox(QStringLiteral("Fixed Values"), parent)
 {
     auto* grid = new QGridLayout(this);
+    // Set beside a taller group, the rows keep together at the top.
+    grid->setAlignment(Qt::AlignTop);
     const FixedValueRow initial;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         RowControls& controls = rows_[i];

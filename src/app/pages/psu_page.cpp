@@ -63,12 +63,12 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
     LayOutCalculatorTab(this, QString::fromUtf8(PsuDescription.Title.data()), Diagram(), Arrangements(), MakeGroups(),
                         MakeStrip(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
-    ChainTabOrder({Arrangements()->TabChain(),
-                   {voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
+    ChainTabOrder({{voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
+                   {CalculateButton(), showPonderingsBox_, knownDevices_},
+                   Arrangements()->TabChain(),
                    {vrefMaxField_, vrefMinField_, irefMaxField_, irefMinField_},
                    FixedValues()->TabChain(),
-                   DesignChecks()->TabChain(),
-                   {CalculateButton(), showPonderingsBox_, knownDevices_}});
+                   DesignChecks()->TabChain()});
 
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);
 }
@@ -80,7 +80,7 @@ void PsuPage::UpdateControls()
     ShowArrangement(!Arrangements()->IsSelected(ArrangementKind::R2));
 }
 
-QLayout* PsuPage::MakeGroups()
+std::vector<QWidget*> PsuPage::MakeGroups()
 {
     QGridLayout* voltage = nullptr;
     QGroupBox* voltageGroup = MakeGroup(QStringLiteral("Voltage spec (output voltage must be positive):"), this, voltage);
@@ -95,11 +95,7 @@ QLayout* PsuPage::MakeGroups()
     AddFieldRow(reference, 2, QStringLiteral("Ref current (max):"), irefMaxField_, QStringLiteral("uA"));
     AddFieldRow(reference, 3, QStringLiteral("Ref current (min):"), irefMinField_, QStringLiteral("uA"));
     MatchSizes(voltageGroup, referenceGroup);
-    QHBoxLayout* specs = MakeGroupRow();
-    specs->addWidget(voltageGroup);
-    specs->addWidget(referenceGroup);
-    specs->addWidget(FixedValues());
-    return specs;
+    return {voltageGroup, referenceGroup, FixedValues()};
 }
 
 QGroupBox* PsuPage::MakeStrip()

@@ -6,7 +6,6 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLayout;
 
 namespace zarvell {
 
@@ -29,7 +28,7 @@ public:
     void UpdateControls() override;
 
 private:
-    [[nodiscard]] QLayout* MakeGroups();
+    [[nodiscard]] std::vector<QWidget*> MakeGroups();
     [[nodiscard]] QGroupBox* MakeStrip();
     void FillReferenceFromDevice();
 

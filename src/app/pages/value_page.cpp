@@ -18,19 +18,16 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
       valueField_(MakeField("value")),
       tolField_(MakeField("tol"))
 {
-    auto* groups = new QVBoxLayout;
-    groups->addWidget(FixedValues(), 0, Qt::AlignLeft);
-
     const CalculatorStrip strip = MakeCalculatorStrip(QString::fromUtf8(ValueDescription.StripTitle.data()), this);
     strip.Row->addWidget(CalculateButton());
     AddStripField(strip.Row, QStringLiteral("Value:"), valueField_);
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
     strip.Row->addStretch();
-    LayOutCalculatorTab(this, QString::fromUtf8(ValueDescription.Title.data()), Diagram(), Arrangements(), groups,
-                        strip.Box, DesignChecks());
+    LayOutCalculatorTab(this, QString::fromUtf8(ValueDescription.Title.data()), Diagram(), Arrangements(),
+                        {FixedValues()}, strip.Box, DesignChecks());
     AddCalculateKeys(this, CalculateButton());
-    ChainTabOrder({Arrangements()->TabChain(), FixedValues()->TabChain(), DesignChecks()->TabChain(),
-                   {CalculateButton(), valueField_, tolField_}});
+    ChainTabOrder({{valueField_, tolField_, CalculateButton()}, Arrangements()->TabChain(), FixedValues()->TabChain(),
+                   DesignChecks()->TabChain()});
 }
 
 RVInputs ValuePage::Inputs() const { return ReadInputs().Value; }

@@ -76,7 +76,12 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zarvell"));
     BuildTabs();
-    setCentralWidget(new ResultsSplitter(tabs_, resultsArea_, this));
+    auto* splitter = new ResultsSplitter(tabs_, resultsArea_, this);
+    setCentralWidget(splitter);
+    for (CalculatorPage* page : calculatorPages_)
+        connect(page, &CalculatorPage::InputsResized, splitter, [page, splitter](QSize shown) {
+            splitter->FollowInputs(page->InputsHeightFor(shown.width()), shown.height());
+        });
     BuildMenu();
     statusBar()->addPermanentWidget(outcomeLine_, 1);
     statusBar()->addPermanentWidget(searchStatus_, 1);

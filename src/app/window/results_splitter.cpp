@@ -1,5 +1,6 @@
 #include "app/window/results_splitter.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,34 @@ ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, QWidget* paren
     addWidget(results);
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
+}
+
+// While the need stays, a change of the height shown is the user's (the handle dragged,
+// the window made shorter): what it added or took away is kept. A new need (another
+// width, another tab) fits the tabs to it.
+void ResultsSplitter::FollowInputs(int needed, int shown)
+{
+    if (needed == followedNeed_) {
+        if (!fitting_)
+            surplus_ = shown - needed;
+        return;
+    }
+    followedNeed_ = needed;
+    GrowTabs(needed + surplus_ - shown);
+}
+
+void ResultsSplitter::GrowTabs(int pixels)
+{
+    if (pixels == 0)
+        return;
+    const QList<int> heights = sizes();
+    const int total = heights.value(0) + heights.value(1);
+    const int tabsLeast = widget(0)->minimumSizeHint().height();
+    const int tabsMost = std::max(tabsLeast, total - widget(1)->minimumSizeHint().height());
+    const int tabs = std::clamp(heights.value(0) + pixels, tabsLeast, tabsMost);
+    fitting_ = true;
+    setSizes({tabs, total - tabs});
+    fitting_ = false;
 }
 
 void ResultsSplitter::SaveSettings(IniFile& ini) const

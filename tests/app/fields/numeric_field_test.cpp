@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/fields/numeric_field.h"
+#include "app/fields/typed_text_mark.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 
@@ -100,9 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"letters are refused", PlainEdit, Point, "1k5", "15", 15, 1},
         TypingCase{"a second decimal separator is refused", PlainEdit, Point, "1.2.3", "1.23", 1.23, 1},
         TypingCase{"a ratio field takes six decimals", RatioEdit, Point, ".1234567", ".123456", 0.123456, 1},
-        TypingCase{"the comma is refused where it groups thousands", PlainEdit, Point, "1,5", "15", 15, 1},
+        TypingCase{"the comma types the point where the point is the decimal separator", PlainEdit, Point, "1,5", "1.5",
+                   1.5, 0},
+        TypingCase{"a comma after the point is refused", PlainEdit, Point, "1.5,2", "1.52", 1.52, 1},
         TypingCase{"the comma is the decimal separator in a comma locale", PlainEdit, Comma, "2,5", "2,5", 2.5, 0},
-        TypingCase{"the point is refused where it groups thousands", PlainEdit, Comma, "2.5", "25", 25, 1},
+        TypingCase{"the point types the comma where the comma is the decimal separator", PlainEdit, Comma, "2.5", "2,5",
+                   2.5, 0},
+        TypingCase{"a point after the comma is refused", PlainEdit, Comma, "2,5.1", "2,51", 2.51, 1},
+        TypingCase{"the comma types the point in a tolerance field", FixedTolEdit, Point, "1,5", "1.5", 1.5, 0},
         TypingCase{"the point types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "2.5",
                     "2,5", 2.5, 0},
         TypingCase{"the comma types the comma where a space groups thousands", PlainEdit, CommaAndSpace, "3,7",
@@ -220,10 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "No exponents: type the number in full (1000000)"},
         RefusedKeyCase{"m in a resistance field", Resistance, Point, "1", "m",
                        "m is not a resistance multiplier: use k, M or R"},
-        RefusedKeyCase{"a comma where the comma groups thousands", PlainEdit, Point, "1", ",",
-                       "The decimal separator is \".\""},
-        RefusedKeyCase{"a point where the point groups thousands", PlainEdit, Comma, "1", ".",
-                       "The decimal separator is \",\""},
+        RefusedKeyCase{"a comma after the point", PlainEdit, Point, "1.2", ",", "Only one decimal separator"},
+        RefusedKeyCase{"a point after the comma", PlainEdit, Comma, "1,2", ".", "Only one decimal separator"},
         RefusedKeyCase{"a letter in a plain field", PlainEdit, Point, "1", "k", "Not a number character"},
         RefusedKeyCase{"a blank", PlainEdit, Point, "1", " ", "Not a number character"},
         RefusedKeyCase{"a letter before any digit", VoltageEdit, Point, "", "x", "Not a number character"},
@@ -266,6 +270,123 @@ TEST(NumericField, TheReasonForARefusedKeyGoesWhenTheFocusMoves)
     EXPECT_NE(host.Field().ShownRefusal(), "");
     host.FocusElsewhere();
     EXPECT_EQ(host.Field().ShownRefusal(), "");
+}
+
+TEST(NumericField, TheReasonForARefusedKeyStaysWhileTheCursorMoves)
+{
+    FieldHost host(PlainEdit, 0, Point);
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), "1.5,");
+    QTest::keyClick(&host.Field(), Qt::Key_Left);
+    QTest::keyClick(&host.Field(), Qt::Key_End);
+    EXPECT_EQ(host.Field().ShownRefusal(), "Only one decimal separator");
+}
+
+struct MarkCase {
+    const char* Name;
+    NumericFieldKind Kind;
+    NumberSeparators Separators;
+    const char* Keys;
+    const char* Note;  // once the field has lost the focus
+};
+
+class TypedTextMark : public ::testing::TestWithParam<MarkCase> {};
+
+// Typed over the whole text; what the field says about it stays after the focus moves.
+TEST_P(TypedTextMark, SaysWhenTheFieldHoldsOtherThanWasTyped)
+{
+    const MarkCase& row = GetParam();
+    FieldHost host(row.Kind, 1000, row.Separators);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), QString::fromUtf8(row.Keys));
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().TypedTextNote(), QString::fromUtf8(row.Note));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedTextMark,
+    ::testing::Values(
+        MarkCase{"a number typed as it is held", PlainEdit, Point, "12.5", ""},
+        MarkCase{"the other decimal key taken as the point", PlainEdit, Point, "1,5", ""},
+        MarkCase{"the other decimal key taken as the comma", PlainEdit, Comma, "1.5", ""},
+        MarkCase{"a second decimal key refused", PlainEdit, Point, "1.5,2",
+                 "Part of what was typed is not in the field: Only one decimal separator"},
+        MarkCase{"a second decimal key refused in a comma field", PlainEdit, Comma, "1,5.2",
+                 "Part of what was typed is not in the field: Only one decimal separator"},
+        MarkCase{"a third decimal refused", PlainEdit, Point, "1.234", "Part of what was typed is not in the field: "
+                                                                         "At most 2 decimals"},
+        MarkCase{"a tolerance above 100", FixedTolEdit, Point, "150", "150 is more than this field takes: it holds 100"},
+        MarkCase{"shorthand finer than the field", Resistance, Point, "0R125",
+                 "0R125 has more decimals than this field keeps (2): it holds 0.13"},
+        MarkCase{"shorthand finer than the field in a comma field", Resistance, Comma, "0R125",
+                 "0R125 has more decimals than this field keeps (2): it holds 0,13"},
+        MarkCase{"shorthand below the field's resolution", Resistance, Point, "0R001",
+                 "0R001 has more decimals than this field keeps (2): it holds 0"},
+        MarkCase{"shorthand read whole", Resistance, Point, "4k7", ""}),
+    ByRowName());
+
+TEST(NumericField, TheMarkOfARefusedKeyOutlastsItsNoteUntilTextIsTakenOut)
+{
+    FieldHost host(PlainEdit, 0, Point);
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), "1.5,2");
+    EXPECT_EQ(host.Field().ShownRefusal(), "");
+    EXPECT_NE(host.Field().TypedTextNote(), "");
+    host.FocusElsewhere();
+    host.FocusField();
+    host.Field().home(false);
+    QTest::keyClicks(&host.Field(), "9");
+    EXPECT_EQ(host.Field().text(), "91.52");
+    EXPECT_NE(host.Field().TypedTextNote(), "") << "adding digits leaves the refused key out";
+    QTest::keyClick(&host.Field(), Qt::Key_Backspace);
+    EXPECT_EQ(host.Field().TypedTextNote(), "");
+    EXPECT_EQ(host.Field().text(), "1.52");
+}
+
+struct UnmarkCase {
+    const char* Name;
+    void (*Action)(NumericField& field);
+};
+
+class Unmarking : public ::testing::TestWithParam<UnmarkCase> {};
+
+TEST_P(Unmarking, TakesTheMarkAndTheNoteAway)
+{
+    FieldHost host(PlainEdit, 7, Point);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "1x");
+    ASSERT_NE(host.Field().TypedTextNote(), "");
+    GetParam().Action(host.Field());
+    EXPECT_EQ(host.Field().TypedTextNote(), "");
+    EXPECT_EQ(host.Field().ShownRefusal(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Unmarking,
+    ::testing::Values(UnmarkCase{"escape", [](NumericField& field) { QTest::keyClick(&field, Qt::Key_Escape); }},
+                      UnmarkCase{"a number put in", [](NumericField& field) { field.SetValue(3); }},
+                      UnmarkCase{"typing over the whole text",
+                                 [](NumericField& field) {
+                                     field.selectAll();
+                                     QTest::keyClicks(&field, "2");
+                                 }},
+                      UnmarkCase{"undo", [](NumericField& field) { field.undo(); }}),
+    ByRowName());
+
+TEST(NumericField, TheMarkIsAFrameInItsColourAndLeadsTheTooltip)
+{
+    FieldHost host(PlainEdit, 0, Point);
+    host.Field().setToolTip(QStringLiteral("The field's own words"));
+    const auto edgeColour = [&] { return host.Field().grab().toImage().pixelColor(0, host.Field().height() / 2); };
+    EXPECT_NE(edgeColour(), TypedTextMarkColour());
+    EXPECT_EQ(host.Field().ShownToolTip(), "The field's own words");
+    host.FocusField();
+    QTest::keyClicks(&host.Field(), "5x");
+    EXPECT_EQ(edgeColour(), TypedTextMarkColour());
+    EXPECT_EQ(host.Field().ShownToolTip(),
+              "Part of what was typed is not in the field: Not a number character\nThe field's own words");
 }
 
 TEST(NumericField, PastedTextWithTheOtherSeparatorSaysWhichIsTheDecimalOne)
@@ -357,6 +478,44 @@ TEST(NumericField, IsRightAligned)
     FieldHost host(PlainEdit, 1, Point);
     EXPECT_TRUE(host.Field().alignment() & Qt::AlignRight);
 }
+
+struct WindowToleranceCase {
+    const char* Name;
+    NumberSeparators Separators;
+    const char* Keys;
+    const char* Edited;
+};
+
+// The window as it starts with the separators of the user's locale.
+class WindowTolerance : public WindowTest, public ::testing::WithParamInterface<WindowToleranceCase> {
+protected:
+    void SetUp() override { OpenWindow(GetParam().Separators); }
+};
+
+TEST_P(WindowTolerance, ReadsOneAndAHalfWhicheverDecimalKeyIsTyped)
+{
+    const WindowToleranceCase& row = GetParam();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    NumericField* tol = Field("rceDiv_Tol");
+    tol->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Eventually([&] { return tol->hasFocus(); }));
+    tol->selectAll();
+    QTest::keyClicks(tol, QString::fromUtf8(row.Keys));
+    EXPECT_EQ(tol->text(), QString::fromUtf8(row.Edited));
+    Field("rceDiv_Ratio")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Eventually([&] { return !tol->hasFocus(); }));
+    EXPECT_EQ(tol->Value(), 1.5);
+    EXPECT_EQ(tol->TypedTextNote(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothConventions, WindowTolerance,
+    ::testing::Values(WindowToleranceCase{"point locale, comma typed", Point, "1,5", "1.5"},
+                      WindowToleranceCase{"point locale, point typed", Point, "1.5", "1.5"},
+                      WindowToleranceCase{"comma locale, point typed", Comma, "1.5", "1,5"},
+                      WindowToleranceCase{"comma locale, comma typed", Comma, "1,5", "1,5"}),
+    ByRowName());
 
 }  // namespace
 }  // namespace zarvell::testing

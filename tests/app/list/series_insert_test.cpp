@@ -83,6 +83,59 @@ TEST_F(SeriesInsert, ACursorInsideALineInsertsAfterThatLine)
               "; my stock\nbegin\nbegin \"E3 20% 1k-4k7\"\n1000,20\n2200,20\n4700,20\nend\n100,1\nend\n");
 }
 
+struct HeldCase {
+    const char* Name;
+    QString List;
+    int Series;
+    const char* From;
+    const char* To;
+    const char* Tol;
+    QString Note;
+};
+
+class SeriesHeld : public SeriesInsert, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(SeriesHeld, TheListsTabSaysHowManyValuesItAlreadyHeld)
+{
+    const HeldCase& row = GetParam();
+    ReplaceMemoText(*List(), row.List);
+    OkOf(*Ask(row.Series, row.From, row.To, row.Tol))->click();
+    EXPECT_EQ(Find<ListPage>("tsResistors")->InsertedNote(), row.Note);
+    EXPECT_TRUE(Find<QLabel>("lblSeriesInserted")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SeriesHeld,
+    ::testing::Values(
+        HeldCase{"none held", QStringLiteral("begin\n100,1\nend\n"), static_cast<int>(ESeries::E12), "100R", "1k",
+                 "5", "Inserted 13 values (E12 5% 100R-1k); none of them was in the list before."},
+        HeldCase{"one held at the same tolerance", QStringLiteral("begin\n100,5\n100,1\nend\n"),
+                 static_cast<int>(ESeries::E12), "100R", "1k", "5",
+                 "Inserted 13 values (E12 5% 100R-1k); 1 was already in the list (same value and tolerance)."},
+        HeldCase{"some held, one outside every range", QStringLiteral("begin\n1000,20\n2200,20\nend\n4700,20\n"),
+                 static_cast<int>(ESeries::E3), "1k", "4k7", "20",
+                 "Inserted 3 values (E3 20% 1k-4k7); 2 were already in the list (same value and tolerance)."},
+        HeldCase{"all held", QStringLiteral("begin\n1e3,20\n22e2,20\n4700,20\nend\n"),
+                 static_cast<int>(ESeries::E3), "1k", "4k7", "20",
+                 "Inserted 3 values (E3 20% 1k-4k7); the list already held all of them (same value and tolerance), "
+                 "so the search gets nothing new."},
+        HeldCase{"a list that does not read", QStringLiteral("begin\n1000,20\nx,20\nend\n"),
+                 static_cast<int>(ESeries::E3), "1k", "4k7", "20",
+                 "Inserted 3 values (E3 20% 1k-4k7); the list does not read, so which of them it already held is not "
+                 "known."}),
+    ByRowName());
+
+TEST_F(SeriesInsert, TheSecondInsertOfABlockSaysTheListHeldItAllAndTheNoteGoesAtTheNextEdit)
+{
+    OkOf(*Ask(static_cast<int>(ESeries::E6), "1k", "10k", "20"))->click();
+    OkOf(*Ask(static_cast<int>(ESeries::E6), "1k", "10k", "20"))->click();
+    auto* page = Find<ListPage>("tsResistors");
+    EXPECT_EQ(page->InsertedNote(), "Inserted 7 values (E6 20% 1k-10k); the list already held all of them (same value "
+                                    "and tolerance), so the search gets nothing new.");
+    List()->textCursor().insertText(QStringLiteral(";"));
+    EXPECT_EQ(page->InsertedNote(), "");
+}
+
 struct RefusalCase {
     std::string Name;
     const char* From;

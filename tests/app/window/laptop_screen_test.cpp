@@ -1,7 +1,13 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
@@ -9,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "app/pages/design_checks_group.h"
 #include "support/row_names.h"
 #include "window_fixture.h"
 
@@ -80,6 +87,65 @@ TEST_F(LaptopScreenTest, AWindowTooSmallForTheInputsScrollsThem)
     EXPECT_TRUE(Eventually(
         [&] { return inputs->horizontalScrollBar()->isVisible() || inputs->verticalScrollBar()->isVisible(); }));
 }
+
+struct NarrowCase {
+    const char* Name;
+    int Width;
+    const char* Tab;
+};
+
+class NarrowWindow : public LaptopScreenTest, public ::testing::WithParamInterface<NarrowCase> {
+protected:
+    // Whether the widget stands whole within the area's view.
+    static bool InView(const QWidget& widget, const QScrollArea& area)
+    {
+        return area.viewport()->rect().contains(QRect(widget.mapTo(area.viewport(), QPoint(0, 0)), widget.size()));
+    }
+
+    // The names of the page's fields, boxes, buttons and lists that are not whole in view.
+    static std::vector<std::string> CutInputs(const QWidget& page, const QScrollArea& area)
+    {
+        std::vector<std::string> cut;
+        for (const QWidget* input : page.findChildren<QWidget*>()) {
+            const bool isInput = qobject_cast<const QLineEdit*>(input) || qobject_cast<const QAbstractButton*>(input) ||
+                                 qobject_cast<const QComboBox*>(input);
+            if (isInput && input->isVisibleTo(&page) && !InView(*input, area))
+                cut.push_back(input->objectName().toStdString());
+        }
+        return cut;
+    }
+};
+
+// A window as wide as a small screen and as tall as the laptop's flows the groups onto more
+// rows: no scroll bar, and every field, box, button and list of the tab stands whole in view.
+TEST_P(NarrowWindow, ShowsEveryInputOfTheTabWhole)
+{
+    const NarrowCase& row = GetParam();
+    Form->resize(row.Width, FreeArea().height() - 60);
+    ASSERT_TRUE(Eventually([&] { return Form->width() == row.Width; })) << Form->width();
+    auto* page = Find<QWidget>(row.Tab);
+    Find<QTabWidget>("PageControl1")->setCurrentWidget(page);
+    auto* area = page->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const auto scrolls = [&] {
+        return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+    };
+    EXPECT_TRUE(Eventually([&] { return area->isVisible() && !scrolls() && CutInputs(*page, *area).empty(); }));
+    EXPECT_FALSE(scrolls()) << "the inputs scroll at " << row.Width << " px";
+    EXPECT_EQ(CutInputs(*page, *area), std::vector<std::string>{});
+    EXPECT_GT(page->findChildren<QLineEdit*>().size(), 10);
+    const auto* checks = page->findChild<DesignChecksGroup*>();
+    ASSERT_NE(checks, nullptr);
+    EXPECT_TRUE(InView(*checks, *area)) << "the Design checks group is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallScreens, NarrowWindow,
+    ::testing::Values(NarrowCase{"divider at 1024", 1024, "tsDiv"}, NarrowCase{"PSU at 1024", 1024, "TabSheet1"},
+                      NarrowCase{"value at 1024", 1024, "tsResValue"}, NarrowCase{"divider at 1100", 1100, "tsDiv"},
+                      NarrowCase{"PSU at 1100", 1100, "TabSheet1"}, NarrowCase{"value at 1100", 1100, "tsResValue"},
+                      NarrowCase{"divider at 1366", 1366, "tsDiv"}, NarrowCase{"PSU at 1366", 1366, "TabSheet1"}),
+    ByRowName());
 
 struct RoomCase {
     const char* Name;

@@ -1,0 +1,223 @@
+#include "app/pages/tab_placement.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace zarvell {
+namespace {
+
+// A group grows to at most this many times the width it asks for: beyond that a box is
+// mostly empty, and the room is better left at the row's end.
+constexpr int MaxGrowthPercent = 150;
+
+int RowWidth(const std::vector<int>& widths, int spacing)
+{
+    if (widths.empty())
+        return 0;
+    return std::accumulate(widths.begin(), widths.end(), 0) + spacing * static_cast<int>(widths.size() - 1);
+}
+
+std::vector<int> WidthsOf(const std::vector<QSize>& sizes)
+{
+    std::vector<int> widths;
+    for (const QSize& size : sizes)
+        widths.push_back(size.width());
+    return widths;
+}
+
+int TallestOf(const std::vector<QSize>& sizes)
+{
+    int tallest = 0;
+    for (const QSize& size : sizes)
+        tallest = std::max(tallest, size.height());
+    return tallest;
+}
+
+int LeadWidth(const TabParts& parts) { return RowWidth(WidthsOf(parts.Lead), parts.HorizontalSpacing); }
+
+// Where the groups start: right of the lead.
+int GroupsLeft(const TabParts& parts) { return LeadWidth(parts) + parts.HorizontalSpacing; }
+
+// Widens the row by up to extra pixels, each width in proportion to itself, none beyond
+// MaxGrowthPercent of what it was, or without that limit where uncapped.
+void Widen(std::vector<int>& widths, int extra, bool uncapped = false)
+{
+    const long total = std::accumulate(widths.begin(), widths.end(), 0L);
+    if (extra <= 0 || total <= 0)
+        return;
+    const long room = uncapped ? extra : std::min<long>(extra, total * (MaxGrowthPercent - 100) / 100);
+    long given = 0;
+    for (int& width : widths) {
+        const long share = room * width / total;
+        width += static_cast<int>(share);
+        given += share;
+    }
+    widths.back() += static_cast<int>(room - given);
+}
+
+std::vector<QRect> PlaceRow(const std::vector<int>& widths, int left, int top, int height, int spacing)
+{
+    std::vector<QRect> rects;
+    int x = left;
+    for (const int width : widths) {
+        rects.emplace_back(x, top, width, height);
+        x += width + spacing;
+    }
+    return rects;
+}
+
+void PlaceLead(const TabParts& parts, TabPlacement& placement)
+{
+    int x = 0;
+    for (const QSize& size : parts.Lead) {
+        placement.Lead.emplace_back(QPoint(x, 0), size);
+        x += size.width() + parts.HorizontalSpacing;
+    }
+}
+
+// The groups in one row over the strip, the side group to their right, all stretched to width.
+TabPlacement PlaceDesigned(const TabParts& parts, int width)
+{
+    TabPlacement placement;
+    PlaceLead(parts, placement);
+    const int h = parts.HorizontalSpacing;
+    std::vector<int> widths = WidthsOf(parts.Groups);
+    Widen(widths, parts.Strip.width() - RowWidth(widths, h), true);
+    widths.push_back(parts.Side.width());
+    Widen(widths, width - GroupsLeft(parts) - RowWidth(widths, h));
+    const int sideWidth = widths.back();
+    widths.pop_back();
+    const int groupsHeight = TallestOf(parts.Groups);
+    const int stripTop = groupsHeight + parts.VerticalSpacing;
+    const int mainHeight = std::max(stripTop + parts.Strip.height(), parts.Side.height());
+    const int left = GroupsLeft(parts);
+    placement.Groups = PlaceRow(widths, left, 0, groupsHeight, h);
+    placement.Strip = QRect(left, stripTop, RowWidth(widths, h), parts.Strip.height());
+    placement.Side = QRect(left + RowWidth(widths, h) + h, 0, sideWidth, mainHeight);
+    placement.Height = std::max(TallestOf(parts.Lead), mainHeight);
+    return placement;
+}
+
+// Where the row that starts with items[first] ends: after the last item that still fits
+// in room, and after the first one in any case.
+std::size_t RowEnd(const std::vector<QSize>& items, std::size_t first, int room, int spacing)
+{
+    int used = items[first].width();
+    std::size_t end = first + 1;
+    while (end < items.size() && used + spacing + items[end].width() <= room) {
+        used += spacing + items[end].width();
+        ++end;
+    }
+    return end;
+}
+
+struct FlowedRows {
+    std::vector<QRect> Rects;
+    // Where the next row would start.
+    int Bottom = 0;
+};
+
+// The items left to right in rows from top, each row stretched to room and as tall as its
+// tallest item; the item at keepsHeight, if any, keeps its own height.
+FlowedRows Flow(const std::vector<QSize>& items, int left, int top, int room, const TabParts& parts,
+                std::size_t keepsHeight)
+{
+    FlowedRows flowed{{}, top};
+    for (std::size_t first = 0; first < items.size();) {
+        const std::size_t end = RowEnd(items, first, room, parts.HorizontalSpacing);
+        const std::vector<QSize> row(items.begin() + static_cast<long>(first), items.begin() + static_cast<long>(end));
+        std::vector<int> widths = WidthsOf(row);
+        Widen(widths, room - RowWidth(widths, parts.HorizontalSpacing), true);
+        for (const QRect& rect : PlaceRow(widths, left, flowed.Bottom, TallestOf(row), parts.HorizontalSpacing))
+            flowed.Rects.push_back(rect);
+        if (keepsHeight >= first && keepsHeight < end)
+            flowed.Rects[keepsHeight].setHeight(items[keepsHeight].height());
+        flowed.Bottom += TallestOf(row) + parts.VerticalSpacing;
+        first = end;
+    }
+    return flowed;
+}
+
+TabPlacement Finished(const TabParts& parts, TabPlacement placement)
+{
+    PlaceLead(parts, placement);
+    int bottom = TallestOf(parts.Lead);
+    for (const QRect& rect : placement.Groups)
+        bottom = std::max(bottom, rect.bottom() + 1);
+    placement.Height = std::max({bottom, placement.Side.bottom() + 1, placement.Strip.bottom() + 1});
+    return placement;
+}
+
+// The groups and the side group in rows as wide as the room right of the lead, the strip
+// in a row of its own below them.
+TabPlacement PlaceFlowingStripBelow(const TabParts& parts, int width)
+{
+    const int left = GroupsLeft(parts);
+    std::vector<QSize> items = parts.Groups;
+    items.push_back(parts.Side);
+    FlowedRows flowed = Flow(items, left, 0, width - left, parts, items.size());
+    TabPlacement placement;
+    placement.Strip = Flow({parts.Strip}, left, flowed.Bottom, width - left, parts, 0).Rects.front();
+    placement.Side = flowed.Rects.back();
+    flowed.Rects.pop_back();
+    placement.Groups = flowed.Rects;
+    return Finished(parts, placement);
+}
+
+// The groups, the strip and the side group in rows as wide as the room right of the lead,
+// in that order, as the designed arrangement reads.
+TabPlacement PlaceFlowingStripAmong(const TabParts& parts, int width)
+{
+    const int left = GroupsLeft(parts);
+    std::vector<QSize> items = parts.Groups;
+    items.push_back(parts.Strip);
+    items.push_back(parts.Side);
+    FlowedRows flowed = Flow(items, left, 0, width - left, parts, parts.Groups.size());
+    TabPlacement placement;
+    placement.Side = flowed.Rects.back();
+    flowed.Rects.pop_back();
+    placement.Strip = flowed.Rects.back();
+    flowed.Rects.pop_back();
+    placement.Groups = flowed.Rects;
+    return Finished(parts, placement);
+}
+
+}  // namespace
+
+int WidestTabWidth(const TabParts& parts)
+{
+    const int h = parts.HorizontalSpacing;
+    const int main = std::max(RowWidth(WidthsOf(parts.Groups), h), parts.Strip.width());
+    return GroupsLeft(parts) + main + h + parts.Side.width();
+}
+
+int NarrowestTabWidth(const TabParts& parts)
+{
+    std::vector<QSize> right = parts.Groups;
+    right.push_back(parts.Side);
+    right.push_back(parts.Strip);
+    const std::vector<int> widths = WidthsOf(right);
+    return GroupsLeft(parts) + *std::max_element(widths.begin(), widths.end());
+}
+
+// Narrower than designed, the strip goes in a row of its own below the others or among
+// them, and the side group takes either shape: whichever makes the tab least tall, the
+// first of equals.
+TabPlacement PlaceTabParts(const TabParts& parts, int width)
+{
+    if (width >= WidestTabWidth(parts))
+        return PlaceDesigned(parts, width);
+    std::vector<TabPlacement> candidates{PlaceFlowingStripBelow(parts, width), PlaceFlowingStripAmong(parts, width)};
+    if (!parts.SideWide.isEmpty()) {
+        TabParts wide = parts;
+        wide.Side = parts.SideWide;
+        for (TabPlacement placement : {PlaceFlowingStripBelow(wide, width), PlaceFlowingStripAmong(wide, width)}) {
+            placement.SideWide = true;
+            candidates.push_back(placement);
+        }
+    }
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [](const TabPlacement& a, const TabPlacement& b) { return a.Height < b.Height; });
+}
+
+}  // namespace zarvell
