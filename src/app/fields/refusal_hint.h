@@ -8,7 +8,8 @@ namespace zarvell {
 
 // A note in the tooltip's colours under a numeric field's cursor, saying why the field
 // refused a key. A QToolTip hides at the refused key's own release, before it can be read;
-// this note stays until the field hides it, at the next key or when the focus moves.
+// this note stays until the field hides it, at the next edit it takes or when the focus
+// moves.
 class RefusalHint final : public QLabel {
     Q_OBJECT
 

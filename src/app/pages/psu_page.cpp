@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "app/pages/calculator_tab_layout.h"
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
+#include "app/pages/tab_flow_layout.h"
 #include "app/pages/unit_label.h"
 #include "app/fields/stored_widgets.h"
 #include "calc/known_devices.h"
@@ -32,14 +34,46 @@ QGroupBox* MakeGroup(const QString& title, QWidget* parent, QGridLayout*& grid)
     return group;
 }
 
-// The voltage and reference groups stand side by side as one pair: the same width and
-// height, their rows starting at the same height.
-void MatchSizes(QGroupBox* first, QGroupBox* second)
-{
-    const int width = std::max(first->sizeHint().width(), second->sizeHint().width());
-    first->setMinimumWidth(width);
-    second->setMinimumWidth(width);
-}
+// The voltage and reference groups stand side by side as one pair, on whichever row the
+// tab puts them: the same width and height, their rows starting at the same height. The
+// width is matched whenever their contents ask anew (once styled, at a font change).
+class GroupPair final : public QWidget {
+public:
+    GroupPair(QGroupBox* first, QGroupBox* second, QWidget* parent) : QWidget(parent), first_(first), second_(second)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(TabPartSpacing(*this).width());
+        row->addWidget(first);
+        row->addWidget(second);
+        MatchWidths();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Polish)
+            MatchWidths();
+        return QWidget::event(event);
+    }
+
+private:
+    void MatchWidths()
+    {
+        first_->ensurePolished();
+        second_->ensurePolished();
+        // A group's title can be wider than its rows: its least width says so.
+        const auto wanted = [](const QGroupBox* box) {
+            return std::max(box->sizeHint().width(), box->minimumSizeHint().width());
+        };
+        const int width = std::max(wanted(first_), wanted(second_));
+        first_->setMinimumWidth(width);
+        second_->setMinimumWidth(width);
+    }
+
+    QGroupBox* first_;
+    QGroupBox* second_;
+};
 
 }  // namespace
 
@@ -94,8 +128,7 @@ std::vector<QWidget*> PsuPage::MakeGroups()
     AddFieldRow(reference, 1, QStringLiteral("Ref voltage (min):"), vrefMinField_, QStringLiteral("V"));
     AddFieldRow(reference, 2, QStringLiteral("Ref current (max):"), irefMaxField_, QStringLiteral("uA"));
     AddFieldRow(reference, 3, QStringLiteral("Ref current (min):"), irefMinField_, QStringLiteral("uA"));
-    MatchSizes(voltageGroup, referenceGroup);
-    return {voltageGroup, referenceGroup, FixedValues()};
+    return {new GroupPair(voltageGroup, referenceGroup, this), FixedValues()};
 }
 
 QGroupBox* PsuPage::MakeStrip()

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QStyle>
 #include <QWidget>
 
@@ -28,6 +27,13 @@ void Place(const std::vector<QLayoutItem*>& items, const std::vector<QRect>& rec
 }
 
 }  // namespace
+
+QSize TabPartSpacing(const QWidget& tab)
+{
+    const QStyle* style = tab.style();
+    return {style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2,
+            style->pixelMetric(QStyle::PM_LayoutVerticalSpacing)};
+}
 
 TabFlowLayout::TabFlowLayout(QWidget* parent, const std::vector<QWidget*>& lead, const std::vector<QWidget*>& groups,
                              DesignChecksGroup* side, QWidget* strip)
@@ -68,15 +74,15 @@ QLayoutItem* TabFlowLayout::takeAt(int) { return nullptr; }
 
 TabParts TabFlowLayout::Parts() const
 {
-    const QStyle* style = parentWidget() ? parentWidget()->style() : QApplication::style();
+    const QSize spacing = TabPartSpacing(*parentWidget());
     TabParts parts;
     parts.Lead = SizesOf(lead_);
     parts.Groups = SizesOf(groups_);
     parts.Side = sideGroup_->SizeHintIn(1).expandedTo(side_->minimumSize());
     parts.SideWide = sideGroup_->SizeHintIn(2);
     parts.Strip = SizeOf(strip_);
-    parts.HorizontalSpacing = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2;
-    parts.VerticalSpacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+    parts.HorizontalSpacing = spacing.width();
+    parts.VerticalSpacing = spacing.height();
     return parts;
 }
 

@@ -10,6 +10,9 @@ namespace zarvell {
 
 class DesignChecksGroup;
 
+// The room between a tab's parts side by side (width) and between its rows (height).
+[[nodiscard]] QSize TabPartSpacing(const QWidget& tab);
+
 // Lays out a calculator tab's parts as PlaceTabParts places them: the lead, the groups,
 // the side group (the Design checks, in one column or two) and the calculator strip. Its
 // height follows its width, since narrower tabs flow their groups onto more rows; it is

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ namespace {
 // "tabs height,results height" in pixels.
 constexpr std::string_view SizesKey = "ResultsSplitterSizes";
 
+// Fitting the tabs to their inputs leaves the results text at least this many lines.
+constexpr int KeptResultLines = 10;
+
 }  // namespace
 
 ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, QWidget* parent) : QSplitter(Qt::Vertical, parent)
@@ -26,6 +30,7 @@ ResultsSplitter::ResultsSplitter(QWidget* tabs, QWidget* results, QWidget* paren
     addWidget(results);
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
+    connect(this, &QSplitter::splitterMoved, this, [this] { userSized_ = true; });
 }
 
 // While the need stays, a change of the height shown is the user's (the handle dragged,
@@ -39,6 +44,7 @@ void ResultsSplitter::FollowInputs(int needed, int shown)
         return;
     }
     followedNeed_ = needed;
+    userSized_ = false;
     GrowTabs(needed + surplus_ - shown);
 }
 
@@ -49,11 +55,43 @@ void ResultsSplitter::GrowTabs(int pixels)
     const QList<int> heights = sizes();
     const int total = heights.value(0) + heights.value(1);
     const int tabsLeast = widget(0)->minimumSizeHint().height();
-    const int tabsMost = std::max(tabsLeast, total - widget(1)->minimumSizeHint().height());
+    const int tabsMost = std::max(tabsLeast, total - ResultsLeast());
     const int tabs = std::clamp(heights.value(0) + pixels, tabsLeast, tabsMost);
     fitting_ = true;
     setSizes({tabs, total - tabs});
     fitting_ = false;
+}
+
+// A window made shorter takes the height from the results first; once they are down to
+// their ten lines, it comes from the tabs, whose inputs then scroll. Looked at once the
+// window's layouts have settled.
+void ResultsSplitter::resizeEvent(QResizeEvent* event)
+{
+    QSplitter::resizeEvent(event);
+    QMetaObject::invokeMethod(this, &ResultsSplitter::KeepResultLines, Qt::QueuedConnection);
+}
+
+void ResultsSplitter::KeepResultLines()
+{
+    if (userSized_)
+        return;
+    const int shortfall = ResultsLeast() - sizes().value(1);
+    if (shortfall > 0)
+        GrowTabs(-shortfall);
+}
+
+int ResultsSplitter::ResultsLeast() const
+{
+    const QWidget* results = widget(1);
+    const int least = results->minimumSizeHint().height();
+    const auto* text = results->findChild<const QPlainTextEdit*>();
+    if (text == nullptr)
+        return least;
+    // What the results area puts around its text (its tabs' bar, frames, notes), as laid out
+    // or, before that, as its size hints tell.
+    const int around = text->isVisible() ? results->height() - text->viewport()->height()
+                                         : least - text->minimumSizeHint().height() + 2 * text->frameWidth();
+    return std::max(least, around + KeptResultLines * text->fontMetrics().lineSpacing());
 }
 
 void ResultsSplitter::SaveSettings(IniFile& ini) const
@@ -80,6 +118,7 @@ void ResultsSplitter::RestoreSettings(const IniFile& ini)
         heights.append(height);
     }
     setSizes(heights);
+    userSized_ = true;
 }
 
 }  // namespace zarvell
