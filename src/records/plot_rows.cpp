@@ -12,13 +12,20 @@ std::string Counted(std::size_t count, const NumberSeparators& separators)
 
 }  // namespace
 
-RowRun PlotRowRun(std::size_t total, RowRun inView, std::size_t fitting, std::optional<std::size_t> selected)
+RowRun PlotRowRun(std::size_t total, RowRun inView, std::size_t fitting, std::optional<std::size_t> selected,
+                  std::optional<std::size_t> shownBefore)
 {
     std::size_t first = std::min(inView.First, total);
+    if (shownBefore && *shownBefore >= first && *shownBefore < total)
+        first = *shownBefore;
     const bool selectedInView = selected && *selected >= inView.First && *selected - inView.First < inView.Count &&
                                 *selected < total;
-    if (selectedInView && fitting > 0 && *selected - first >= fitting)
-        first = *selected + 1 - fitting;
+    if (selectedInView && fitting > 0) {
+        if (*selected < first)
+            first = *selected;
+        else if (*selected - first >= fitting)
+            first = *selected + 1 - fitting;
+    }
     return {first, std::min(fitting, total - first)};
 }
 

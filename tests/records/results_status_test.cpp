@@ -87,5 +87,17 @@ const RunCase RunCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlotRows, ::testing::ValuesIn(RunCases), testing::ByRowName());
 
+// Where the plot was moved down to a selected row, another row selected among those it
+// shows (a click on the plot) leaves it there; one above them moves it up just to that row;
+// a first row shown before that the table's view no longer starts at or below is forgotten.
+TEST(PlotRowsShownBefore, StayWhileTheyHoldTheSelection)
+{
+    const RowRun view{200, 20};
+    EXPECT_EQ(PlotRowRun(18581, view, 14, 206, 204), (RowRun{204, 14}));
+    EXPECT_EQ(PlotRowRun(18581, view, 14, 202, 204), (RowRun{202, 14}));
+    EXPECT_EQ(PlotRowRun(18581, view, 14, std::nullopt, 204), (RowRun{204, 14}));
+    EXPECT_EQ(PlotRowRun(18581, view, 14, std::nullopt, 150), (RowRun{200, 14}));
+}
+
 }  // namespace
 }  // namespace zarvell

@@ -20,7 +20,10 @@ PlotView::PlotView(const ResultsModel& model, const NumberSeparators& separators
     setObjectName(QStringLiteral("PlotView"));
     setMouseTracking(true);
     setMinimumHeight(60);
-    connect(&model_, &QAbstractItemModel::modelReset, this, qOverload<>(&QWidget::update));
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        shownFirst_.reset();
+        update();
+    });
 }
 
 void PlotView::SetSelectedRow(int row)
@@ -40,9 +43,10 @@ PlotData PlotView::Data(const QRectF& area) const
     // The widest note of this table, whichever rows it names.
     data.NoteRoom = QString::fromStdString(PlotRowsNote({total - 1, 2}, total, separators_));
     const int fitting = std::min(MaxRows, PlotGeometry::FittingRows(area, PixelFont(), data.NoteRoom));
-    const RowRun inView = tableRows_ ? tableRows_() : RowRun{0, total};
+    const RowRun inView = TableView();
     const RowRun shown = PlotRowRun(total, inView, static_cast<std::size_t>(std::max(fitting, 0)),
-                                    selectedRow_ < 0 ? std::nullopt : std::optional<std::size_t>(selectedRow_));
+                                    selectedRow_ < 0 ? std::nullopt : std::optional<std::size_t>(selectedRow_),
+                                    inView == shownInView_ ? shownFirst_ : std::nullopt);
     data.Note = QString::fromStdString(PlotRowsNote(shown, total, separators_));
     data.FirstRow = static_cast<int>(shown.First);
     for (std::size_t row = shown.First; row < shown.First + shown.Count; ++row) {
@@ -85,6 +89,18 @@ void PlotView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const PlotGeometry geometry = Geometry(QRectF(rect()));
     DrawPlot(painter, geometry, selectedRow_ < 0 ? -1 : selectedRow_ - geometry.Data().FirstRow);
+    RememberShown(geometry);
+}
+
+void PlotView::RememberShown(const PlotGeometry& geometry)
+{
+    shownFirst_ = static_cast<std::size_t>(geometry.Data().FirstRow);
+    shownInView_ = TableView();
+}
+
+RowRun PlotView::TableView() const
+{
+    return tableRows_ ? tableRows_() : RowRun{0, static_cast<std::size_t>(model_.rowCount())};
 }
 
 std::optional<int> PlotView::TableRowAt(const QPointF& point) const
@@ -106,8 +122,12 @@ void PlotView::mouseMoveEvent(QMouseEvent* event)
 
 void PlotView::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto row = TableRowAt(event->position()))
-        Q_EMIT RowClicked(*row);
+    const PlotGeometry geometry = Geometry(QRectF(rect()));
+    const auto row = geometry.RowAt(event->position());
+    if (!row)
+        return;
+    RememberShown(geometry);
+    Q_EMIT RowClicked(*row + geometry.Data().FirstRow);
 }
 
 }  // namespace zarvell

@@ -51,12 +51,17 @@ protected:
 private:
     [[nodiscard]] QFont PixelFont() const;
     [[nodiscard]] std::optional<int> TableRowAt(const QPointF& point) const;
+    void RememberShown(const PlotGeometry& geometry);
+    [[nodiscard]] RowRun TableView() const;
 
     const ResultsModel& model_;
     NumberSeparators separators_;
     int selectedRow_ = -1;
     std::function<QString(int row)> describe_;
     std::function<RowRun()> tableRows_;
+    // The first row last shown, and the table's view then.
+    std::optional<std::size_t> shownFirst_;
+    RowRun shownInView_;
 };
 
 }  // namespace zarvell

@@ -448,7 +448,7 @@ TEST_F(ResultsAreaTest, ThePlotFollowsTheTablesScrollingAndSelection)
     ASSERT_EQ(first, 60);
     const int inView = Table().rowAt(Table().viewport()->height() - 1) - first + 1;
 
-    const QRectF area(0, 0, 800, 200);
+    const QRectF area(0, 0, 800, 140);
     const PlotData data = Area().Plot().Data(area);
     ASSERT_FALSE(data.Rows.empty());
     ASSERT_LT(static_cast<int>(data.Rows.size()), inView) << "the plot must fit fewer rows than the table shows";
