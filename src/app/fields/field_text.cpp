@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "library/resistance_text.h"
@@ -121,6 +122,16 @@ static_assert(std::all_of(RuleSpecs.begin(), RuleSpecs.end(),
               "every rule's field spec has a field kind");
 
 }  // namespace
+
+int ShownDecimals(double value, const NumericFieldKind& kind, int decimals)
+{
+    constexpr int SignificantDigits = 4;
+    constexpr int MostDecimals = 15;
+    if (!kind.Field.FullPrecision || value == 0.0 || std::abs(value) >= 1.0)
+        return decimals;
+    const int leadingZeros = -static_cast<int>(std::floor(std::log10(std::abs(value))));
+    return std::clamp(leadingZeros + SignificantDigits - 1, decimals, MostDecimals);
+}
 
 QString DisplayText(double value, int decimals, const NumberSeparators& separators)
 {

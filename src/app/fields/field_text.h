@@ -38,6 +38,11 @@ inline constexpr NumericFieldKind TemperatureEdit{TemperatureField, 2};
 // At most this many characters can be typed into a numeric field.
 inline constexpr int FieldMaxLength = 8;
 
+// How many decimals a field of the kind shows its value with where it would show
+// `decimals`: a field that holds its number at full precision shows one below 1 with four
+// significant digits, so that a limit set below its typing resolution never reads "0".
+[[nodiscard]] int ShownDecimals(double value, const NumericFieldKind& kind, int decimals);
+
 // The value as a field shows it while not focused: thousands separators, at most
 // `decimals` decimals, no trailing zeros; zero shows as empty text.
 [[nodiscard]] QString DisplayText(double value, int decimals, const NumberSeparators& separators);

@@ -55,7 +55,7 @@ NumericField::NumericField(const QString& name, const NumericFieldKind& kind, do
 
 double NumericField::Value() const
 {
-    if (!editing_)
+    if (!editing_ || !retyped_)
         return value_;
     const std::string typed = text().toStdString();
     return kind_.Resistance ? ReadResistanceFieldText(typed, kind_.Field, separators_.Decimal)
@@ -67,8 +67,7 @@ void NumericField::SetValue(double value)
     refusalHint_->hide();
     Unmark();
     value_ = HeldValue(value, kind_.Field);
-    ShowText(editing_ ? EditText(value_, kind_.Field.Decimals, separators_)
-                      : DisplayText(value_, kind_.DisplayDecimals, separators_));
+    ShowText(editing_ ? HeldEditText() : HeldDisplayText());
 }
 
 PocketCalculator* NumericField::OpenCalculator() const
@@ -192,7 +191,7 @@ void NumericField::BeginEdit()
     if (editing_)
         return;
     editing_ = true;
-    ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+    ShowText(HeldEditText());
 }
 
 // Enter takes what was typed as the field's number, and shows it as the plain number
@@ -202,7 +201,7 @@ void NumericField::TakeTypedValue()
     if (!editing_)
         return;
     HoldTypedValue();
-    ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+    ShowText(HeldEditText());
 }
 
 void NumericField::EndEdit()
@@ -211,18 +210,21 @@ void NumericField::EndEdit()
         return;
     HoldTypedValue();
     editing_ = false;
-    ShowText(DisplayText(value_, kind_.DisplayDecimals, separators_));
+    ShowText(HeldDisplayText());
 }
 
 void NumericField::PutBackValue()
 {
     refusalHint_->hide();
     Unmark();
-    ShowText(EditText(value_, kind_.Field.Decimals, separators_));
+    ShowText(HeldEditText());
 }
 
+// Text shown and not retyped keeps the number it shows with all its digits.
 void NumericField::HoldTypedValue()
 {
+    if (!retyped_)
+        return;
     const QString typedText = text();
     const std::string typed = typedText.toStdString();
     const auto number = kind_.Resistance ? ParseResistance(typed, separators_.Decimal)
@@ -234,11 +236,22 @@ void NumericField::HoldTypedValue()
         Mark(note);
 }
 
+QString NumericField::HeldEditText() const
+{
+    return EditText(value_, ShownDecimals(value_, kind_, kind_.Field.Decimals), separators_);
+}
+
+QString NumericField::HeldDisplayText() const
+{
+    return DisplayText(value_, ShownDecimals(value_, kind_, kind_.DisplayDecimals), separators_);
+}
+
 void NumericField::ShowText(const QString& text)
 {
     lengthAllowance_ = std::max<qsizetype>(FieldMaxLength, text.size());
     setText(text);
     lastText_ = text;
+    retyped_ = false;
 }
 
 // Called for every change the user makes while editing; the display text is never typed
@@ -263,6 +276,7 @@ void NumericField::EditTaken(const QString& text)
     if (RemovesCharacters(lastText_, text))
         Unmark();
     lastText_ = text;
+    retyped_ = true;
 }
 
 void NumericField::RefuseKey(const QString& why)

@@ -76,6 +76,8 @@ private:
     // number differs from the one the text stands for.
     void HoldTypedValue();
     void ShowText(const QString& text);
+    [[nodiscard]] QString HeldEditText() const;
+    [[nodiscard]] QString HeldDisplayText() const;
     [[nodiscard]] bool AcceptsText(const QString& text);
     // A user's edit was taken: the note goes, and so does the mark once characters are taken out.
     void EditTaken(const QString& text);
@@ -97,6 +99,8 @@ private:
     RefusalHint* refusalHint_;
     // The text as it stood after the last change, to see what an edit took out.
     QString lastText_;
+    // Whether the text was edited since the field last showed its number.
+    bool retyped_ = false;
     QString typedTextNote_;
 };
 

@@ -414,6 +414,29 @@ TEST(NumericField, ShowsThePlainNumberWhileEditedAndTheGroupedOneOtherwise)
     EXPECT_EQ(host.Field().Value(), 12345.51);
 }
 
+// A limit set below the four decimals a power field takes when typed (from the settings,
+// the page or zarvell-cli) shows with its significant digits and keeps them all while the
+// focus passes through; typing over it replaces it.
+TEST(NumericField, ALimitFinerThanItsTypingKeepsEveryDigitUntilRetyped)
+{
+    const double limit = 0.025509242898235973;
+    FieldHost host(NonNegativeFineEdit, 0.00004, Point);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().text(), "0.00004");
+    host.Field().SetValue(limit);
+    EXPECT_EQ(host.Field().text(), "0.02551");
+    host.FocusField();
+    EXPECT_EQ(host.Field().text(), "0.02551");
+    EXPECT_EQ(host.Field().Value(), limit);
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().Value(), limit);
+    host.FocusField();
+    host.Field().selectAll();
+    QTest::keyClicks(&host.Field(), "0.0255");
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Field().Value(), 0.0255);
+}
+
 TEST(NumericField, AnEmptiedFieldReadsZeroAndStaysEmpty)
 {
     FieldHost host(PlainEdit, 1000, Point);
