@@ -32,8 +32,8 @@ constexpr std::string_view UsageTail =
     "                         and columns as JSON, for other front ends\n"
     "  zarvell-cli --help | --version\n"
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
-    "        [--search literal|fast] [--sort search|best] [--best N] [--unique]\n"
-    "        [--format text|csv|json] [--extended-columns]\n"
+    "        [--search literal|fast] [--sort search|best|reuse] [--best N] [--unique]\n"
+    "        [--format text|csv|json] [--extended-columns] [--board VALUES|FILE] [--max-new N]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
     "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
@@ -49,7 +49,13 @@ constexpr std::string_view UsageTail =
     "  parts; --format csv or json writes each result's figures instead of its line;\n"
     "  --extended-columns adds p1_w, p2_w, p3_w, r1_range, r2_range and r3_range to them:\n"
     "  each part's worst-case power (when a voltage is known) and the range of the list (the\n"
-    "  text after its begin) it came from.\n";
+    "  text after its begin) it came from.\n"
+    "  --board names the values already on the board: values such as 10k,4k7,100k/1%, or a\n"
+    "  file (a bill of materials as CSV with a Value column, or a list file); a part counts as\n"
+    "  on the board at its value with the same or a tighter tolerance (any, where none is\n"
+    "  given). CSV and JSON then get new_values: how many of a result's different parts the\n"
+    "  board does not have. --sort reuse ranks the fewest new values first, then the best;\n"
+    "  --max-new N keeps only results that add at most N new values (0: all from the board).\n";
 
 // The shared design checks' options, after "checks:", and what they do.
 constexpr std::string_view ChecksHelp =
@@ -160,7 +166,8 @@ template <typename Value, std::size_t Count>
 using WordTable = std::array<std::pair<std::string_view, Value>, Count>;
 
 constexpr WordTable<SearchPath, 2> SearchPaths{{{"literal", SearchPath::Literal}, {"fast", SearchPath::Fast}}};
-constexpr WordTable<ResultOrder, 2> Orders{{{"search", ResultOrder::Search}, {"best", ResultOrder::Best}}};
+constexpr WordTable<ResultOrder, 3> Orders{
+    {{"search", ResultOrder::Search}, {"best", ResultOrder::Best}, {"reuse", ResultOrder::Reuse}}};
 constexpr WordTable<ResultFormat, 3> Formats{
     {{"text", ResultFormat::Text}, {"csv", ResultFormat::Csv}, {"json", ResultFormat::Json}}};
 
@@ -189,7 +196,28 @@ std::uint64_t ReadBestCount(std::string_view text)
 void SetBest(ParseState& s, std::string_view text)
 {
     s.Command.Output.Best = ReadBestCount(text);
-    s.Command.Output.Order = ResultOrder::Best;
+    if (s.Command.Output.Order == ResultOrder::Search)
+        s.Command.Output.Order = ResultOrder::Best;
+}
+
+int ReadMaxNew(std::string_view text)
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 0 || count > 3)
+        throw UsageError("--max-new takes a whole number of new values from 0 to 3, not '" + std::string(text) + "'");
+    return count;
+}
+
+// What only a board gives meaning to needs one.
+void CheckBoardNamed(const CliCommand& command)
+{
+    if (command.Board)
+        return;
+    if (command.Output.Order == ResultOrder::Reuse)
+        throw UsageError("--sort reuse needs --board, the values already on the board");
+    if (command.Output.MaxNew)
+        throw UsageError("--max-new needs --board, the values already on the board");
 }
 
 CalculatorInputs& InputsOf(CliCommand& command) { return command.Calculator->Inputs(command.Inputs); }
@@ -211,6 +239,8 @@ std::vector<OptionDef> CommonOptions()
         {"--format", true, [](ParseState& s, std::string_view v) { s.Command.Output.Format = ReadWord(v, "--format", Formats); }},
         {"--extended-columns", false,
          [](ParseState& s, std::string_view) { s.Command.Output.Columns = ColumnSet::Extended; }},
+        {"--board", true, [](ParseState& s, std::string_view v) { s.Command.Board = std::string(v); }},
+        {"--max-new", true, [](ParseState& s, std::string_view v) { s.Command.Output.MaxNew = ReadMaxNew(v); }},
     };
 }
 
@@ -589,6 +619,7 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
         FinishSeries(state);
     if (HasDesignChecks(state.Command))
         state.Command.Output.Columns = ColumnSet::Extended;
+    CheckBoardNamed(state.Command);
     return state.Command;
 }
 

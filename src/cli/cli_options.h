@@ -34,6 +34,9 @@ struct CliCommand {
     // The threads the search judges combinations on; 0 for one per processor.
     unsigned SearchThreads = 0;
     ResultOutput Output;
+    // The values already on the board, as --board gives them (a file or values), read
+    // when the search runs.
+    std::optional<std::string> Board;
     // The block the series command writes, checked while the command line is read.
     SeriesBlockRequest SeriesBlock;
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cli/board_argument.h"
+
 #include "describe/description_json.h"
 #include "engine/result_sink.h"
 #include "library/builtin_list.h"
@@ -88,12 +90,14 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         PrintLines(report, out);
         return;
     }
-    if (!NeedsRecords(command.Output)) {
+    // Read before the search, so that a board that does not read stops it whatever the output.
+    BoardValues board = command.Board ? ReadBoardArgument(*command.Board) : BoardValues();
+    if (!NeedsRecords(command.Output) && board.Empty()) {
         StreamSink sink(out);
         Calculate(command, table, separators, sink);
         return;
     }
-    RecordWriter writer(command.Output, command.Calculator->Kind, out, notes, table.RangeNames());
+    RecordWriter writer(command.Output, command.Calculator->Kind, out, notes, table.RangeNames(), std::move(board));
     try {
         Calculate(command, table, separators, writer);
     } catch (...) {

@@ -8,16 +8,19 @@ namespace zarvell {
 
 bool NeedsRecords(const ResultOutput& output)
 {
-    return output.Order == ResultOrder::Best || output.Unique || output.Format != ResultFormat::Text;
+    return output.Order != ResultOrder::Search || output.Unique || output.Format != ResultFormat::Text ||
+           output.MaxNew.has_value();
 }
 
 RecordWriter::RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
-                           RangeNames rangeNames)
-    : output_(output), out_(out), notes_(notes), rangeNames_(rangeNames),
-      best_(output.Best.value_or(std::numeric_limits<std::size_t>::max()), RankedBefore{})
+                           RangeNames rangeNames, BoardValues board)
+    : output_(output), out_(out), notes_(notes), rangeNames_(rangeNames), board_(std::move(board)),
+      columns_(board_.Empty() ? output.Columns : WithBoardColumn(output.Columns)),
+      best_(output.Best.value_or(std::numeric_limits<std::size_t>::max()),
+            RankedBefore{{output.Order == ResultOrder::Reuse ? RankRule::FewestNewValues : RankRule::BestFirst}})
 {
     if (output_.Format == ResultFormat::Csv)
-        out_ << CsvHeader(kind, output_.Columns);
+        out_ << CsvHeader(kind, columns_);
     else if (output_.Format == ResultFormat::Json)
         out_ << JsonArrayWriter::Begin();
 }
@@ -28,6 +31,19 @@ void RecordWriter::AddResult(std::string line)
 }
 
 void RecordWriter::AddRecord(const ResultRecord& record, std::string_view line)
+{
+    if (board_.Empty()) {
+        Take(record, line);
+        return;
+    }
+    ResultRecord counted = record;
+    counted.NewValues = board_.NewValuesOf(record);
+    if (output_.MaxNew && counted.NewValues > *output_.MaxNew)
+        return;
+    Take(counted, line);
+}
+
+void RecordWriter::Take(const ResultRecord& record, std::string_view line)
 {
     if (output_.Unique && !unique_.Passes(record))
         return;
@@ -55,11 +71,11 @@ void RecordWriter::Write(const ResultRecord& record, std::string_view line)
         break;
     case ResultFormat::Csv:
         row_.clear();
-        AppendCsvRow(row_, record, output_.Columns, rangeNames_);
+        AppendCsvRow(row_, record, columns_, rangeNames_);
         out_ << row_;
         break;
     case ResultFormat::Json:
-        out_ << json_.Element(record, output_.Columns, rangeNames_);
+        out_ << json_.Element(record, columns_, rangeNames_);
         break;
     }
 }

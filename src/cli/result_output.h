@@ -9,12 +9,13 @@
 #include "records/record_json.h"
 #include "records/best_selection.h"
 #include "records/equivalence.h"
+#include "records/board_values.h"
 #include "records/ranking.h"
 #include "engine/result_sink.h"
 
 namespace zarvell {
 
-enum class ResultOrder { Search, Best };
+enum class ResultOrder { Search, Best, Reuse };
 enum class ResultFormat { Text, Csv, Json };
 
 // How zarvell-cli writes the combinations a search accepts.
@@ -29,19 +30,23 @@ struct ResultOutput {
     // The columns of CSV and JSON: the standard ones, or with the design checks' figures and
     // the parts' ranges too.
     ColumnSet Columns = ColumnSet::Standard;
+    // Where a board is named: only the results that add at most this many values to it.
+    std::optional<int> MaxNew;
 };
 
 // Whether the output needs records, or the plain lines of the search do.
 [[nodiscard]] bool NeedsRecords(const ResultOutput& output);
 
 // Writes the records of one search to out as text lines, CSV rows or JSON objects, in
-// search order as they come or, ranked best first, once the search is over (Finish).
-// Other lines (headings, notices) go to out as text, or to notes with CSV and JSON,
-// which carry records only. rangeNames are the list's, and must outlive the writer.
+// search order as they come or, ranked best first or reuse first, once the search is over
+// (Finish). Other lines (headings, notices) go to out as text, or to notes with CSV and
+// JSON, which carry records only. rangeNames are the list's, and must outlive the writer.
+// Where the board is not empty, each record gets its count of new values, which CSV and
+// JSON write and the output's MaxNew filters by.
 class RecordWriter final : public ResultSink {
 public:
     RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
-                 RangeNames rangeNames = {});
+                 RangeNames rangeNames = {}, BoardValues board = {});
 
     void ClearResults() override {}
     void AddResult(std::string line) override;
@@ -57,15 +62,19 @@ private:
         std::string Line;
     };
     struct RankedBefore {
-        bool operator()(const Ranked& a, const Ranked& b) const { return RanksBefore(a.Record, b.Record); }
+        RankOrder Order;
+        bool operator()(const Ranked& a, const Ranked& b) const { return Order(a.Record, b.Record); }
     };
 
+    void Take(const ResultRecord& record, std::string_view line);
     void Write(const ResultRecord& record, std::string_view line);
 
     ResultOutput output_;
     std::ostream& out_;
     std::ostream& notes_;
     RangeNames rangeNames_;
+    BoardValues board_;
+    ColumnSet columns_;
     UniqueFilter unique_;
     BestSelection<Ranked, RankedBefore> best_;
     JsonArrayWriter json_;

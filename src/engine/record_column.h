@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace zarvell {
 
 // The fields of a result record as columns of a table, a CSV file or a JSON object. The
@@ -34,11 +36,27 @@ enum class RecordColumn {
     R1Range,
     R2Range,
     R3Range,
+    NewValues,
 };
 
 // Which columns a file gets: the standard ones, or those followed by the figures of the
 // design checks (power per resistor) and each part's range, which a file gets only on
-// request so that files written without them stay as they were.
-enum class ColumnSet { Standard, Extended };
+// request so that files written without them stay as they were; either of them followed by
+// the count of new values where a board was named.
+enum class ColumnSet { Standard, Extended, StandardWithBoard, ExtendedWithBoard };
+
+[[nodiscard]] constexpr bool HasDesignColumns(ColumnSet set)
+{
+    return set == ColumnSet::Extended || set == ColumnSet::ExtendedWithBoard;
+}
+[[nodiscard]] constexpr bool HasBoardColumn(ColumnSet set)
+{
+    return set == ColumnSet::StandardWithBoard || set == ColumnSet::ExtendedWithBoard;
+}
+[[nodiscard]] constexpr ColumnSet WithBoardColumn(ColumnSet set)
+{
+    return HasDesignColumns(set) ? ColumnSet::ExtendedWithBoard : ColumnSet::StandardWithBoard;
+}
+inline constexpr std::size_t ColumnSetCount = 4;
 
 }  // namespace zarvell

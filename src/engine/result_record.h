@@ -51,6 +51,9 @@ struct ResultRecord {
     std::array<double, 3> PartPower{NoFigure, NoFigure, NoFigure};
     // Different parts (value and tolerance) the combination needs.
     int DistinctValues = 0;
+    // How many of those the board the design goes onto does not have yet; -1 where no
+    // board was named.
+    int NewValues = -1;
     // The combination's place among the accepted ones, in the order the search found them.
     std::uint64_t SearchOrder = 0;
 };

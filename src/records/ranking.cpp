@@ -55,4 +55,11 @@ bool RanksBefore(const RankKey& a, const RankKey& b)
 
 bool RanksBefore(const ResultRecord& a, const ResultRecord& b) { return RanksBefore(RankKeyOf(a), RankKeyOf(b)); }
 
+bool ReusesBefore(const ResultRecord& a, const ResultRecord& b)
+{
+    if (a.NewValues != b.NewValues)
+        return a.NewValues < b.NewValues;
+    return RanksBefore(a, b);
+}
+
 }  // namespace zarvell

@@ -23,9 +23,20 @@ struct RankKey {
 [[nodiscard]] bool RanksBefore(const RankKey& a, const RankKey& b);
 [[nodiscard]] bool RanksBefore(const ResultRecord& a, const ResultRecord& b);
 
-// The ranking, best first, as the ordering object records are selected, sorted and merged by.
+// Reuse first: fewest new values (parts the board does not have yet) first, best first
+// among records that need as many.
+[[nodiscard]] bool ReusesBefore(const ResultRecord& a, const ResultRecord& b);
+
+enum class RankRule { BestFirst, FewestNewValues };
+
+// The ranking, best first or reuse first, as the ordering object records are selected,
+// sorted and merged by.
 struct RankOrder {
-    [[nodiscard]] bool operator()(const ResultRecord& a, const ResultRecord& b) const { return RanksBefore(a, b); }
+    RankRule Rule = RankRule::BestFirst;
+    [[nodiscard]] bool operator()(const ResultRecord& a, const ResultRecord& b) const
+    {
+        return Rule == RankRule::BestFirst ? RanksBefore(a, b) : ReusesBefore(a, b);
+    }
 };
 
 }  // namespace zarvell

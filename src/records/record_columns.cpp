@@ -17,20 +17,24 @@ using enum RecordColumn;
 constexpr std::array RangeColumns{R1Range, R2Range, R3Range};
 constexpr std::array DesignColumns{P1Power, P2Power, P3Power, R1Range, R2Range, R3Range};
 
-// A calculator's standard columns with the design checks' and the ranges' after them.
-std::vector<RecordColumn> Extended(std::span<const RecordColumn> standard)
+// A calculator's standard columns with those the set adds after them: the design checks'
+// and the ranges', then the count of new values.
+std::vector<RecordColumn> ColumnsOfSet(std::span<const RecordColumn> standard, ColumnSet set)
 {
     std::vector<RecordColumn> columns(standard.begin(), standard.end());
-    columns.insert(columns.end(), DesignColumns.begin(), DesignColumns.end());
+    if (HasDesignColumns(set))
+        columns.insert(columns.end(), DesignColumns.begin(), DesignColumns.end());
+    if (HasBoardColumn(set))
+        columns.push_back(NewValues);
     return columns;
 }
 
-constexpr std::array<std::string_view, 29> Names{
+constexpr std::array<std::string_view, 30> Names{
     "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
     "worst_low", "worst_high", "nominal_dev_pct", "low_dev_pct", "high_dev_pct", "worst_error_pct",
     "input_impedance_min_ohm", "input_impedance_max_ohm", "output_impedance_min_ohm", "output_impedance_max_ohm",
     "current_min_ua", "current_max_ua", "distinct_values", "search_order", "p1_w", "p2_w", "p3_w", "r1_range",
-    "r2_range", "r3_range"};
+    "r2_range", "r3_range", "new_values"};
 
 double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 {
@@ -47,15 +51,17 @@ std::span<const RecordColumn> ColumnsFor(RecordKind kind, ColumnSet set)
     const CalculatorDescription& calculator = DescriptionOf(kind);
     if (set == ColumnSet::Standard)
         return calculator.Columns;
-    static const std::vector<std::vector<RecordColumn>> ExtendedColumns = [] {
+    // Each set of each calculator, in the registry's order.
+    static const std::vector<std::vector<RecordColumn>> Sets = [] {
         std::vector<std::vector<RecordColumn>> all;
         for (const CalculatorDescription* each : Calculators())
-            all.push_back(Extended(each->Columns));
+            for (std::size_t index = 0; index < ColumnSetCount; ++index)
+                all.push_back(ColumnsOfSet(each->Columns, static_cast<ColumnSet>(index)));
         return all;
     }();
     const auto registered = Calculators();
     const auto at = std::find(registered.begin(), registered.end(), &calculator) - registered.begin();
-    return ExtendedColumns[static_cast<std::size_t>(at)];
+    return Sets[static_cast<std::size_t>(at) * ColumnSetCount + static_cast<std::size_t>(set)];
 }
 
 std::string_view ColumnName(RecordColumn column) { return Names[static_cast<std::size_t>(column)]; }
@@ -88,6 +94,7 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
     case P1Power: return record.PartPower[0];
     case P2Power: return record.PartPower[1];
     case P3Power: return record.PartPower[2];
+    case NewValues: return record.NewValues < 0 ? NoFigure : record.NewValues;
     default: return NoFigure;
     }
 }

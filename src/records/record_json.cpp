@@ -23,7 +23,8 @@ nlohmann::ordered_json RecordJson(const ResultRecord& record, ColumnSet set, Ran
         const double number = ColumnNumber(record, column);
         if (!std::isfinite(number))
             object[name] = nullptr;
-        else if (column == RecordColumn::DistinctValues || column == RecordColumn::SearchOrder)
+        else if (column == RecordColumn::DistinctValues || column == RecordColumn::SearchOrder ||
+                 column == RecordColumn::NewValues)
             object[name] = static_cast<std::uint64_t>(number);
         else
             object[name] = number;

@@ -14,8 +14,9 @@ using enum RecordColumn;
 
 constexpr std::array DecidingColumns{Arrangement, R1,         R1Tol,        R2,           R2Tol,        R3,
                                      R3Tol,       WorstError, NominalDeviation, LowDeviation, HighDeviation};
-// Where a design check is set, each part's power decides as much as its value does.
-constexpr std::array PowerColumns{P1Power, P2Power, P3Power};
+// Where a design check is set, each part's power decides as much as its value does; where a
+// board is named, so does the count of new values.
+constexpr std::array RequestedDecidingColumns{P1Power, P2Power, P3Power, NewValues};
 
 template <std::size_t N>
 bool Holds(const std::array<RecordColumn, N>& columns, RecordColumn column)
@@ -27,11 +28,11 @@ std::vector<RecordColumn> TableOrder(RecordKind kind, ColumnSet set)
 {
     const std::span<const RecordColumn> files = ColumnsFor(kind, set);
     std::vector<RecordColumn> columns(DecidingColumns.begin(), DecidingColumns.end());
-    for (const RecordColumn column : PowerColumns)
+    for (const RecordColumn column : RequestedDecidingColumns)
         if (std::find(files.begin(), files.end(), column) != files.end())
             columns.push_back(column);
     for (const RecordColumn column : files)
-        if (!Holds(DecidingColumns, column) && !Holds(PowerColumns, column))
+        if (!Holds(DecidingColumns, column) && !Holds(RequestedDecidingColumns, column))
             columns.push_back(column);
     return columns;
 }
@@ -40,22 +41,25 @@ std::vector<RecordColumn> TableOrder(RecordKind kind, ColumnSet set)
 
 std::span<const RecordColumn> TableColumnsFor(RecordKind kind, ColumnSet set)
 {
-    // Standard then extended for each calculator, in the registry's order.
+    // Each set of each calculator, in the registry's order.
     static const std::vector<std::vector<RecordColumn>> Orders = [] {
         std::vector<std::vector<RecordColumn>> orders;
         for (const CalculatorDescription* calculator : Calculators())
-            for (const ColumnSet each : {ColumnSet::Standard, ColumnSet::Extended})
-                orders.push_back(TableOrder(calculator->Kind, each));
+            for (std::size_t index = 0; index < ColumnSetCount; ++index)
+                orders.push_back(TableOrder(calculator->Kind, static_cast<ColumnSet>(index)));
         return orders;
     }();
     const auto registered = Calculators();
     const auto at = std::find(registered.begin(), registered.end(), &DescriptionOf(kind)) - registered.begin();
-    return Orders[static_cast<std::size_t>(at) * 2 + (set == ColumnSet::Extended ? 1 : 0)];
+    return Orders[static_cast<std::size_t>(at) * ColumnSetCount + static_cast<std::size_t>(set)];
 }
 
 ColumnSet TableColumnSetOf(std::span<const ResultRecord> kept)
 {
-    return kept.empty() || std::isnan(kept.front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
+    if (kept.empty())
+        return ColumnSet::Standard;
+    const ColumnSet set = std::isnan(kept.front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
+    return kept.front().NewValues < 0 ? set : WithBoardColumn(set);
 }
 
 }  // namespace zarvell

@@ -67,7 +67,7 @@ bool IsSvg(const ChosenFile& file)
 std::optional<RecordColumn> ColumnNamed(const std::string& name)
 {
     for (const CalculatorDescription* calculator : Calculators())
-        for (const RecordColumn column : ColumnsFor(calculator->Kind, ColumnSet::Extended))
+        for (const RecordColumn column : ColumnsFor(calculator->Kind, ColumnSet::ExtendedWithBoard))
             if (ColumnName(column) == name)
                 return column;
     return std::nullopt;
