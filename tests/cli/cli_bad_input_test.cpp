@@ -354,6 +354,10 @@ std::vector<UsageRow> UsageRows()
         {"FixSlotZero", "divider --fix R0=1:1", "--fix names R1, R2 or R3, not 'R0'"},
         {"EmptyArrangement", "divider --arrangement ''", "unknown arrangement ''"},
         {"SettingsWithoutFile", "divider --settings", "--settings needs a value"},
+        {"ReuseWithoutABoard", "divider --sort reuse", "--sort reuse needs --board, the values already on the board"},
+        {"MaxNewWithoutABoard", "value --max-new 1", "--max-new needs --board, the values already on the board"},
+        {"MaxNewBeyondThreeParts", "value --board 1k --max-new 4",
+         "--max-new takes a whole number of new values from 0 to 3, not '4'"},
         {"LineBreaksInTheValueStayOnOneLine", "divider --ratio 'a\nb\rc'", "'a\\nb\\rc' is not a number for --ratio"},
     };
 }

@@ -221,7 +221,7 @@ TEST(CliWords, EachCalculatorTakesTheOptionsItsDescriptionNamesBesideTheCommonOn
         const auto& options = std::ranges::find(words, calculator->Command, &CliCommandWords::Name)->Options;
         std::set<std::string_view> own(options.begin(), options.end());
         for (const std::string_view common : {"--arrangement", "--search", "--sort", "--best", "--unique", "--format",
-                                              "--extended-columns"})
+                                              "--extended-columns", "--board", "--max-new"})
             EXPECT_EQ(own.erase(common), 1u) << calculator->Command << ' ' << common;
         for (const std::string_view common : considered)
             EXPECT_EQ(own.erase(common), 1u) << calculator->Command << ' ' << common;
@@ -307,7 +307,7 @@ const UsageCase UsageCases[] = {
     {"SearchTakesLiteralOrFast", {"divider", "--search", "slow"}, "--search takes literal or fast, not 'slow'"},
     {"SearchNeedsAPath", {"value", "--search"}, "--search needs a value"},
     {"ConsideredSearchesNothing", {"considered", "--search", "fast"}, "unknown option '--search'"},
-    {"SortTakesSearchOrBest", {"divider", "--sort", "worst"}, "--sort takes search or best, not 'worst'"},
+    {"SortTakesSearchBestOrReuse", {"divider", "--sort", "worst"}, "--sort takes search, best or reuse, not 'worst'"},
     {"FormatTakesTextCsvOrJson", {"value", "--format", "xml"}, "--format takes text, csv or json, not 'xml'"},
     {"BestTakesAWholeNumber", {"psu", "--best", "2.5"}, "--best takes a whole number of results from 1 up, not '2.5'"},
     {"BestTakesAtLeastOne", {"divider", "--best=0"}, "--best takes a whole number of results from 1 up, not '0'"},

@@ -134,6 +134,50 @@ TEST_F(CliResultOutput, UniqueKeepsTheFirstOrderingOfEachPair)
     EXPECT_EQ(unique[1], all[1]);
 }
 
+// The board holds 1000 (any tolerance) and 1200 at 1 %: with --sort reuse the results
+// built from them alone go first, each group of as many new values best first.
+TEST_F(CliResultOutput, ReuseRanksTheFewestNewValuesFirstThenTheBest)
+{
+    const std::vector<std::string> best = SplitLines(Run({"--sort", "best", "--format", "csv"}).Out, "\r\n");
+    const std::vector<std::string> reuse =
+        SplitLines(Run({"--board", "1k, 1k2/1%", "--sort", "reuse", "--format", "csv"}).Out, "\r\n");
+    ASSERT_EQ(reuse.size(), best.size());
+    EXPECT_EQ(reuse[0], best[0] + ",new_values");
+    std::vector<std::string> regrouped;
+    for (const char* count : {"0", "1", "2"})
+        for (std::size_t n = 1; n < reuse.size(); ++n)
+            if (reuse[n].ends_with(std::string(",") + count))
+                regrouped.push_back(reuse[n].substr(0, reuse[n].rfind(',')));
+    ASSERT_EQ(regrouped.size(), reuse.size() - 1);
+    std::vector<std::string> bestRows(best.begin() + 1, best.end());
+    std::vector<std::string> reuseRows;
+    for (std::size_t n = 1; n < reuse.size(); ++n)
+        reuseRows.push_back(reuse[n].substr(0, reuse[n].rfind(',')));
+    EXPECT_EQ(reuseRows, regrouped) << "fewest new values first";
+    std::ranges::sort(bestRows);
+    std::ranges::sort(regrouped);
+    EXPECT_EQ(regrouped, bestRows);
+    EXPECT_TRUE(reuse[1].starts_with("2R S,1000,5,1000,5,")) << reuse[1];
+    EXPECT_TRUE(reuse[1].ends_with(",0")) << reuse[1];
+}
+
+// --max-new 0 keeps the lines of the results built from the board's values alone, in
+// search order; a list file names the same board as the values typed.
+TEST_F(CliResultOutput, MaxNewKeepsTheResultsThatAddNoMoreValues)
+{
+    const std::vector<std::string> all = SplitLines(Run({}).Out, "\n");
+    std::vector<std::string> fromBoard;
+    for (const std::string& line : all)
+        if (line.find("2,200") == std::string::npos && line.find("3,300") == std::string::npos &&
+            line.find("4,700") == std::string::npos)
+            fromBoard.push_back(line);
+    const std::string board = (std::filesystem::path(::testing::TempDir()) / "board.reslist").string();
+    std::ofstream(board, std::ios::binary) << "begin\n1000,5\n1200,1\nend\n";
+    EXPECT_EQ(SplitLines(Run({"--board", "1k/5%,1k2/1%", "--max-new", "0"}).Out, "\n"), fromBoard);
+    EXPECT_EQ(SplitLines(Run({"--board", board, "--max-new", "0"}).Out, "\n"), fromBoard);
+    EXPECT_GT(fromBoard.size(), 3U);
+}
+
 TEST_F(CliResultOutput, DefaultOutputIsTheTextLinesByteForByte)
 {
     EXPECT_EQ(Run({"--sort", "search", "--format", "text"}).Out, Run({}).Out);
