@@ -65,7 +65,7 @@ std::vector<BoardPart> ParseBoardValues(std::string_view text)
 {
     std::vector<BoardPart> parts;
     for (std::size_t start = 0; start <= text.size();) {
-        const auto comma = std::min(text.find(',', start), text.size());
+        const auto comma = std::min(text.find_first_of(",;\r\n", start), text.size());
         const std::string_view item = text.substr(start, comma - start);
         if (!Trimmed(item).empty())
             parts.push_back(ParseBoardValue(item));

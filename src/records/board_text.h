@@ -9,7 +9,8 @@
 // Zarvell list, or the board's bill of materials.
 namespace zarvell {
 
-// Values in shorthand separated by commas, each with an optional tolerance after a slash:
+// Values in shorthand separated by commas (or semicolons or line ends, as a pasted column
+// of a bill of materials has them), each with an optional tolerance after a slash:
 // "10k, 4k7, 100k/1%". Throws ZarvellError naming the first value that does not read.
 [[nodiscard]] std::vector<BoardPart> ParseBoardValues(std::string_view text);
 

@@ -79,7 +79,26 @@ void ResultsQueue::AddEndNotice(EndNotice notice)
 
 // Most records of a long search are neither kept nor shown as text: they cost one
 // comparison and no lock.
+void ResultsQueue::NameBoard(BoardValues board, std::optional<int> maxNew)
+{
+    board_ = std::move(board);
+    maxNew_ = board_.Empty() ? std::nullopt : maxNew;
+}
+
 void ResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
+{
+    if (board_.Empty()) {
+        Keep(record, line);
+        return;
+    }
+    ResultRecord counted = record;
+    counted.NewValues = board_.NewValuesOf(record);
+    if (maxNew_ && counted.NewValues > *maxNew_)
+        return;
+    Keep(counted, line);
+}
+
+void ResultsQueue::Keep(const ResultRecord& record, std::string_view line)
 {
     if (best_.Offer(record))
         bestChanged_ = true;

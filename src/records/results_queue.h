@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/best_records.h"
+#include "records/board_values.h"
 #include "records/best_selection.h"
 #include "records/ranking.h"
 #include "engine/result_sink.h"
@@ -72,6 +73,9 @@ public:
     void AddResults(std::string_view lines) override;
     [[nodiscard]] bool WantsRecords() const override { return true; }
     void AddRecord(const ResultRecord& record, std::string_view line) override;
+    // Before a search: the board its records are counted against (none where it is empty),
+    // and how many new values a record may add to be kept, its line with it.
+    void NameBoard(BoardValues board, std::optional<int> maxNew);
     // Queues the line that says why the search ended early; it does not count as a result.
     // The area-full line is queued once, however often it is asked for.
     void AddEndNotice(EndNotice notice);
@@ -95,8 +99,11 @@ public:
 
 private:
     void Queue(std::string_view lines, int count);
+    void Keep(const ResultRecord& record, std::string_view line);
 
     NumberSeparators separators_;
+    BoardValues board_;
+    std::optional<int> maxNew_;
     std::mutex mutex_;
     QueuedResults pending_;
     // Lines since the last clear; written by the searching thread only.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "records/board_text.h"
 #include "records/board_values.h"
 #include "records/ranking.h"
+#include "records/results_queue.h"
 #include "support/row_names.h"
 
 namespace zarvell {
@@ -114,6 +116,27 @@ TEST(ReusesBefore, FewestNewValuesThenTheBestFirstRule)
     worse.NewValues = 1;
     EXPECT_TRUE(ReusesBefore(better, worse));
     EXPECT_TRUE(RankOrder{RankRule::BestFirst}(better, worse));
+}
+
+// The window's and the page's queue counts each record against the board and keeps, with
+// their lines, only those that add at most the new values allowed.
+TEST(ResultsQueueWithABoard, KeepsTheRecordsAddingFewEnoughNewValues)
+{
+    ResultsQueue queue({".", ","});
+    queue.NameBoard(BoardValues(ParseBoardValues("1k,2k2")), 1);
+    queue.AddRecord(RecordOf({Part(1000, 1), Part(2200, 1)}), "both on the board");
+    queue.AddRecord(RecordOf({Part(1000, 1), Part(3300, 1), Part(4700, 1)}), "two new");
+    queue.AddRecord(RecordOf({Part(3300, 1), Part(3300, 1)}), "one new");
+    queue.HandOverBest();
+    const QueuedResults taken = queue.Take();
+    EXPECT_EQ(taken.Lines, "both on the board\none new\n");
+    EXPECT_EQ(taken.Found, 2U);
+    ASSERT_EQ(taken.Best->size(), 2U);
+    std::vector<int> counts;
+    for (const ResultRecord& record : *taken.Best)
+        counts.push_back(record.NewValues);
+    std::ranges::sort(counts);
+    EXPECT_EQ(counts, (std::vector<int>{0, 1}));
 }
 
 }  // namespace

@@ -103,8 +103,15 @@ QWidget* ResultsArea::BuildTablePage()
     hideEquivalents_->setToolTip(QStringLiteral("Show the same parts in interchangeable places once"));
     auto* bestFirst = new QPushButton(QStringLiteral("&Best first"), page);
     bestFirst->setObjectName(QStringLiteral("btnBestFirst"));
+    // Where a board was named: the results that add the fewest new values first, each
+    // group best first (the table's sort is stable, and its rows are kept best first).
+    auto* fewestNew = new QPushButton(QStringLiteral("Fewest &new values"), page);
+    fewestNew->setObjectName(QStringLiteral("btnFewestNew"));
+    fewestNew->setToolTip(QStringLiteral("Rank the rows that add the fewest values to the board first (File > Board Values)"));
+    fewestNew->setEnabled(false);
     options->addWidget(hideEquivalents_);
     options->addStretch(1);
+    options->addWidget(fewestNew);
     options->addWidget(bestFirst);
     layout->addLayout(options);
     table_ = new QTableView(page);
@@ -124,6 +131,10 @@ QWidget* ResultsArea::BuildTablePage()
     layout->addWidget(table_, 1);
     connect(hideEquivalents_, &QCheckBox::toggled, this, &ResultsArea::SetHideEquivalents);
     connect(bestFirst, &QPushButton::clicked, this, [this] { model_->SortBy(std::nullopt, Qt::AscendingOrder); });
+    connect(fewestNew, &QPushButton::clicked, this,
+            [this] { model_->SortBy(RecordColumn::NewValues, Qt::AscendingOrder); });
+    connect(model_, &QAbstractItemModel::modelReset, fewestNew,
+            [this, fewestNew] { fewestNew->setEnabled(model_->ColumnOf(RecordColumn::NewValues) >= 0); });
     return page;
 }
 

@@ -38,6 +38,12 @@ SearchRunner::~SearchRunner()
     }
 }
 
+void SearchRunner::CountAgainst(BoardValues board, std::optional<int> maxNew)
+{
+    if (!running_)
+        queue_.NameBoard(std::move(board), maxNew);
+}
+
 void SearchRunner::Start(SearchJob job)
 {
     if (running_)

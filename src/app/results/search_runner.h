@@ -33,6 +33,9 @@ public:
     SearchRunner(const SearchRunner&) = delete;
     SearchRunner& operator=(const SearchRunner&) = delete;
 
+    // The board the next searches count their results against, and how many new values a
+    // result may add to be handed on; does nothing while a search runs.
+    void CountAgainst(BoardValues board, std::optional<int> maxNew);
     // Does nothing while a search runs.
     void Start(SearchJob job);
     void Cancel();

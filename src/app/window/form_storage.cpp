@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "app/board/board_dialog.h"
 #include "app/results/results_area.h"
 #include "app/window/results_splitter.h"
 #include "app/window/stored_controls.h"
@@ -134,6 +135,8 @@ void FormStorage::ApplyValues(const IniFile& ini)
         results->RestoreSettings(ini);
     if (auto* splitter = form_.findChild<ResultsSplitter*>())
         splitter->RestoreSettings(ini);
+    if (auto* board = form_.findChild<BoardDialog*>())
+        board->RestoreSettings(ini);
 }
 
 IniFile FormStorage::Compose(bool destroying) const
@@ -147,6 +150,8 @@ IniFile FormStorage::Compose(bool destroying) const
         results->SaveSettings(ini);
     if (const auto* splitter = form_.findChild<ResultsSplitter*>())
         splitter->SaveSettings(ini);
+    if (const auto* board = form_.findChild<BoardDialog*>())
+        board->SaveSettings(ini);
     return ini;
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/desktop/error_box.h"
 #include "app/desktop/platform.h"
+#include "app/board/board_dialog.h"
 #include "app/help/about_dialog.h"
 #include "app/help/help_links.h"
 #include "app/help/help_window.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(PlatformServices& platform, const NumberSeparators& separators, c
       resultsArea_(new ResultsArea(platform, separators, this)),
       searchStatus_(new SearchStatus(this)),
       outcomeLine_(new SearchOutcomeLine(this)),
+      boardDialog_(new BoardDialog(this)),
       searchRunner_(new SearchRunner(separators, this)),
       formStorage_(new FormStorage(*this, settingsPath, [this](const QString& message) {
           ShowErrorBox(message.toStdString());
@@ -146,6 +148,7 @@ void TForm1::BuildMenu()
     fileMenu->addSeparator();
     QAction* saveAsAction = AddItem(fileMenu, "SaveAs1", QStringLiteral("Save &As..."));
     fileMenu->addAction(listPage_->InsertSeriesAction());
+    QAction* boardAction = AddItem(fileMenu, "BoardValues1", QStringLiteral("&Board Values..."));
     fileMenu->addSeparator();
     QAction* exportAction = AddItem(fileMenu, "ExportResults", QStringLiteral("&Export Results..."));
     fileMenu->addSeparator();
@@ -167,6 +170,7 @@ void TForm1::BuildMenu()
     connect(saveAsAction, &QAction::triggered, this, &TForm1::SaveListAs);
     // The block goes into the list, so the list is where the command leads.
     connect(listPage_->InsertSeriesAction(), &QAction::triggered, this, [this] { tabs_->setCurrentWidget(listPage_); });
+    connect(boardAction, &QAction::triggered, boardDialog_, &QDialog::open);
     connect(exportAction, &QAction::triggered, resultsArea_, &ResultsArea::ExportResults);
     connect(exitAction, &QAction::triggered, this, &TForm1::Exit);
     connect(guideAction, &QAction::triggered, this, &TForm1::ShowHelp);
@@ -313,6 +317,7 @@ void TForm1::Calculate(const CalculatorPage& page)
     resultsArea_->SetExportColumns(search.Columns);
     SetSearching(true);
     searchClock_.start();
+    searchRunner_->CountAgainst(boardDialog_->Board(), boardDialog_->MaxNew());
     searchRunner_->Start([search = std::move(search.Search), table = resistorTable_, separators = separators_](
                              ResultSink& sink, const SearchOptions& options) { search(table, separators, sink, options); });
 }

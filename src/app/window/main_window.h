@@ -34,6 +34,7 @@ struct SearchOutcome;
 class ResultsArea;
 class PlatformServices;
 class AboutDialog;
+class BoardDialog;
 class HelpWindow;
 
 class TForm1 final : public QMainWindow {
@@ -88,6 +89,7 @@ private:
     ResultsArea* resultsArea_;
     SearchStatus* searchStatus_;
     SearchOutcomeLine* outcomeLine_;
+    BoardDialog* boardDialog_;
     SearchRunner* searchRunner_;
     QElapsedTimer searchClock_;
     std::optional<QString> inputFault_;

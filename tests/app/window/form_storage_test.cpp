@@ -42,7 +42,7 @@ TEST_F(FormStorageTest, FirstCloseWritesPlacementPropertiesAndList)
     Form->close();
     const IniFile ini = SavedFile();
     const auto misc = ini.ReadSection("Misc");
-    ASSERT_EQ(misc.size(), 8u + 1u + 60u + 4u + 1u);
+    ASSERT_EQ(misc.size(), 8u + 1u + 60u + 4u + 1u + 2u);
     const std::vector<std::string> first = {"FormVersion", "Flags", "ShowCmd", "PixelsPerInch"};
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(misc[i].first, first[i]);
@@ -56,7 +56,10 @@ TEST_F(FormStorageTest, FirstCloseWritesPlacementPropertiesAndList)
     EXPECT_EQ(misc[69].first, "ResultsView");
     EXPECT_EQ(misc[69].second, "Text");
     EXPECT_EQ(misc[72].first, "ResultsHideEquivalentOrderings");
-    EXPECT_EQ(misc.back().first, "ResultsSplitterSizes");
+    EXPECT_EQ(misc[73].first, "ResultsSplitterSizes");
+    // The board's keys come after every older one, empty while no board was named.
+    EXPECT_EQ(misc[74], (std::pair<std::string, std::string>{"BoardValues", ""}));
+    EXPECT_EQ(misc[75], (std::pair<std::string, std::string>{"BoardMaxNew", ""}));
     EXPECT_EQ(ini.ReadString("Misc", "rceDiv_Ratio_Value"), "0.5");
     EXPECT_EQ(ini.ReadString("Misc", "PageControl1_ActivePage"), "tsDiv");
     EXPECT_EQ(ini.ReadString("Misc", "cobPSUChips_ItemIndex"), "7");
