@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "library/csv_table.h"
+#include "library/inventory_value.h"
 #include "library/list_parser.h"
 #include "library/number_text.h"
 #include "library/resistance_text.h"
@@ -49,6 +51,54 @@ BoardPart ParseBoardValue(std::string_view item)
     return part;
 }
 
+// "R12", or "R1, R5, R7" for a line of several: a resistor's reference designator.
+bool IsResistorDesignator(std::string_view cell)
+{
+    cell = Trimmed(cell);
+    return cell.size() >= 2 && (cell[0] == 'R' || cell[0] == 'r') && cell[1] >= '0' && cell[1] <= '9';
+}
+
+std::string Cell(const CsvRow& row, std::size_t column) { return column < row.Fields.size() ? row.Fields[column] : ""; }
+
+BoardPart BomPart(const CsvRow& row, std::size_t valueColumn, std::optional<std::size_t> tolColumn)
+{
+    const std::string line = "Line " + std::to_string(row.LineNumber) + " of the board file: ";
+    const std::string valueText = Cell(row, valueColumn);
+    const auto ohms = ReadInventoryResistance(valueText);
+    if (!ohms || *ohms <= 0.0)
+        throw ZarvellError(line + "the value \"" + valueText + "\" is no resistance");
+    BoardPart part{*ohms, std::nullopt};
+    const std::string tolText = tolColumn ? std::string(Trimmed(Cell(row, *tolColumn))) : std::string();
+    if (tolText.empty())
+        return part;
+    const auto percent = ReadInventoryTolerance(tolText, false);
+    if (!percent || *percent <= 0.0)
+        throw ZarvellError(line + "the tolerance \"" + tolText + "\" does not read");
+    part.Tol = *percent / 100.0;
+    return part;
+}
+
+// A bill of materials' resistors, or nothing for a text that is no CSV with a Value column.
+std::optional<std::vector<BoardPart>> BomValues(std::string_view text)
+{
+    CsvTable table;
+    try {
+        table = ReadCsvTable(text);
+    } catch (const ZarvellError&) {
+        return std::nullopt;
+    }
+    const auto value = FindCsvColumn(table.Header, {"Value", "Resistance"});
+    if (!value)
+        return std::nullopt;
+    const auto designator = FindCsvColumn(table.Header, {"Reference", "References", "Designator", "Designators", "RefDes"});
+    const auto tol = FindCsvColumn(table.Header, {"Tolerance", "Tol"});
+    std::vector<BoardPart> parts;
+    for (const CsvRow& row : table.Rows)
+        if (!designator || IsResistorDesignator(Cell(row, *designator)))
+            parts.push_back(BomPart(row, *value, tol));
+    return parts;
+}
+
 std::vector<BoardPart> ListValues(std::string_view text)
 {
     CandidateTable table;
@@ -78,7 +128,9 @@ std::vector<BoardPart> ParseBoardValues(std::string_view text)
 
 std::vector<BoardPart> ReadBoardFile(std::string_view text)
 {
-    std::vector<BoardPart> parts = ListValues(text);
+    std::vector<BoardPart> parts = BomValues(text).value_or(std::vector<BoardPart>());
+    if (parts.empty())
+        parts = ListValues(text);
     if (parts.empty())
         throw ZarvellError("The board file gives no value: it is neither a bill of materials with a Value column "
                            "nor a list with values between begin and end");

@@ -65,6 +65,39 @@ TEST(BoardValues, ReadFromAListFileWithTheirTolerances)
     EXPECT_TRUE(board.Holds(Part(4700, 5)));
 }
 
+// A bill of materials as EDA tools export it: a line per group of parts, the designators
+// in one quoted field, capacitors and other parts beside the resistors.
+TEST(BoardValues, ReadFromABillOfMaterialsOnlyItsResistors)
+{
+    const BoardValues board(ReadBoardFile("\xEF\xBB\xBF\"Reference\",\"Value\",\"Footprint\",\"Qty\"\r\n"
+                                          "\"C1,C2\",\"100nF\",\"C_0603\",\"2\"\r\n"
+                                          "\"R1,R4\",\"10k\",\"R_0603\",\"2\"\r\n"
+                                          "\"R2\",\"4K7\",\"R_0603\",\"1\"\r\n"
+                                          "\"U1\",\"LM317\",\"TO-220\",\"1\"\r\n"));
+    EXPECT_EQ(board.Size(), 2U);
+    EXPECT_TRUE(board.Holds(Part(10000, 0.1)));
+    EXPECT_TRUE(board.Holds(Part(4700, 5)));
+}
+
+TEST(BoardValues, ABillOfMaterialsWithToleranceAndSemicolons)
+{
+    const BoardValues board(ReadBoardFile("Designator;Value;Tolerance\nR1;1 kOhm;1%\nR2;2,2k;\nD1;LED;\n"));
+    EXPECT_EQ(board.Size(), 2U);
+    EXPECT_TRUE(board.Holds(Part(1000, 1)));
+    EXPECT_FALSE(board.Holds(Part(1000, 0.5)));
+    EXPECT_TRUE(board.Holds(Part(2200, 0.1)));
+}
+
+TEST(BoardValues, AResistorWhoseValueDoesNotReadStopsWithItsLine)
+{
+    try {
+        (void)ReadBoardFile("Reference,Value\nR1,10k\nR2,DNP\n");
+        FAIL() << "no error";
+    } catch (const ZarvellError& error) {
+        EXPECT_EQ(std::string(error.what()), "Line 3 of the board file: the value \"DNP\" is no resistance");
+    }
+}
+
 struct BadBoardCase {
     std::string Name;
     std::string Text;
