@@ -6,7 +6,9 @@
 # against formatting and writing their lines alone.
 # Then, for searches that find millions of combinations, the plain search writing its text
 # to a file against the same search ranked, keeping the best 100,000 as CSV: best of
-# three each, with peak memory.
+# three each, with peak memory; and the ranked search counting new values against a board
+# of a dozen values and ranking the fewest new values first (--sort reuse), against the
+# ranked one.
 # The literal searches over the seven ranges take up to a minute each: a full run takes
 # three to five minutes on two cores. ZARVELL_BENCH_RANKED_ONLY=1 runs the ranked cases alone.
 # Usage: bench/run-benchmarks.sh [build directory, default build] [zarvell_bench options]
@@ -63,9 +65,12 @@ time_to_file() {
   done
 }
 
+# A board of values most lists hold, for the reuse ranking.
+board=1k,1k2,2k2,3k3,4k7,6k8,10k,15k,22k,33k,47k,100k
+
 ranked_cases() {
-  printf '%-28s %10s %10s %7s %10s %10s %11s %10s\n' case "plain ms" "ranked ms" ratio "plain MB" "ranked MB" \
-    "text lines" "csv rows"
+  printf '%-28s %10s %10s %7s %10s %10s %11s %10s %9s %7s\n' case "plain ms" "ranked ms" ratio "plain MB" "ranked MB" \
+    "text lines" "csv rows" "reuse ms" "/ranked"
   "$bench" --print-ranked-cases > "$work/ranked-cases"
   while IFS=$'\t' read -r -a fields; do
     name=${fields[0]}
@@ -73,11 +78,14 @@ ranked_cases() {
     time_to_file "$work/plain.txt"
     plain_ms=$best_ms plain_kb=$best_kb
     time_to_file "$work/ranked.csv" --best 100000 --format csv
-    printf '%-28s %10d %10d %7s %10s %10s %11d %10d\n' "$name" "$plain_ms" "$best_ms" \
-      "$(awk -v r="$best_ms" -v p="$plain_ms" 'BEGIN { printf "%.2fx", r / (p > 0 ? p : 1) }')" \
+    ranked_ms=$best_ms ranked_kb=$best_kb
+    time_to_file "$work/reuse.csv" --best 100000 --format csv --board "$board" --sort reuse
+    printf '%-28s %10d %10d %7s %10s %10s %11d %10d %9d %7s\n' "$name" "$plain_ms" "$ranked_ms" \
+      "$(awk -v r="$ranked_ms" -v p="$plain_ms" 'BEGIN { printf "%.2fx", r / (p > 0 ? p : 1) }')" \
       "$(awk -v k="$plain_kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
-      "$(awk -v k="$best_kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
-      "$(($(wc -l < "$work/plain.txt") - 2))" "$(($(wc -l < "$work/ranked.csv") - 1))"
+      "$(awk -v k="$ranked_kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
+      "$(($(wc -l < "$work/plain.txt") - 2))" "$(($(wc -l < "$work/ranked.csv") - 1))" "$best_ms" \
+      "$(awk -v r="$best_ms" -v p="$ranked_ms" 'BEGIN { printf "%.2fx", r / (p > 0 ? p : 1) }')"
   done < "$work/ranked-cases"
 }
 
