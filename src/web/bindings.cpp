@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "describe/description_json.h"
 #include "records/search_outcome_text.h"
+#include "web/board_calls.h"
 #include "web/list_calls.h"
 #include "web/record_wire.h"
 #include "web/result_table.h"
@@ -37,9 +39,17 @@ void Call(const val& callbacks, const char* name, Args&&... args)
         callbacks.call<void>(name, std::forward<Args>(args)...);
 }
 
-// The search of the Web Worker: new Search(), then run(calculator, state, list, callbacks).
+// The search of the Web Worker: new Search(), countAgainst(values, maxNew) where a board is
+// named, then run(calculator, state, list, callbacks).
 class Search {
 public:
+    // The board the next run counts its results against ("" for none), and how many new
+    // values a result may add to be kept (negative for any number).
+    void CountAgainst(const std::string& values, int maxNew)
+    {
+        board_ = {values, maxNew < 0 ? std::nullopt : std::optional<int>(maxNew)};
+    }
+
     void Run(const std::string& calculator, const std::string& state, const std::string& list, const val& callbacks)
     {
         const SearchCallbacks handOn{
@@ -50,8 +60,11 @@ public:
             [&](std::span<const ResultRecord> records) { Call(callbacks, "snapshot", BytesOf(RecordBytes(records))); },
             [&](std::span<const ResultRecord> records) { Call(callbacks, "records", BytesOf(RecordBytes(records))); },
             [&](std::string_view json) { Call(callbacks, "done", std::string(json)); }};
-        RunWebSearch(calculator, state, list, handOn);
+        RunWebSearch(calculator, state, list, handOn, board_);
     }
+
+private:
+    WebBoard board_;
 };
 
 std::string Load(ResultTable& table, const val& bytes)
@@ -86,6 +99,7 @@ EMSCRIPTEN_BINDINGS(zarvell_web)
                                               const std::string& previous) {
         return WriteSettings(state, list, previous);
     });
+    emscripten::function("boardCheck", +[](const std::string& values) { return BoardCheck(values); });
     emscripten::function("valuesConsidered", +[](const std::string& list) { return ValuesConsidered(list); });
     emscripten::function("seriesBlock", +[](const std::string& series, const std::string& from, const std::string& to,
                                             const std::string& tol) { return SeriesBlockText(series, from, to, tol); });
@@ -107,7 +121,10 @@ EMSCRIPTEN_BINDINGS(zarvell_web)
                                CombinationsText(static_cast<std::uint64_t>(found), WebSeparators), 0);
     });
 
-    emscripten::class_<Search>("Search").constructor<>().function("run", &Search::Run);
+    emscripten::class_<Search>("Search")
+        .constructor<>()
+        .function("countAgainst", &Search::CountAgainst)
+        .function("run", &Search::Run);
 
     emscripten::class_<ResultTable>("ResultTable")
         .constructor<std::string, std::string, std::string>()

@@ -1,5 +1,7 @@
 #include "web/web_calculator.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "calculators/calculator_registry.h"
@@ -17,15 +19,23 @@ const CalculatorDescription& CalculatorNamed(std::string_view name)
     throw ZarvellError("unknown calculator '" + std::string(name) + "' (" + known + ")");
 }
 
+namespace {
+
+// In ColumnSet's order.
+constexpr std::array<std::string_view, ColumnSetCount> ColumnSetNames{"standard", "extended", "standard+board",
+                                                                      "extended+board"};
+
+}  // namespace
+
 ColumnSet ColumnSetNamed(std::string_view name)
 {
-    if (name == "standard")
-        return ColumnSet::Standard;
-    if (name == "extended")
-        return ColumnSet::Extended;
-    throw ZarvellError("unknown column set '" + std::string(name) + "' (standard or extended)");
+    const auto found = std::find(ColumnSetNames.begin(), ColumnSetNames.end(), name);
+    if (found == ColumnSetNames.end())
+        throw ZarvellError("unknown column set '" + std::string(name) +
+                           "' (standard, extended, standard+board or extended+board)");
+    return static_cast<ColumnSet>(found - ColumnSetNames.begin());
 }
 
-std::string_view ColumnSetName(ColumnSet set) { return set == ColumnSet::Extended ? "extended" : "standard"; }
+std::string_view ColumnSetName(ColumnSet set) { return ColumnSetNames[static_cast<std::size_t>(set)]; }
 
 }  // namespace zarvell

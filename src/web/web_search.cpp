@@ -8,6 +8,7 @@
 
 #include "library/list_parser.h"
 #include "library/values_considered.h"
+#include "records/board_text.h"
 #include "records/results_queue.h"
 #include "records/search_outcome_text.h"
 #include "web/state_json.h"
@@ -182,11 +183,13 @@ Ending CompletedEnding(const CalculatorDescription& calculator, const StoredInpu
 }
 
 void SearchTable(const CalculatorDescription& calculator, const StoredInputs& inputs, const CandidateTable& table,
-                 Clock::time_point start, const SearchCallbacks& callbacks)
+                 BoardValues board, std::optional<int> maxNew, Clock::time_point start, const SearchCallbacks& callbacks)
 {
-    const ColumnSet columns =
-        HasDesignChecks(calculator.InputsIn(inputs).Checks) ? ColumnSet::Extended : ColumnSet::Standard;
+    ColumnSet columns = HasDesignChecks(calculator.InputsIn(inputs).Checks) ? ColumnSet::Extended : ColumnSet::Standard;
+    if (!board.Empty())
+        columns = WithBoardColumn(columns);
     ResultsQueue queue(WebSeparators);
+    queue.NameBoard(std::move(board), maxNew);
     PacedSink sink(queue, callbacks);
     const std::optional<Ending> failure = Search(calculator, inputs, table, sink);
     const std::size_t kept = sink.Finish();
@@ -200,14 +203,17 @@ void SearchTable(const CalculatorDescription& calculator, const StoredInputs& in
 }  // namespace
 
 void RunWebSearch(std::string_view calculator, std::string_view stateJson, std::string_view listText,
-                  const SearchCallbacks& callbacks)
+                  const SearchCallbacks& callbacks, const WebBoard& board)
 {
     const Clock::time_point start = Clock::now();
     const CalculatorDescription* named = nullptr;
     StoredState state;
+    BoardValues boardValues;
     try {
         named = &CalculatorNamed(calculator);
         state = StateFromJson(stateJson);
+        if (board.Values.find_first_not_of(" \t\r\n") != std::string::npos)
+            boardValues = BoardValues(ParseBoardValues(board.Values));
     } catch (const ZarvellError& error) {
         EndBeforeSearching({OutcomeKind::Failed, error.what(), WithFullStop(error.what()), std::nullopt}, start,
                            ColumnSet::Standard, callbacks);
@@ -226,7 +232,7 @@ void RunWebSearch(std::string_view calculator, std::string_view stateJson, std::
                            ColumnSet::Standard, callbacks);
         return;
     }
-    SearchTable(*named, state.Inputs, table, start, callbacks);
+    SearchTable(*named, state.Inputs, table, std::move(boardValues), board.MaxNew, start, callbacks);
 }
 
 }  // namespace zarvell

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -28,7 +29,14 @@ struct SearchCallbacks {
     std::function<void(std::string_view json)> Done;
 };
 
+// The values already on the board, as the page's dialog holds them (empty for none), and
+// how many new values a result may add to be kept (none for any number).
+struct WebBoard {
+    std::string Values;
+    std::optional<int> MaxNew;
+};
+
 void RunWebSearch(std::string_view calculator, std::string_view stateJson, std::string_view listText,
-                  const SearchCallbacks& callbacks);
+                  const SearchCallbacks& callbacks, const WebBoard& board = {});
 
 }  // namespace zarvell

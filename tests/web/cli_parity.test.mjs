@@ -137,3 +137,40 @@ describe('a search past the text\'s 100,000 lines', () => {
     }
   });
 });
+
+// The board's values, typed as the page's dialog takes them, count the same new values as
+// zarvell-cli's --board; the table ranked by them is --sort reuse, and the filter --max-new.
+describe('a board of values already placed', () => {
+  const list = lists.small;
+  const listFile = writeScratch('list.reslist', list);
+  const query = 'value=330&tol=5&arrangement=3RP';
+  const cli = (...more) => runCli(['value', ...optionsOf(query), '--list', listFile, '--board', '1k, 470/1%\n2k2', ...more]);
+
+  test('the counts, the reuse ranking and the table are zarvell-cli\'s', () => {
+    const found = search('value', stateOf('value', query), list, { values: '1k, 470/1%\n2k2', maxNew: null });
+    assert.equal(found.done.columns, 'standard+board');
+    const table = tableOf('value', found);
+    table.sortBy('search_order', false);
+    assert.equal(table.csv(), cli('--format', 'csv').stdout);
+    table.sortBy('best', false);
+    table.sortBy('new_values', false);
+    const reuse = cli('--format', 'csv', '--sort', 'reuse').stdout;
+    assert.equal(table.csv(), reuse);
+    assert.match(reuse.split('\r\n')[0], /,new_values$/);
+  });
+
+  test('at most one new value keeps the lines zarvell-cli keeps', () => {
+    const found = search('value', stateOf('value', query), list, { values: '1k, 470/1%\n2k2', maxNew: 1 });
+    const native = cli('--max-new', '1');
+    assert.equal(native.status, 0, native.stderr);
+    assert.equal(found.text, native.stdout);
+    assert.ok(found.done.found > 0);
+  });
+
+  test('a value that does not read ends the search before it begins, named', () => {
+    const found = search('value', stateOf('value', query), list, { values: '1k, 4m7', maxNew: null });
+    assert.match(found.done.error, /^The board value "4m7" does not read/);
+    assert.equal(Z.boardCheck('1k, 4m7'), JSON.stringify({ error: found.done.error }));
+    assert.equal(JSON.parse(Z.boardCheck('1k,\n2k2')).sentence, '2 values on the board.');
+  });
+});

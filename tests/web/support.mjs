@@ -48,10 +48,13 @@ export function stateOf(calculator, query) {
   return { ...JSON.parse(Z.defaultState()), ...link.state };
 }
 
-// A whole search: its text, the snapshots and records handed on, and its done message.
-export function search(calculator, state, list) {
+// A whole search: its text, the snapshots and records handed on, and its done message;
+// with a board, { values, maxNew }, its results counted against it.
+export function search(calculator, state, list, board = null) {
   const result = { text: '', batches: 0, progress: [], snapshots: [], records: null, done: null, order: [] };
-  new Z.Search().run(calculator, JSON.stringify(state), list, {
+  const run = new Z.Search();
+  if (board) run.countAgainst(board.values, board.maxNew ?? -1);
+  run.run(calculator, JSON.stringify(state), list, {
     lines(text) {
       result.text += text;
       result.batches += 1;

@@ -202,6 +202,21 @@ class TheTable(PageTest):
         self.page.driver.find_element(By.CSS_SELECTOR, "th[data-column='search_order'] button").click()
         self.assertEqual(self.export_csv(), zarvell_cli(*self.args, "--format", "csv"))
 
+    def test_the_board_counts_new_values_and_ranks_the_fewest_first_as_zarvell_cli_does(self):
+        driver = self.page.driver
+        self.assertFalse(driver.find_element(By.ID, "fewest-new").is_enabled())
+        driver.find_element(By.ID, "board-values-button").click()
+        driver.find_element(By.ID, "board-values").send_keys("1k, 2k2/1%, 4m7")
+        self.assertFalse(driver.find_element(By.ID, "board-ok").is_enabled())
+        self.assertIn('"4m7" does not read', driver.find_element(By.ID, "board-check").text)
+        driver.find_element(By.ID, "board-values").send_keys(Keys.BACKSPACE * 5)
+        self.assertEqual(driver.find_element(By.ID, "board-check").text, "2 values on the board.")
+        driver.find_element(By.ID, "board-ok").click()
+        self.search()
+        driver.find_element(By.ID, "fewest-new").click()
+        board = ["--board", "1k, 2k2/1%"]
+        self.assertEqual(self.export_csv(), zarvell_cli(*self.args, *board, "--sort", "reuse", "--format", "csv"))
+
     def test_a_laptop_screen_shows_fifteen_rows_or_more(self):
         self.search()
         shown = self.page.script("""

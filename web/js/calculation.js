@@ -7,8 +7,8 @@ import { showMessage } from './message_box.js';
 const CancelledNotice = 'Search cancelled. The lines above are those found before it stopped.\n';
 
 export class Calculation {
-  constructor({ inputs, search, results, status, listEditor, consideredView, showTab }) {
-    Object.assign(this, { inputs, search, results, status, listEditor, consideredView, showTab });
+  constructor({ inputs, search, results, status, listEditor, consideredView, showTab, board }) {
+    Object.assign(this, { inputs, search, results, status, listEditor, consideredView, showTab, board });
     this.finishing = false;
     document.getElementById('cancel').addEventListener('click', () => this.cancel());
   }
@@ -32,7 +32,7 @@ export class Calculation {
       records: (bytes) => this.results.records(bytes),
       done: (outcome) => this.finish(outcome),
       failed: (message) => this.fail(message),
-    });
+    }, this.board());
   }
 
   // The list read: its report shown and the results cleared for the search, or, for a list

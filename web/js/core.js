@@ -46,6 +46,8 @@ export class Core {
   runningStatus(found, seconds) { return this.z.runningStatus(found, seconds); }
   cancelledStatus(found, seconds) { return this.z.cancelledStatus(found, seconds); }
 
+  // "3 values on the board.", or a CoreError naming the value that does not read.
+  boardCheck(values) { return parsed(this.z.boardCheck(values)).sentence; }
   seriesBlock(series, from, to, tol) { return parsed(this.z.seriesBlock(series, from, to, tol)).text; }
   stateFromLink(calculator, query) { return parsed(this.z.stateFromLink(calculator, query)).state; }
   linkFromState(calculator, state) { return textOrError(this.z.linkFromState(calculator, JSON.stringify(state))); }

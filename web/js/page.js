@@ -9,6 +9,7 @@ import { TabList } from './tab_list.js';
 import { ResultsArea } from './results_area.js';
 import { StatusLine } from './status_line.js';
 import { Calculation } from './calculation.js';
+import { BoardDialog } from './board_dialog.js';
 import { linkFragment, linkState, readLink } from './share_link.js';
 import { download, fileText, onFileChosen } from './files.js';
 import { showMessage } from './message_box.js';
@@ -52,7 +53,9 @@ export class Page {
     this.results = new ResultsArea({ core, settings: this.settings });
     this.results.onFault = (message) => this.status.show(message);
     this.search = search;
+    this.boardDialog = new BoardDialog(core, this.settings);
     this.calculation = new Calculation({
+      board: () => this.boardDialog.current,
       inputs: this.inputs, search: this.search, results: this.results, status: this.status,
       listEditor: this.listEditor, consideredView: this.considered, showTab: (id) => this.tabs.select(id),
     });
@@ -102,6 +105,7 @@ export class Page {
     document.getElementById('import-settings').addEventListener('click', () => settingsFile.click());
     onFileChosen(settingsFile, (file) => this.importSettings(file));
     document.getElementById('export-settings').addEventListener('click', () => this.exportSettings());
+    document.getElementById('board-values-button').addEventListener('click', () => this.boardDialog.ask());
     bindKeys({
       calculate: () => this.calculate(this.lastForm),
       cancel: () => this.calculation.cancel(),

@@ -58,6 +58,8 @@ export class ResultsArea {
       this.keep({ hideEquivalent: this.hide.checked });
     });
     document.getElementById('best-first').addEventListener('click', () => this.table.sortBy('best'));
+    // The sort is stable over rows kept best first: each group of as many new values stays best first.
+    document.getElementById('fewest-new').addEventListener('click', () => this.table.sortBy('new_values', false));
     this.table.addEventListener('sort', ({ detail }) => this.keep({ sort: detail }));
     this.table.addEventListener('rows', () => this.plot.renderSoon());
     this.table.addEventListener('fault', ({ detail }) => this.onFault(`The table could not show the results: ${detail.message}`));
@@ -97,10 +99,16 @@ export class ResultsArea {
   }
 
   newTable(columnsKind, rangeNames) {
-    this.columnsKind = columnsKind;
+    this.setColumnsKind(columnsKind);
     const table = this.core.newResultTable(this.calculator, columnsKind, rangeNames);
     this.table.use(table);
     this.plot.use(table);
+  }
+
+  // The columns the table has; the reuse ranking needs the board's.
+  setColumnsKind(columnsKind) {
+    this.columnsKind = columnsKind;
+    document.getElementById('fewest-new').disabled = !columnsKind.endsWith('+board');
   }
 
   lines(text) { this.text.append(text); }
@@ -126,7 +134,7 @@ export class ResultsArea {
       await nextTask();
     }
     this.table.check(table.arrange());
-    this.columnsKind = outcome.columns;
+    this.setColumnsKind(outcome.columns);
     this.table.adopt(table, told);
     this.plot.use(table);
   }

@@ -169,9 +169,10 @@ export class ResultsTable extends EventTarget {
     this.reload();
   }
 
-  sortBy(column) {
+  // By a column, the other way when it is sorted by it already, unless descending is given.
+  sortBy(column, descending = null) {
     const again = this.sort.column === column && column !== 'best';
-    this.sort = { column, descending: again ? !this.sort.descending : false };
+    this.sort = { column, descending: descending ?? (again ? !this.sort.descending : false) };
     this.selection = null;
     this.markSort();
     this.reload();

@@ -17,15 +17,15 @@ export class SearchClient {
   // handlers: { considered(report), lines(text), progress(found, fraction), snapshot(bytes),
   // records(bytes), done(outcome), failed(message) }, called in the order the worker hands
   // them on. The values-considered report comes first; a list that does not read ends the
-  // run there, with no search.
-  run(calculator, state, list, handlers) {
+  // run there, with no search. board: { values, maxNew } the results are counted against.
+  run(calculator, state, list, handlers, board = { values: '', maxNew: null }) {
     if (this.running) throw new Error('A search is already running');
     if (this.fault !== null) {
       handlers.failed(this.fault);
       return;
     }
     this.handlers = handlers;
-    this.post({ type: 'run', calculator, state: JSON.stringify(state), list });
+    this.post({ type: 'run', calculator, state: JSON.stringify(state), list, board });
   }
 
   // Messages reach the worker in order, each once the module is compiled.

@@ -50,12 +50,13 @@ const callbacks = {
 
 // The list's report first, read here rather than on the page's thread; a list that does
 // not read is not searched.
-function run({ calculator, state, list }) {
+function run({ calculator, state, list, board }) {
   const report = JSON.parse(core.valuesConsidered(list));
   self.postMessage({ type: 'considered', report });
   if (report.error) return;
   const search = new core.Search();
   try {
+    if (board) search.countAgainst(board.values, board.maxNew ?? -1);
     search.run(calculator, state, list, callbacks);
   } catch (error) {
     flushLines();

@@ -4,6 +4,7 @@
 // that the page does not hold are carried along, as the window carries them.
 const SettingsItem = 'zarvell.settings';
 const ViewItem = 'zarvell.view';
+const BoardItem = 'zarvell.board';
 const SaveDelayMs = 300;
 
 export const SettingsFileName = 'KTL_Zarvell.ini';
@@ -84,6 +85,25 @@ export class SettingsStore {
       this.storage.setItem(ViewItem, JSON.stringify(choices));
     } catch {
       // A browser that keeps nothing still runs; the choices last for the visit.
+    }
+  }
+
+  // The board's values and how many new values a result may add: { values, maxNew }, maxNew
+  // null for any number.
+  board() {
+    try {
+      const { values = '', maxNew = null } = JSON.parse(this.read(BoardItem) ?? '{}');
+      return { values: String(values), maxNew: Number.isInteger(maxNew) ? maxNew : null };
+    } catch {
+      return { values: '', maxNew: null };
+    }
+  }
+
+  saveBoard(board) {
+    try {
+      this.storage.setItem(BoardItem, JSON.stringify(board));
+    } catch {
+      // A browser that keeps nothing still runs; the board lasts for the visit.
     }
   }
 
