@@ -1,5 +1,6 @@
-// Any bytes as a small resistor list and one calculator's inputs: the literal and the fast
-// search must leave the same lines, in the same order, and end with the same error.
+// Any bytes as a small resistor list, one calculator's inputs and the values already on a
+// board: the literal and the fast search must leave the same lines, in the same order, the
+// same best records with the same counts of new values, and end with the same error.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "library/resistor_table.h"
 #include "engine/result_sink.h"
 #include "library/zarvell_error.h"
+#include "records/board_values.h"
+#include "records/results_queue.h"
 
 namespace {
 
@@ -150,28 +154,51 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
     };
 }
 
-// The results text and the error that ended the search, as one string.
-class TextSink final : public ResultSink {
-public:
-    void ClearResults() override { Text.clear(); }
-    void AddResult(std::string line) override { Text += line + "\n"; }
-    std::string Text;
+// The values already on a board, none half the time: a few of the list's values (so that
+// some parts are on it) or of the table of values, each with or without a tolerance; and
+// how many new values a result may add to be kept, or any number.
+struct DrawnBoard {
+    BoardValues Board;
+    std::optional<int> MaxNew;
 };
 
-std::string Outcome(const Calculate& calculate, SearchPath path, unsigned threads)
+DrawnBoard ReadBoard(ByteReader& in, const CandidateTable& table)
 {
-    TextSink sink;
+    std::vector<BoardPart> parts;
+    for (int count = in.Byte() % 8 - 3; count > 0; --count) {
+        const std::uint8_t pick = in.Byte();
+        const bool fromList = table.ResistorCount() > 0 && pick < 192;
+        const double ohms = fromList ? table[pick % table.ResistorCount()].Value : in.Value();
+        const bool withTolerance = in.Byte() % 3 != 0;
+        parts.push_back({ohms, withTolerance ? std::optional<double>(in.TolPercent() / 100.0) : std::nullopt});
+    }
+    const int maxNew = in.Byte() % 5;
+    return {BoardValues(std::move(parts)), maxNew == 4 ? std::nullopt : std::optional<int>(maxNew)};
+}
+
+// The results text, the error that ended the search and the new values of the best
+// records, as one string, as the window's queue keeps them.
+std::string Outcome(const Calculate& calculate, SearchPath path, unsigned threads, const DrawnBoard& board)
+{
+    ResultsQueue queue({".", ","});
+    queue.NameBoard(board.Board, board.MaxNew);
     SearchOptions options;
     options.Path = path;
     options.Threads = threads;
+    std::string ending;
     try {
-        calculate(sink, options);
+        calculate(queue, options);
     } catch (const FloatError& error) {
-        sink.Text += "float error " + std::to_string(static_cast<int>(error.Fault())) + "\n";
+        ending = "float error " + std::to_string(static_cast<int>(error.Fault())) + "\n";
     } catch (const std::exception& error) {
-        sink.Text += std::string("error ") + error.what() + "\n";
+        ending = std::string("error ") + error.what() + "\n";
     }
-    return sink.Text;
+    queue.HandOverBest();
+    const QueuedResults taken = queue.Take();
+    std::string outcome = taken.Lines + ending + "new values of the best:";
+    for (const ResultRecord& record : taken.Best ? *taken.Best : std::vector<ResultRecord>())
+        outcome += " " + std::to_string(record.NewValues);
+    return outcome;
 }
 
 }  // namespace
@@ -187,8 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const NumberSeparators separators{".", ","};
     const Calculate calculate = ReadCalculation(in, table, separators);
-    const std::string literal = Outcome(calculate, SearchPath::Literal, 1);
-    const std::string fast = Outcome(calculate, SearchPath::Fast, threads);
+    const DrawnBoard board = ReadBoard(in, table);
+    const std::string literal = Outcome(calculate, SearchPath::Literal, 1, board);
+    const std::string fast = Outcome(calculate, SearchPath::Fast, threads, board);
     if (fast != literal) {
         std::fprintf(stderr, "literal search:\n%s\nfast search (%u threads):\n%s\n", literal.c_str(), threads,
                      fast.c_str());
