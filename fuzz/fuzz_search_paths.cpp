@@ -176,23 +176,42 @@ DrawnBoard ReadBoard(ByteReader& in, const CandidateTable& table)
     return {BoardValues(std::move(parts)), maxNew == 4 ? std::nullopt : std::optional<int>(maxNew)};
 }
 
-// The results text, the error that ended the search and the new values of the best
-// records, as one string, as the window's queue keeps them.
-std::string Outcome(const Calculate& calculate, SearchPath path, unsigned threads, const DrawnBoard& board)
+// The results text, without records (the quicker way, when no board is drawn).
+class TextSink final : public ResultSink {
+public:
+    void ClearResults() override { Text.clear(); }
+    void AddResult(std::string line) override { Text += line + "\n"; }
+    std::string Text;
+};
+
+// The search into the sink, and the error that ended it as a line.
+std::string Ending(const Calculate& calculate, ResultSink& sink, SearchPath path, unsigned threads)
 {
-    ResultsQueue queue({".", ","});
-    queue.NameBoard(board.Board, board.MaxNew);
     SearchOptions options;
     options.Path = path;
     options.Threads = threads;
-    std::string ending;
     try {
-        calculate(queue, options);
+        calculate(sink, options);
     } catch (const FloatError& error) {
-        ending = "float error " + std::to_string(static_cast<int>(error.Fault())) + "\n";
+        return "float error " + std::to_string(static_cast<int>(error.Fault())) + "\n";
     } catch (const std::exception& error) {
-        ending = std::string("error ") + error.what() + "\n";
+        return std::string("error ") + error.what() + "\n";
     }
+    return {};
+}
+
+// The results text and the error that ended the search as one string; with a board, the
+// text the window's queue keeps and the new values of the best records too.
+std::string Outcome(const Calculate& calculate, SearchPath path, unsigned threads, const DrawnBoard& board)
+{
+    if (board.Board.Empty()) {
+        TextSink sink;
+        const std::string ending = Ending(calculate, sink, path, threads);
+        return sink.Text + ending;
+    }
+    ResultsQueue queue({".", ","});
+    queue.NameBoard(board.Board, board.MaxNew);
+    const std::string ending = Ending(calculate, queue, path, threads);
     queue.HandOverBest();
     const QueuedResults taken = queue.Take();
     std::string outcome = taken.Lines + ending + "new values of the best:";
