@@ -150,23 +150,50 @@ std::optional<double> ReadInventoryTolerance(std::string_view text, bool fractio
     }));
 }
 
+namespace {
+
+// The one value found among candidates, nothing when none or two different ones are.
+class OneValue {
+public:
+    void Add(std::optional<double> value)
+    {
+        if (value && found_ && *value != *found_)
+            ambiguous_ = true;
+        found_ = value ? value : found_;
+    }
+    [[nodiscard]] std::optional<double> Value() const { return ambiguous_ ? std::nullopt : found_; }
+
+private:
+    std::optional<double> found_;
+    bool ambiguous_ = false;
+};
+
+}  // namespace
+
 std::optional<double> FindResistanceInDescription(std::string_view text)
 {
     const std::vector<std::string_view> words = Words(text);
-    std::optional<double> found;
+    OneValue found;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        std::optional<double> value;
-        if (ParseNumber(words[i], ".") || ParseNumber(words[i], ",")) {
-            if (i + 1 < words.size() && IsUnitWord(words[i + 1]))
-                value = ReadInventoryResistance(std::string(words[i]) + std::string(words[i + 1]));
-        } else {
-            value = ReadInventoryResistance(words[i]);
-        }
-        if (value && found && *value != *found)
-            return std::nullopt;
-        found = value ? value : found;
+        if (!ParseNumber(words[i], ".") && !ParseNumber(words[i], ","))
+            found.Add(ReadInventoryResistance(words[i]));
+        else if (i + 1 < words.size() && IsUnitWord(words[i + 1]))
+            found.Add(ReadInventoryResistance(std::string(words[i]) + std::string(words[i + 1])));
     }
-    return found;
+    return found.Value();
+}
+
+std::optional<double> FindToleranceInDescription(std::string_view text)
+{
+    const std::vector<std::string_view> words = Words(text);
+    OneValue found;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "%" && i > 0)
+            found.Add(ReadInventoryTolerance(std::string(words[i - 1]) + "%", false));
+        else if (words[i].size() > 1 && words[i].ends_with('%'))
+            found.Add(ReadInventoryTolerance(words[i], false));
+    }
+    return found.Value();
 }
 
 }  // namespace zarvell
