@@ -428,9 +428,8 @@ std::vector<OptionDef> SeriesOptions()
 
 OptionDef StockColumnOption(std::string_view name, std::optional<std::string> StockColumnNames::*column)
 {
-    return {name, true, [column](ParseState& s, std::string_view v) {
-                s.Command.StockColumns.*column = std::string(v);
-            }};
+    return {name, true,
+            [column](ParseState& s, std::string_view v) { s.Command.StockColumns.*column = std::string(v); }};
 }
 
 double ReadMinQty(std::string_view text)

@@ -129,9 +129,8 @@ bool IsUnitWord(std::string_view word)
 std::optional<double> ReadInventoryResistance(std::string_view text)
 {
     const std::string shorthand = JoinMultiplier(WithoutOhmUnit(TrimBlanks(text)));
-    return NonNegative(ReadWithEitherMark(shorthand, [](std::string_view number, std::string_view mark) {
-        return ParseResistance(number, mark);
-    }));
+    return NonNegative(ReadWithEitherMark(
+        shorthand, [](std::string_view number, std::string_view mark) { return ParseResistance(number, mark); }));
 }
 
 std::optional<double> ReadInventoryTolerance(std::string_view text, bool fraction)
@@ -145,9 +144,8 @@ std::optional<double> ReadInventoryTolerance(std::string_view text, bool fractio
         number = TrimBlanks(number.substr(0, number.size() - 1));
     // A fraction is read with the point moved two places, so "0.07" is exactly 7 %.
     const std::string scaled = std::string(number) + (fraction && !percent ? "e2" : "");
-    return NonNegative(ReadWithEitherMark(scaled, [](std::string_view digits, std::string_view mark) {
-        return ParseNumber(digits, mark);
-    }));
+    return NonNegative(ReadWithEitherMark(
+        scaled, [](std::string_view digits, std::string_view mark) { return ParseNumber(digits, mark); }));
 }
 
 namespace {

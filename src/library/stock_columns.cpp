@@ -49,18 +49,23 @@ StockColumns FindStockColumns(const std::vector<std::string>& header, const Stoc
 {
     StockColumns columns;
     columns.Description = FindCsvColumn(header, {"Description", "Part Description", "Desc", "Comment"});
-    const auto value = Column(header, names.Value, {"Value", "Resistance", "Resistor Value", "Ohms", "Value (Ohms)", "Resistance (Ohms)"});
+    const auto value = Column(header, names.Value,
+                              {"Value", "Resistance", "Resistor Value", "Ohms", "Value (Ohms)", "Resistance (Ohms)"});
     if (!value && !columns.Description)
         throw ZarvellError("No column holds the values: none is named Value, Resistance or Description (the columns "
-                           "are " + HeaderList(header) + "); name the one that holds them");
+                           "are " +
+                           HeaderList(header) + "); name the one that holds them");
     columns.Value = value.value_or(columns.Description.value_or(0));
     columns.ValueInDescription = !value || columns.Value == columns.Description;
-    columns.Tol = Column(header, names.Tol, {"Tolerance", "Tol", "Tol.", "Tolerance (%)", "Tol (%)", "Tolerance (fraction)"});
+    columns.Tol =
+        Column(header, names.Tol, {"Tolerance", "Tol", "Tol.", "Tolerance (%)", "Tol (%)", "Tolerance (fraction)"});
     columns.TolAsFraction = columns.Tol && MentionsFraction(header[*columns.Tol]);
     columns.Group = names.Group ? std::optional(NamedColumn(header, *names.Group)) : std::nullopt;
     columns.Qty = Column(header, names.Qty, {"Quantity", "Qty", "Stock", "In Stock", "Qty.", "Count", "Amount"});
-    columns.Category = FindCsvColumn(header, {"Category", "First Category", "Type", "Part Type", "Component Type", "Part Category"});
-    columns.Designator = FindCsvColumn(header, {"Designator", "Reference", "Designators", "References", "Ref", "RefDes"});
+    columns.Category =
+        FindCsvColumn(header, {"Category", "First Category", "Type", "Part Type", "Component Type", "Part Category"});
+    columns.Designator =
+        FindCsvColumn(header, {"Designator", "Reference", "Designators", "References", "Ref", "RefDes"});
     return columns;
 }
 

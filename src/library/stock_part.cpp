@@ -36,7 +36,8 @@ std::string Lower(std::string_view text)
 std::string OneLine(std::string_view text)
 {
     std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     return line;
 }
 
@@ -57,7 +58,10 @@ bool IsResistorDesignator(std::string_view designator)
            std::isdigit(static_cast<unsigned char>(designator[1]));
 }
 
-std::string Quoted(std::string_view text) { return "'" + OneLine(text) + "'"; }
+std::string Quoted(std::string_view text)
+{
+    return "'" + OneLine(text) + "'";
+}
 
 // Why the row is no resistor, or nothing when it may be one.
 std::optional<std::string> NotAResistor(const std::vector<std::string>& header, const std::vector<std::string>& fields,
@@ -117,7 +121,8 @@ std::optional<StockSkip> TooFewInStock(const std::vector<std::string>& fields, c
     if (!qty)
         return StockSkip{text.empty() ? "no quantity" : "quantity " + Quoted(text) + " cannot be read"};
     if (*qty < *rules.MinQty)
-        return StockSkip{"quantity " + PlainNumberText(*qty) + " is below the minimum " + PlainNumberText(*rules.MinQty)};
+        return StockSkip{"quantity " + PlainNumberText(*qty) + " is below the minimum " +
+                         PlainNumberText(*rules.MinQty)};
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -39,9 +40,8 @@ struct StockRules {
 // not a resistor (by its category, its designator or, where a description holds the
 // value, a description that names no resistor), a value or tolerance that does not read,
 // less stock than the minimum.
-[[nodiscard]] std::variant<StockPart, StockSkip> ReadStockRow(const std::vector<std::string>& header,
-                                                              const std::vector<std::string>& fields,
-                                                              const StockRules& rules);
+[[nodiscard]] std::variant<StockPart, StockSkip>
+ReadStockRow(const std::vector<std::string>& header, const std::vector<std::string>& fields, const StockRules& rules);
 
 // A quantity as inventories write it: "120", "120.0", "1,200", "1 200"; nothing if not one.
 [[nodiscard]] std::optional<double> ReadStockQuantity(std::string_view text);

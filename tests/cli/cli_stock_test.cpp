@@ -15,7 +15,10 @@ namespace {
 
 using testing::CliOutcome;
 
-std::string Fixture(const std::string& name) { return std::string(ZARVELL_STOCK_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name)
+{
+    return std::string(ZARVELL_STOCK_FIXTURES) + "/" + name;
+}
 
 std::string TempFile(const std::string& name, const std::string& bytes)
 {
@@ -41,11 +44,10 @@ TEST(CliImportStock, WritesTheListAndReportsEverySkippedRow)
     const std::string file = Fixture("inventory_export.csv");
     const CliOutcome outcome = RunImport(file, "inventory");
     EXPECT_EQ(outcome.Status, ExitRan);
-    EXPECT_EQ(outcome.Err, file + ":4: not a resistor (Category 'Capacitors/Ceramic')\n" +
-                               file + ":6: no tolerance\n" +
-                               file + ":8: no one resistance in 'RES SMD 1% 0603 value to be checked'\n" +
-                               file + ":9: not a resistor (Category 'Crystals')\n"
-                                      "4 parts read, 4 skipped\n");
+    EXPECT_EQ(outcome.Err, file + ":4: not a resistor (Category 'Capacitors/Ceramic')\n" + file + ":6: no tolerance\n" +
+                               file + ":8: no one resistance in 'RES SMD 1% 0603 value to be checked'\n" + file +
+                               ":9: not a resistor (Category 'Crystals')\n"
+                               "4 parts read, 4 skipped\n");
     EXPECT_NE(outcome.Out.find("begin \"inventory_export\"\n"), std::string::npos) << outcome.Out;
     EXPECT_EQ(ListEntries(outcome.Out), 4) << outcome.Out;
 }
@@ -116,12 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
          "caps.csv:2: '100nF' is not a resistance\n0 parts read, 1 skipped\n" + ::testing::TempDir() +
              "caps.csv: no row gives a resistor, so no list is written.\n"},
         {"NoFile", "--min-qty 5", ExitUsage, "import-stock needs the CSV file to read\nTry 'zarvell-cli --help'.\n"},
-        {"TwoFiles", "a.csv b.csv", ExitUsage, "import-stock takes one file, not both 'a.csv' and 'b.csv'\n"
-                                               "Try 'zarvell-cli --help'.\n"},
-        {"NegativeMinimum", "a.csv --min-qty -1", ExitUsage, "--min-qty takes a number from 0 up, not '-1'\n"
-                                                             "Try 'zarvell-cli --help'.\n"},
-        {"OptionOfAnotherCommand", "a.csv --ratio 0.5", ExitUsage, "unknown option '--ratio'\n"
-                                                                   "Try 'zarvell-cli --help'.\n"},
+        {"TwoFiles", "a.csv b.csv", ExitUsage,
+         "import-stock takes one file, not both 'a.csv' and 'b.csv'\n"
+         "Try 'zarvell-cli --help'.\n"},
+        {"NegativeMinimum", "a.csv --min-qty -1", ExitUsage,
+         "--min-qty takes a number from 0 up, not '-1'\n"
+         "Try 'zarvell-cli --help'.\n"},
+        {"OptionOfAnotherCommand", "a.csv --ratio 0.5", ExitUsage,
+         "unknown option '--ratio'\n"
+         "Try 'zarvell-cli --help'.\n"},
     }),
     testing::ByRowName{});
 

@@ -105,11 +105,11 @@ void ListPage::InsertChosenStock()
         return;
     InsertMemoLines(*memo_, QString::fromStdString(stock->ListText));
     const auto skipped = static_cast<int>(stock->Skipped.size());
-    insertedNote_->setText(QStringLiteral("Inserted %1 from %2; %3 skipped.")
-                               .arg(stock->PartsRead == 1 ? QStringLiteral("1 part")
-                                                          : QStringLiteral("%1 parts").arg(stock->PartsRead))
-                               .arg(stockFileName_)
-                               .arg(skipped == 1 ? QStringLiteral("1 row was") : QStringLiteral("%1 rows were").arg(skipped)));
+    insertedNote_->setText(
+        QStringLiteral("Inserted %1 from %2; %3 skipped.")
+            .arg(stock->PartsRead == 1 ? QStringLiteral("1 part") : QStringLiteral("%1 parts").arg(stock->PartsRead))
+            .arg(stockFileName_)
+            .arg(skipped == 1 ? QStringLiteral("1 row was") : QStringLiteral("%1 rows were").arg(skipped)));
     insertedNote_->show();
 }
 

@@ -84,7 +84,8 @@ QString VerdictOf(const StockImport& stock)
 {
     QString verdict = QString::fromStdString(StockImportSummary(stock)) + QLatin1Char('.');
     for (std::size_t i = 0; i < stock.Skipped.size() && i < SkipsNamed; ++i)
-        verdict += QStringLiteral("\nLine %1: %2").arg(stock.Skipped[i].LineNumber)
+        verdict += QStringLiteral("\nLine %1: %2")
+                       .arg(stock.Skipped[i].LineNumber)
                        .arg(QString::fromStdString(stock.Skipped[i].Reason));
     if (stock.Skipped.size() > SkipsNamed)
         verdict += QStringLiteral("\n…");
@@ -97,15 +98,9 @@ QString VerdictOf(const StockImport& stock)
 
 StockDialog::StockDialog(std::string csvText, const QString& fileName, const NumberSeparators& separators,
                          QWidget* parent)
-    : QDialog(parent),
-      csvText_(std::move(csvText)),
-      rangeName_(QFileInfo(fileName).completeBaseName().toStdString()),
-      decimalSeparator_(separators.Decimal),
-      header_(HeaderOf(csvText_)),
-      found_(new QLabel(this)),
-      minQty_(new QSpinBox(this)),
-      preview_(new QPlainTextEdit(this)),
-      verdict_(new QLabel(this)),
+    : QDialog(parent), csvText_(std::move(csvText)), rangeName_(QFileInfo(fileName).completeBaseName().toStdString()),
+      decimalSeparator_(separators.Decimal), header_(HeaderOf(csvText_)), found_(new QLabel(this)),
+      minQty_(new QSpinBox(this)), preview_(new QPlainTextEdit(this)), verdict_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("StockDialog"));
@@ -151,7 +146,10 @@ std::optional<StockImport> StockDialog::Import() const
     return import_ && import_->PartsRead > 0 ? import_ : std::nullopt;
 }
 
-QString StockDialog::Verdict() const { return verdict_->text(); }
+QString StockDialog::Verdict() const
+{
+    return verdict_->text();
+}
 
 StockImportOptions StockDialog::Options() const
 {
