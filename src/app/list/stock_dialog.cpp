@@ -181,16 +181,17 @@ void StockDialog::Refresh()
 void StockDialog::ShowFound(const StockImport& stock)
 {
     const StockColumns& columns = stock.Columns;
-    const QString value = ColumnName(stock, columns.Value) +
+    const QString value = QStringLiteral("values in ") + ColumnName(stock, columns.Value) +
                           (columns.ValueInDescription ? QStringLiteral(" (the value inside the text)") : QString());
-    const QString tol = columns.Tol ? ColumnName(stock, columns.Tol) +
+    const QString tol = columns.Tol ? QStringLiteral("tolerances in ") + ColumnName(stock, columns.Tol) +
                                           (columns.TolAsFraction ? QStringLiteral(" (fractions)") : QString())
-                                    : QStringLiteral("none (read from the value or description)");
-    found_->setText(QStringLiteral("Found: values in %1; tolerances in %2; quantities in %3; resistors told by %4.")
-                        .arg(value, tol, ColumnName(stock, columns.Qty),
-                             columns.Category || columns.Designator
-                                 ? ColumnName(stock, columns.Category ? columns.Category : columns.Designator)
-                                 : QStringLiteral("their values")));
+                                    : QStringLiteral("tolerances from the value or description");
+    const QString qty = columns.Qty ? QStringLiteral("quantities in ") + ColumnName(stock, columns.Qty)
+                                    : QStringLiteral("no quantities");
+    const auto teller = columns.Category ? columns.Category : columns.Designator;
+    const QString resistors = teller ? QStringLiteral("resistors told by ") + ColumnName(stock, teller)
+                                     : QStringLiteral("no category or designator column");
+    found_->setText(QStringLiteral("Found: %1; %2; %3; %4.").arg(value, tol, qty, resistors));
 }
 
 }  // namespace zarvell
