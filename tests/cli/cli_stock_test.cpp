@@ -52,6 +52,14 @@ TEST(CliImportStock, WritesTheListAndReportsEverySkippedRow)
     EXPECT_EQ(ListEntries(outcome.Out), 4) << outcome.Out;
 }
 
+TEST(CliImportStock, ReadsAWindows1252FileAsSpreadsheetsSaveIt)
+{
+    const std::string file = TempFile("cp1252.csv", "Value;Tol;Note\r\n4,7k;\xB1" "1 %;Gr\xFC\xDF" "e\r\n");
+    const CliOutcome outcome = RunImport(file, "cp1252");
+    EXPECT_EQ(outcome.Status, ExitRan) << outcome.Err;
+    EXPECT_NE(outcome.Out.find("\n4700,1,Note: Gr\xC3\xBC\xC3\x9F" "e\n"), std::string::npos) << outcome.Out;
+}
+
 struct RunCase {
     std::string Name;
     std::string Args;
