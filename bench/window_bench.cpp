@@ -39,6 +39,7 @@ class NoDialogs final : public PlatformServices {
 public:
     std::optional<QString> ChooseListToOpen(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> ChooseListToSave(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> ChooseStockToOpen(QWidget*) override { return std::nullopt; }
     std::optional<ChosenFile> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override
     {
         return std::nullopt;

@@ -36,12 +36,15 @@ std::string BashCompletionWords()
     std::ostringstream out;
     std::vector<std::string_view> commands;
     std::ostringstream options, flags, arrangements, operands;
+    std::vector<std::string_view> fileOperands;
     for (const CliCommandWords& command : CliWords()) {
         commands.push_back(command.Name);
         options << " [" << command.Name << "]=" << Quoted(Joined(command.Options));
         flags << " [" << command.Name << "]=" << Quoted(Joined(command.Flags));
         arrangements << " [" << command.Name << "]=" << Quoted(Joined(command.Arrangements));
         operands << " [" << command.Name << "]=" << Quoted(Joined(command.Operands));
+        if (command.FileOperand)
+            fileOperands.push_back(command.Name);
     }
     out << "_zarvell_cli_commands=" << Quoted(Joined(commands)) << '\n';
     out << "_zarvell_cli_general_options=" << Quoted(Joined(CliGeneralOptions())) << '\n';
@@ -49,6 +52,7 @@ std::string BashCompletionWords()
     out << "declare -gA _zarvell_cli_flags=(" << flags.str() << " )\n";
     out << "declare -gA _zarvell_cli_arrangements=(" << arrangements.str() << " )\n";
     out << "declare -gA _zarvell_cli_operands=(" << operands.str() << " )\n";
+    out << "_zarvell_cli_file_operands=" << Quoted(Joined(fileOperands)) << '\n';
     out << "_zarvell_cli_devices=(";
     for (const KnownDevice& device : KnownDevices)
         out << ' ' << Quoted(device.Name);

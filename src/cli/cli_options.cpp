@@ -28,6 +28,15 @@ constexpr std::string_view UsageTail =
     "                         a range block of the standard values of SERIES (E3, E6, E12, E24,\n"
     "                         E48, E96 or E192) from LO to HI, to paste into a list file;\n"
     "                         --tol defaults to the series' usual tolerance\n"
+    "  zarvell-cli import-stock FILE.csv [--value-col NAME] [--tol-col NAME] [--group-col NAME]\n"
+    "                         [--qty-col NAME --min-qty N]\n"
+    "                         a list file from an inventory CSV, on standard output: a range per\n"
+    "                         group (one without --group-col), a value line per resistor with its\n"
+    "                         other columns after it; rows that give none are reported on\n"
+    "                         standard error with their line numbers. Columns are found by\n"
+    "                         their usual names (Value, Resistance, Description; Tolerance;\n"
+    "                         Quantity, Qty, Stock) unless named; --min-qty skips parts with\n"
+    "                         less stock\n"
     "  zarvell-cli describe                    every calculator's fields, options, arrangements\n"
     "                         and columns as JSON, for other front ends\n"
     "  zarvell-cli --help | --version\n"
@@ -447,6 +456,31 @@ std::vector<OptionDef> SeriesOptions()
     };
 }
 
+OptionDef StockColumnOption(std::string_view name, std::optional<std::string> StockColumnNames::*column)
+{
+    return {name, true,
+            [column](ParseState& s, std::string_view v) { s.Command.StockColumns.*column = std::string(v); }};
+}
+
+double ReadMinQty(std::string_view text)
+{
+    const double qty = ReadNumber(text, "--min-qty");
+    if (!(qty >= 0.0))
+        throw UsageError("--min-qty takes a number from 0 up, not '" + std::string(text) + "'");
+    return qty;
+}
+
+std::vector<OptionDef> StockOptions()
+{
+    return {
+        StockColumnOption("--value-col", &StockColumnNames::Value),
+        StockColumnOption("--tol-col", &StockColumnNames::Tol),
+        StockColumnOption("--group-col", &StockColumnNames::Group),
+        StockColumnOption("--qty-col", &StockColumnNames::Qty),
+        {"--min-qty", true, [](ParseState& s, std::string_view v) { s.Command.StockMinQty = ReadMinQty(v); }},
+    };
+}
+
 std::vector<OptionDef> OptionsOf(CliAction action, const CalculatorDescription* calculator)
 {
     switch (action) {
@@ -463,16 +497,19 @@ std::vector<OptionDef> OptionsOf(CliAction action, const CalculatorDescription* 
     }
     case CliAction::Series:
         return SeriesOptions();
+    case CliAction::ImportStock:
+        return StockOptions();
     default:
         return {};
     }
 }
 
 // The commands beside the calculators'.
-constexpr std::array<std::pair<std::string_view, CliAction>, 4> OtherCommands = {{
+constexpr std::array<std::pair<std::string_view, CliAction>, 5> OtherCommands = {{
     {"considered", CliAction::Considered},
     {"builtin-list", CliAction::BuiltinList},
     {"series", CliAction::Series},
+    {"import-stock", CliAction::ImportStock},
     {"describe", CliAction::Describe},
 }};
 
@@ -527,9 +564,23 @@ void ApplyFieldSettings(ParseState& s)
         set(s.Command.Inputs);
 }
 
-// The series command's one word without an option: the series' name.
+// import-stock's one word without an option: the CSV file.
+bool TakeStockFile(ParseState& s, std::string_view arg)
+{
+    if (s.Command.Action != CliAction::ImportStock || arg.starts_with('-'))
+        return false;
+    if (!s.Command.StockFile.empty())
+        throw UsageError("import-stock takes one file, not both '" + s.Command.StockFile + "' and '" +
+                         std::string(arg) + "'");
+    s.Command.StockFile = std::string(arg);
+    return true;
+}
+
+// The series command's one word without an option: the series' name; import-stock's file.
 bool TakeOperand(ParseState& s, std::string_view arg)
 {
+    if (TakeStockFile(s, arg))
+        return true;
     if (s.Command.Action != CliAction::Series || arg.starts_with('-'))
         return false;
     if (s.SeriesName)
@@ -617,6 +668,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
     ApplyFieldSettings(state);
     if (state.Command.Action == CliAction::Series)
         FinishSeries(state);
+    if (state.Command.Action == CliAction::ImportStock && state.Command.StockFile.empty())
+        throw UsageError("import-stock needs the CSV file to read");
     if (HasDesignChecks(state.Command))
         state.Command.Output.Columns = ColumnSet::Extended;
     CheckBoardNamed(state.Command);
@@ -639,7 +692,7 @@ std::vector<CliCommandWords> CliWords()
     for (const auto& [name, action] : OtherCommands)
         commands.emplace_back(name, action, nullptr);
     for (const auto& [name, action, calculator] : commands) {
-        CliCommandWords command{name, {}, {}, {}, {}};
+        CliCommandWords command{name, {}, {}, {}, {}, false};
         for (const OptionDef& option : OptionsOf(action, calculator)) {
             command.Options.push_back(option.Name);
             if (!option.TakesValue)
@@ -649,6 +702,7 @@ std::vector<CliCommandWords> CliWords()
             command.Arrangements = ArrangementNames(*calculator);
         if (action == CliAction::Series)
             std::transform(AllESeries.begin(), AllESeries.end(), std::back_inserter(command.Operands), ESeriesName);
+        command.FileOperand = action == CliAction::ImportStock;
         words.push_back(std::move(command));
     }
     return words;

@@ -12,13 +12,14 @@
 #include "settings/apply_stored_values.h"
 #include "engine/search_options.h"
 #include "library/series_block.h"
+#include "library/stock_columns.h"
 #include "library/zarvell_error.h"
 
 // zarvell-cli: the searches of the window, run from a shell. The options are read into
 // the same input structs the window fills, with the window's initial values as defaults.
 namespace zarvell {
 
-enum class CliAction { Help, Version, Search, Considered, BuiltinList, Series, Describe };
+enum class CliAction { Help, Version, Search, Considered, BuiltinList, Series, Describe, ImportStock };
 
 struct CliCommand {
     CliAction Action = CliAction::Help;
@@ -39,6 +40,10 @@ struct CliCommand {
     std::optional<std::string> Board;
     // The block the series command writes, checked while the command line is read.
     SeriesBlockRequest SeriesBlock;
+    // The inventory CSV import-stock reads, and the columns and minimum quantity it is given.
+    std::string StockFile;
+    StockColumnNames StockColumns;
+    std::optional<double> StockMinQty;
 };
 
 // A command line that cannot be understood; the message names the problem.
@@ -64,6 +69,8 @@ struct CliCommandWords {
     std::vector<std::string_view> Flags;
     std::vector<std::string> Arrangements;
     std::vector<std::string_view> Operands;
+    // The command takes a file's name without an option (import-stock's CSV file).
+    bool FileOperand = false;
 };
 [[nodiscard]] std::vector<CliCommandWords> CliWords();
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "cli/board_argument.h"
-
+#include "cli/stock_command.h"
 #include "describe/description_json.h"
 #include "engine/result_sink.h"
 #include "library/builtin_list.h"
@@ -74,6 +74,14 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
     }
     if (command.Action == CliAction::Describe) {
         out << DescriptionJson();
+        return;
+    }
+    if (command.Action == CliAction::ImportStock) {
+        const StockImportOptions options{.Columns = command.StockColumns,
+                                         .MinQty = command.StockMinQty,
+                                         .RangeName = {},
+                                         .DecimalSeparator = separators.Decimal};
+        out << ImportStockFile(command.StockFile, options, notes);
         return;
     }
     const std::string listText = ReadListText(command);

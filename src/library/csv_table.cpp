@@ -10,7 +10,10 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -21,7 +24,10 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool IsLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 // ';' when the first line that is not blank has more semicolons than commas outside quotes.
 char HeaderSeparator(std::string_view text)

@@ -129,9 +129,8 @@ bool IsUnitWord(std::string_view word)
 std::optional<double> ReadInventoryResistance(std::string_view text)
 {
     const std::string shorthand = JoinMultiplier(WithoutOhmUnit(TrimBlanks(text)));
-    return NonNegative(ReadWithEitherMark(shorthand, [](std::string_view number, std::string_view mark) {
-        return ParseResistance(number, mark);
-    }));
+    return NonNegative(ReadWithEitherMark(
+        shorthand, [](std::string_view number, std::string_view mark) { return ParseResistance(number, mark); }));
 }
 
 std::optional<double> ReadInventoryTolerance(std::string_view text, bool fraction)
@@ -145,28 +144,54 @@ std::optional<double> ReadInventoryTolerance(std::string_view text, bool fractio
         number = TrimBlanks(number.substr(0, number.size() - 1));
     // A fraction is read with the point moved two places, so "0.07" is exactly 7 %.
     const std::string scaled = std::string(number) + (fraction && !percent ? "e2" : "");
-    return NonNegative(ReadWithEitherMark(scaled, [](std::string_view digits, std::string_view mark) {
-        return ParseNumber(digits, mark);
-    }));
+    return NonNegative(ReadWithEitherMark(
+        scaled, [](std::string_view digits, std::string_view mark) { return ParseNumber(digits, mark); }));
 }
+
+namespace {
+
+// The one value found among candidates, nothing when none or two different ones are.
+class OneValue {
+public:
+    void Add(std::optional<double> value)
+    {
+        if (value && found_ && *value != *found_)
+            ambiguous_ = true;
+        found_ = value ? value : found_;
+    }
+    [[nodiscard]] std::optional<double> Value() const { return ambiguous_ ? std::nullopt : found_; }
+
+private:
+    std::optional<double> found_;
+    bool ambiguous_ = false;
+};
+
+}  // namespace
 
 std::optional<double> FindResistanceInDescription(std::string_view text)
 {
     const std::vector<std::string_view> words = Words(text);
-    std::optional<double> found;
+    OneValue found;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        std::optional<double> value;
-        if (ParseNumber(words[i], ".") || ParseNumber(words[i], ",")) {
-            if (i + 1 < words.size() && IsUnitWord(words[i + 1]))
-                value = ReadInventoryResistance(std::string(words[i]) + std::string(words[i + 1]));
-        } else {
-            value = ReadInventoryResistance(words[i]);
-        }
-        if (value && found && *value != *found)
-            return std::nullopt;
-        found = value ? value : found;
+        if (!ParseNumber(words[i], ".") && !ParseNumber(words[i], ","))
+            found.Add(ReadInventoryResistance(words[i]));
+        else if (i + 1 < words.size() && IsUnitWord(words[i + 1]))
+            found.Add(ReadInventoryResistance(std::string(words[i]) + std::string(words[i + 1])));
     }
-    return found;
+    return found.Value();
+}
+
+std::optional<double> FindToleranceInDescription(std::string_view text)
+{
+    const std::vector<std::string_view> words = Words(text);
+    OneValue found;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "%" && i > 0)
+            found.Add(ReadInventoryTolerance(std::string(words[i - 1]) + "%", false));
+        else if (words[i].size() > 1 && words[i].ends_with('%'))
+            found.Add(ReadInventoryTolerance(words[i], false));
+    }
+    return found.Value();
 }
 
 }  // namespace zarvell

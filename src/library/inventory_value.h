@@ -24,4 +24,8 @@ namespace zarvell {
 // resistance, or names two different ones.
 [[nodiscard]] std::optional<double> FindResistanceInDescription(std::string_view text);
 
+// The tolerance written inside a part description, as a word ending in "%" ("±1%", "5 %");
+// nothing when the description names none, or names two different ones.
+[[nodiscard]] std::optional<double> FindToleranceInDescription(std::string_view text);
+
 }  // namespace zarvell

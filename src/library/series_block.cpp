@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "library/list_number.h"
 #include "library/number_text.h"
 #include "library/plain_number.h"
 #include "library/resistance_text.h"
@@ -41,19 +42,6 @@ void CheckEnd(double ohms, std::string_view which)
 {
     if (!(ohms > 0.0) || !std::isfinite(ohms))
         throw ZarvellError("the range must " + std::string(which) + " above 0 ohm, not at " + PlainNumberText(ohms));
-}
-
-// A plain decimal ("0.47") as a value line read with decimalSeparator takes it.
-std::string ListNumber(const std::string& plain, std::string_view decimalSeparator)
-{
-    const std::size_t point = plain.find('.');
-    if (point == std::string::npos || decimalSeparator == ".")
-        return plain;
-    if (decimalSeparator.find_first_of(", ") == std::string_view::npos)
-        return plain.substr(0, point) + std::string(decimalSeparator) + plain.substr(point + 1);
-    std::string digits = plain.substr(0, point) + plain.substr(point + 1);
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    return digits + "e-" + std::to_string(plain.size() - point - 1);
 }
 
 // The first line of a block: the range's name, quoted as the list writes names.

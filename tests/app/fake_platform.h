@@ -29,6 +29,11 @@ public:
         return Chosen(Next(SaveAnswers, "save dialog", QString()));
     }
 
+    std::optional<QString> ChooseStockToOpen(QWidget*) override
+    {
+        return Chosen(Next(StockAnswers, "inventory dialog", QString()));
+    }
+
     // The type chosen is the next of TypeAnswers, or the dialog's first filter.
     std::optional<ChosenFile> ChooseFileToSave(QWidget*, const QString& caption, const QString& filters,
                                                const QString& offered) override
@@ -70,6 +75,7 @@ public:
     // The paths the file dialogs answer with, in turn; an empty one cancels.
     std::deque<QString> OpenAnswers;
     std::deque<QString> SaveAnswers;
+    std::deque<QString> StockAnswers;
     std::deque<QString> TypeAnswers;
     std::deque<OverwriteAnswer> OverwriteAnswers;
     std::deque<SaveChangesAnswer> SaveChangesAnswers;

@@ -34,7 +34,10 @@ std::vector<ResistanceCase> ResistanceCases()
         {"FractionOfAnOhm", "0R1", "0.1"},
         {"OhmsLetterEndingTheNumber", "100R", "100"},
         {"PlainOhmsWithBlankAndSign", "470 \xCE\xA9", "470"},
-        {"NoBreakSpaceBeforeTheUnit", "470\xC2\xA0" "ohm", "470"},
+        {"NoBreakSpaceBeforeTheUnit",
+         "470\xC2\xA0"
+         "ohm",
+         "470"},
         {"SurroundingBlanks", "  3k3  ", "3300"},
         {"PlainNumber", "4700", "4700"},
         {"CommaDecimalWithKilo", "4,7k", "4700"},
@@ -70,8 +73,7 @@ TEST_P(InventoryResistance, ReadsTheSameDoubleAsThePlainNumber)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, InventoryResistance, ::testing::ValuesIn(ResistanceCases()),
-                         testing::ByRowName{});
+INSTANTIATE_TEST_SUITE_P(Spellings, InventoryResistance, ::testing::ValuesIn(ResistanceCases()), testing::ByRowName{});
 
 TEST(InventoryResistanceSpellings, OfOneValueAreEqualDoubles)
 {
@@ -109,7 +111,10 @@ TEST_P(InventoryTolerance, ReadsPerCent)
 INSTANTIATE_TEST_SUITE_P(Spellings, InventoryTolerance,
                          ::testing::ValuesIn(std::vector<ToleranceCase>{
                              {"PerCentSign", "1%", false, "1"},
-                             {"PlusMinusAndBlank", "\xC2\xB1" "1 %", false, "1"},
+                             {"PlusMinusAndBlank",
+                              "\xC2\xB1"
+                              "1 %",
+                              false, "1"},
                              {"PlusSlashMinus", "+/-5%", false, "5"},
                              {"BareNumberIsPerCent", "1", false, "1"},
                              {"FractionOfAPerCent", "0.1%", false, "0.1"},
@@ -143,23 +148,26 @@ TEST_P(DescriptionResistance, FindsTheOneResistanceNamed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Descriptions, DescriptionResistance,
-    ::testing::ValuesIn(std::vector<DescriptionCase>{
-        {"DistributorStyle", "RES SMD 4.7K OHM 1% 1/10W 0603", "4700"},
-        {"NumberThenOhmWord", "RES 470 OHM 5% 1/4W AXIAL", "470"},
-        {"NumberThenKiloOhmWord", "Resistor 10 kOhm 0805", "10000"},
-        {"AssemblerStyle", "100mW Thick Film Resistors 75V \xC2\xB1" "1% \xC2\xB1" "100ppm 10k\xCE\xA9 0603", "10000"},
-        {"ShorthandAmongWords", "Chip resistor 4K7 0402", "4700"},
-        {"TrailingComma", "Resistor, 2.2M\xCE\xA9, 1%", "2200000"},
-        {"SameValueTwice", "10K 10k\xCE\xA9 resistor", "10000"},
-        {"TwoDifferentValuesAreAmbiguous", "Divider kit 10K and 4K7", std::nullopt},
-        {"PackageAndPartNumbersOnly", "RC0603FR-0710KL 0603 1206", std::nullopt},
-        {"Capacitor", "CAP CER 100NF 50V X7R 0603", std::nullopt},
-        {"NumberWithoutAUnit", "Resistor 470 0603", std::nullopt},
-        {"Empty", "", std::nullopt},
-    }),
-    testing::ByRowName{});
+INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionResistance,
+                         ::testing::ValuesIn(std::vector<DescriptionCase>{
+                             {"DistributorStyle", "RES SMD 4.7K OHM 1% 1/10W 0603", "4700"},
+                             {"NumberThenOhmWord", "RES 470 OHM 5% 1/4W AXIAL", "470"},
+                             {"NumberThenKiloOhmWord", "Resistor 10 kOhm 0805", "10000"},
+                             {"AssemblerStyle",
+                              "100mW Thick Film Resistors 75V \xC2\xB1"
+                              "1% \xC2\xB1"
+                              "100ppm 10k\xCE\xA9 0603",
+                              "10000"},
+                             {"ShorthandAmongWords", "Chip resistor 4K7 0402", "4700"},
+                             {"TrailingComma", "Resistor, 2.2M\xCE\xA9, 1%", "2200000"},
+                             {"SameValueTwice", "10K 10k\xCE\xA9 resistor", "10000"},
+                             {"TwoDifferentValuesAreAmbiguous", "Divider kit 10K and 4K7", std::nullopt},
+                             {"PackageAndPartNumbersOnly", "RC0603FR-0710KL 0603 1206", std::nullopt},
+                             {"Capacitor", "CAP CER 100NF 50V X7R 0603", std::nullopt},
+                             {"NumberWithoutAUnit", "Resistor 470 0603", std::nullopt},
+                             {"Empty", "", std::nullopt},
+                         }),
+                         testing::ByRowName{});
 
 }  // namespace
 }  // namespace zarvell

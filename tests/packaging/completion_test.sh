@@ -37,7 +37,7 @@ expect()
 }
 
 touch "$scratch/stock.reslist"
-expect "commands and general options" "divider|value|psu|considered|builtin-list|series|describe|--help|-h|--version" ""
+expect "commands and general options" "divider|value|psu|considered|builtin-list|series|import-stock|describe|--help|-h|--version" ""
 expect "a command by its first letters" "psu" "p"
 expect "options of considered" "--list|--settings|--help" "considered" "--"
 expect "builtin-list takes no option but --help" "--help" "builtin-list" ""
@@ -57,6 +57,10 @@ expect "series names and options" "E3|E6|E12|E24|E48|E96|E192|--from|--to|--tol|
 expect "series names by prefix" "E12|E192" "series" "E1"
 expect "series options" "--from|--to|--tol|--help" "series" "E96" "--"
 expect "nothing while a series end is typed" "" "series" "E96" "--from" ""
+touch "$scratch/stock.csv"
+expect "inventory files" "$scratch/stock.csv|$scratch/stock.reslist" "import-stock" "$scratch/st"
+expect "import-stock options" "--value-col|--tol-col|--group-col|--qty-col|--min-qty|--help" "import-stock" "$scratch/stock.csv" "--"
+expect "nothing while a column name is typed" "" "import-stock" "--group-col" ""
 
 # Whatever is offered, inserted as offered, is taken by zarvell-cli: never a usage error
 # (status 2). A device whose figures the default inputs cannot meet stops the search with

@@ -24,7 +24,7 @@ struct ChosenFile {
 // "All files (*)".
 [[nodiscard]] QString FilterSuffix(const QString& filter);
 
-// What the window asks of the desktop: the list-file dialogs, the overwrite question, the
+// What the window asks of the desktop: the list-file and inventory dialogs, the overwrite question, the
 // question about unsaved list changes, the error box and the shell's "open" verb with its
 // failure box. The window holds it by reference, so the tests
 // answer the dialogs themselves and nothing blocks or starts a browser.
@@ -36,6 +36,9 @@ public:
     // the file name the dialog starts with (empty for none).
     [[nodiscard]] virtual std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) = 0;
     [[nodiscard]] virtual std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) = 0;
+
+    // The inventory CSV file to import the stock of, or nothing when the dialog was cancelled.
+    [[nodiscard]] virtual std::optional<QString> ChooseStockToOpen(QWidget* parent) = 0;
 
     // A save dialog for files other than lists: caption as its title, filters as
     // QFileDialog takes them ("PNG image (*.png);;SVG image (*.svg)"), the one of offered's

@@ -52,6 +52,13 @@ std::optional<QString> QtPlatform::ChooseListToSave(QWidget* parent, const QStri
     return ChooseListFile(parent, offered, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> QtPlatform::ChooseStockToOpen(QWidget* parent)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Import Stock CSV"), QString(),
+                                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
 std::optional<ChosenFile> QtPlatform::ChooseFileToSave(QWidget* parent, const QString& caption,
                                                         const QString& filters, const QString& offered)
 {

@@ -19,6 +19,7 @@ class QtPlatform final : public PlatformServices {
 public:
     [[nodiscard]] std::optional<QString> ChooseListToOpen(QWidget* parent, const QString& offered) override;
     [[nodiscard]] std::optional<QString> ChooseListToSave(QWidget* parent, const QString& offered) override;
+    [[nodiscard]] std::optional<QString> ChooseStockToOpen(QWidget* parent) override;
     [[nodiscard]] std::optional<ChosenFile> ChooseFileToSave(QWidget* parent, const QString& caption,
                                                              const QString& filters, const QString& offered) override;
     [[nodiscard]] OverwriteAnswer AskOverwrite(QWidget* parent) override;

@@ -1,6 +1,7 @@
 #include "app/list/list_page.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include "app/list/block_against_list.h"
 #include "app/list/memo.h"
 #include "app/list/series_dialog.h"
+#include "app/list/stock_dialog.h"
 
 namespace zarvell {
 namespace {
@@ -83,6 +85,32 @@ void ListPage::AskForSeriesBlock()
         connect(seriesDialog_, &QDialog::accepted, this, &ListPage::InsertChosenBlock);
     }
     seriesDialog_->open();
+}
+
+// A new dialog for each file, window-modal and not waited for, as the series dialog.
+void ListPage::AskForStock(std::string csvText, const QString& fileName)
+{
+    if (stockDialog_ != nullptr)
+        stockDialog_->deleteLater();
+    stockFileName_ = QFileInfo(fileName).fileName();
+    stockDialog_ = new StockDialog(std::move(csvText), fileName, separators_, this);
+    connect(stockDialog_, &QDialog::accepted, this, &ListPage::InsertChosenStock);
+    stockDialog_->open();
+}
+
+void ListPage::InsertChosenStock()
+{
+    const auto stock = stockDialog_->Import();
+    if (!stock)
+        return;
+    InsertMemoLines(*memo_, QString::fromStdString(stock->ListText));
+    const auto skipped = static_cast<int>(stock->Skipped.size());
+    insertedNote_->setText(
+        QStringLiteral("Inserted %1 from %2; %3 skipped.")
+            .arg(stock->PartsRead == 1 ? QStringLiteral("1 part") : QStringLiteral("%1 parts").arg(stock->PartsRead))
+            .arg(stockFileName_)
+            .arg(skipped == 1 ? QStringLiteral("1 row was") : QStringLiteral("%1 rows were").arg(skipped)));
+    insertedNote_->show();
 }
 
 QString ListPage::InsertedNote() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QWidget>
 
 #include "library/number_format.h"
@@ -12,10 +14,12 @@ class QPlainTextEdit;
 namespace zarvell {
 
 class SeriesDialog;
+class StockDialog;
 
 // A tab that is one memo: the resistor list ("Resistors") or the values considered. The
 // list's tab also says, below the memo, what the last E-series insert added: how many
-// values, and how many of them the list already held; the note goes at the list's next change.
+// values, and how many of them the list already held, or what a stock import inserted; the
+// note goes at the list's next change.
 class ListPage final : public QWidget {
     Q_OBJECT
 
@@ -31,18 +35,24 @@ public:
     [[nodiscard]] QAction* InsertSeriesAction() const { return insertSeries_; }
     // The memo's context menu: the editor's own, and the page's commands below it.
     [[nodiscard]] QMenu* MakeContextMenu();
+    // Shows what the inventory CSV text from the file gives (see StockDialog) and, once OK is
+    // pressed, inserts its list at the memo's cursor as one step that undo takes back.
+    void AskForStock(std::string csvText, const QString& fileName);
     // What the note below the memo says, while it shows; empty otherwise.
     [[nodiscard]] QString InsertedNote() const;
 
 private:
     void AskForSeriesBlock();
     void InsertChosenBlock();
+    void InsertChosenStock();
 
     QPlainTextEdit* memo_;
     QLabel* insertedNote_ = nullptr;
     NumberSeparators separators_;
     QAction* insertSeries_ = nullptr;
     SeriesDialog* seriesDialog_ = nullptr;
+    StockDialog* stockDialog_ = nullptr;
+    QString stockFileName_;
 };
 
 }  // namespace zarvell

@@ -34,6 +34,7 @@
 #include "calculators/stored_properties.h"
 #include "app/fields/stored_widgets.h"
 #include "library/builtin_list.h"
+#include "library/inventory_file.h"
 #include "library/list_parser.h"
 #include "library/values_considered.h"
 #include "library/zarvell_error.h"
@@ -148,6 +149,7 @@ void TForm1::BuildMenu()
     fileMenu->addSeparator();
     QAction* saveAsAction = AddItem(fileMenu, "SaveAs1", QStringLiteral("Save &As..."));
     fileMenu->addAction(listPage_->InsertSeriesAction());
+    QAction* importStockAction = AddItem(fileMenu, "ImportStockCsv", QStringLiteral("Import S&tock CSV..."));
     QAction* boardAction = AddItem(fileMenu, "BoardValues1", QStringLiteral("&Board Values..."));
     fileMenu->addSeparator();
     QAction* exportAction = AddItem(fileMenu, "ExportResults", QStringLiteral("&Export Results..."));
@@ -170,6 +172,7 @@ void TForm1::BuildMenu()
     connect(saveAsAction, &QAction::triggered, this, &TForm1::SaveListAs);
     // The block goes into the list, so the list is where the command leads.
     connect(listPage_->InsertSeriesAction(), &QAction::triggered, this, [this] { tabs_->setCurrentWidget(listPage_); });
+    connect(importStockAction, &QAction::triggered, this, &TForm1::ImportStock);
     connect(boardAction, &QAction::triggered, boardDialog_, &QDialog::open);
     connect(exportAction, &QAction::triggered, resultsArea_, &ResultsArea::ExportResults);
     connect(exitAction, &QAction::triggered, this, &TForm1::Exit);
@@ -178,6 +181,23 @@ void TForm1::BuildMenu()
     connect(supportAction, &QAction::triggered, this, &TForm1::OpenSupportPage);
     connect(contactAction, &QAction::triggered, this, &TForm1::ContactAuthor);
     connect(aboutAction, &QAction::triggered, this, &TForm1::ShowAbout);
+}
+
+// The inventory's list goes into the Resistors tab, so that is where the command leads.
+void TForm1::ImportStock()
+{
+    const auto path = platform_.ChooseStockToOpen(this);
+    if (!path)
+        return;
+    std::string text;
+    try {
+        text = ReadInventoryFile(path->toStdString());
+    } catch (const std::exception& error) {
+        ShowErrorBox(error.what());
+        return;
+    }
+    tabs_->setCurrentWidget(listPage_);
+    listPage_->AskForStock(std::move(text), *path);
 }
 
 // The dialog remembers the name it returned even when the file then cannot be read; the

@@ -53,6 +53,7 @@ private:
     void BuildMenu();
 
     void OpenList();
+    void ImportStock();
     // Whether the list may be replaced: it is unchanged, or the user saved or discarded the changes.
     [[nodiscard]] bool ListChangesSettled();
     // Whether the list was written.

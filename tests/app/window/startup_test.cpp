@@ -252,7 +252,8 @@ TEST_P(MenuItem, HasItsCaptionWithAccessKey)
 INSTANTIATE_TEST_SUITE_P(
     FileAndHelp, MenuItem,
     ::testing::Values(MenuItemCase{"Open1", "&Open"}, MenuItemCase{"SaveAs1", "Save &As..."},
-                      MenuItemCase{"InsertSeriesRange", "&Insert E-series Range..."}, MenuItemCase{"Exit1", "E&xit"},
+                      MenuItemCase{"InsertSeriesRange", "&Insert E-series Range..."},
+                      MenuItemCase{"ImportStockCsv", "Import S&tock CSV..."}, MenuItemCase{"Exit1", "E&xit"},
                       MenuItemCase{"mnuWebSite", "Marrowfield &Home Page"},
                       MenuItemCase{"mnuSupport", "Product &Support Page"}, MenuItemCase{"mnuContact", "&Contact Author"},
                       MenuItemCase{"About1", "&About..."}),
