@@ -15,6 +15,7 @@
 #include "web/result_table.h"
 #include "web/settings_calls.h"
 #include "web/share_link.h"
+#include "web/stock_calls.h"
 #include "web/web_search.h"
 #include "web/web_separators.h"
 
@@ -98,6 +99,9 @@ EMSCRIPTEN_BINDINGS(zarvell_web)
     emscripten::function("writeSettings", +[](const std::string& state, const std::string& list,
                                               const std::string& previous) {
         return WriteSettings(state, list, previous);
+    });
+    emscripten::function("importStock", +[](const std::string& csv, const std::string& options) {
+        return ImportStockCsv(csv, options);
     });
     emscripten::function("boardCheck", +[](const std::string& values) { return BoardCheck(values); });
     emscripten::function("valuesConsidered", +[](const std::string& list) { return ValuesConsidered(list); });

@@ -1,9 +1,15 @@
 // The list's calls against zarvell-cli: the built-in list, the values-considered report
 // and the range blocks of a standard series.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
 import { Z, allRangesList, runCli, writeScratch } from './support.mjs';
+
+const stockFixture = (name) => path.join(path.dirname(fileURLToPath(import.meta.url)), '../library/fixtures/stock', name);
 
 describe('the built-in list', () => {
   test('is zarvell-cli\'s', () => assert.equal(Z.builtinList(), runCli(['builtin-list']).stdout));
@@ -58,4 +64,34 @@ describe('a series block', () => {
       const problem = native.stderr.split('\n')[0].replace(/^zarvell-cli: /, '');
       assert.deepEqual(JSON.parse(Z.seriesBlock(series, from, to, tol)), { error: problem });
     });
+});
+
+// The page's import reads an inventory as zarvell-cli import-stock does, columns named or not.
+describe('an inventory CSV', () => {
+  const importing = (file, options, args) => {
+    const csv = readFileSync(stockFixture(file), 'utf8');
+    const named = { rangeName: file.replace(/\.csv$/, ''), ...options };
+    return { stock: JSON.parse(Z.importStock(csv, JSON.stringify(named))), native: runCli(['import-stock', stockFixture(file), ...args]) };
+  };
+
+  test('with its columns found by their names is zarvell-cli\'s list, the skipped rows told', () => {
+    const { stock, native } = importing('inventory_export.csv', {}, []);
+    assert.equal(stock.list, native.stdout);
+    assert.equal(stock.columns.value, 'Description');
+    assert.equal(stock.skipped.length, 4);
+    assert.match(native.stderr, new RegExp(`${stock.summary}\n$`));
+  });
+
+  test('with a range column and a least stock named is zarvell-cli\'s list', () => {
+    const { stock, native } = importing('drawer_semicolon.csv', { group: 'Drawer', qty: 'Qty', minQty: 5 },
+      ['--group-col', 'Drawer', '--qty-col', 'Qty', '--min-qty', '5']);
+    assert.equal(stock.list, native.stdout);
+    assert.deepEqual(stock.header, ['Value', 'Tolerance', 'Drawer', 'Qty', 'Note']);
+  });
+
+  test('naming a column it lacks is refused as zarvell-cli refuses it', () => {
+    const { stock, native } = importing('drawer_semicolon.csv', { group: 'Shelf' }, ['--group-col', 'Shelf']);
+    assert.equal(native.status, 1);
+    assert.ok(native.stderr.includes(stock.error), `${stock.error} / ${native.stderr}`);
+  });
 });

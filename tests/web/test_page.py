@@ -1,12 +1,16 @@
 """Zarvell's page in headless Chromium: what a user does, checked against the native
 zarvell-cli. Run by ctest (label web) with ZARVELL_SITE_DIR and ZARVELL_CLI set."""
 import re
+from pathlib import Path
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 from page_session import PageSession, SiteServer, all_ranges_on, zarvell_cli
+
+STOCK_FIXTURES = Path(__file__).resolve().parent.parent / "library" / "fixtures" / "stock"
 
 server = None
 
@@ -166,6 +170,21 @@ class TheListTab(PageTest):
         dialog.find_element(By.ID, "series-to").send_keys("10k")
         dialog.find_element(By.ID, "series-ok").click()
         self.assertEqual(self.page.list_text(), "; my list\n" + zarvell_cli("series", "E24", "--from", "1k", "--to", "10k"))
+        self.page.driver.find_element(By.ID, "list-text").send_keys(Keys.CONTROL, "z")
+        self.assertEqual(self.page.list_text(), "; my list\n")
+
+    def test_an_inventory_csv_goes_in_at_the_cursor_as_zarvell_cli_imports_it(self):
+        inventory = STOCK_FIXTURES / "drawer_semicolon.csv"
+        self.page.set_list("; my list\n")
+        self.page.script("document.getElementById('list-text').setSelectionRange(10, 10)")
+        self.page.choose_file("open-stock-file", inventory)
+        dialog = self.page.driver.find_element(By.ID, "stock-dialog")
+        self.page.wait(lambda d: dialog.is_displayed())
+        self.assertTrue(dialog.find_element(By.ID, "stock-check").text.startswith("5 parts read, 2 skipped\nline 7: "))
+        Select(dialog.find_element(By.ID, "stock-group")).select_by_visible_text("Drawer")
+        dialog.find_element(By.ID, "stock-ok").click()
+        self.assertEqual(self.page.list_text(),
+                         "; my list\n" + zarvell_cli("import-stock", str(inventory), "--group-col", "Drawer"))
         self.page.driver.find_element(By.ID, "list-text").send_keys(Keys.CONTROL, "z")
         self.assertEqual(self.page.list_text(), "; my list\n")
 

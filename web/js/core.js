@@ -46,6 +46,9 @@ export class Core {
   runningStatus(found, seconds) { return this.z.runningStatus(found, seconds); }
   cancelledStatus(found, seconds) { return this.z.cancelledStatus(found, seconds); }
 
+  // An inventory CSV as a list: { header, columns, list, summary, skipped }; options name
+  // the columns ({ value, tol, group, qty }, null to find them) and minQty.
+  importStock(csvText, options) { return parsed(this.z.importStock(csvText, JSON.stringify(options))); }
   // "3 values on the board.", or a CoreError naming the value that does not read.
   boardCheck(values) { return parsed(this.z.boardCheck(values)).sentence; }
   seriesBlock(series, from, to, tol) { return parsed(this.z.seriesBlock(series, from, to, tol)).text; }

@@ -4,6 +4,7 @@
 import { ask } from './message_box.js';
 import { download, fileText, onFileChosen } from './files.js';
 import { SeriesDialog } from './series_dialog.js';
+import { StockDialog } from './stock_dialog.js';
 
 const DefaultFileName = 'resistors.reslist';
 
@@ -39,6 +40,7 @@ export class ListEditor {
     this.fileName = DefaultFileName;
     this.savedText = inputs.list;
     this.series = new SeriesDialog(core);
+    this.stock = new StockDialog(core);
     this.panel = make('section', { class: 'list-page', id: 'panel-resistors', role: 'tabpanel' });
     this.name = make('span', { class: 'list-name', 'aria-live': 'polite' });
     const bar = make('div', { class: 'list-bar' });
@@ -46,10 +48,13 @@ export class ListEditor {
       button('Open…', 'Open a .reslist file (Ctrl+O)', () => this.open()),
       button('Save As…', 'Download the list as a .reslist file', () => this.save()),
       button('Insert E-series Range…', 'Insert a range of a standard series at the cursor', () => this.insertSeries()),
+      button('Import Stock CSV…', 'Insert the resistors of an inventory CSV at the cursor', () => this.stockFile.click()),
       button('Built-in list', 'Put the built-in list back in place of this one', () => this.restoreBuiltin()),
       this.name);
     this.fileInput = document.getElementById('open-list-file');
     onFileChosen(this.fileInput, (file) => this.load(file));
+    this.stockFile = document.getElementById('open-stock-file');
+    onFileChosen(this.stockFile, (file) => this.importStock(file));
     this.text = make('textarea', { id: 'list-text', spellcheck: 'false', wrap: 'off', autocomplete: 'off' });
     this.text.value = inputs.list;
     this.text.addEventListener('input', () => this.inputs.setList(this.text.value, this));
@@ -97,10 +102,18 @@ export class ListEditor {
   }
 
   async insertSeries() {
-    const block = await this.series.ask();
-    if (block === null) return;
+    this.insertAtCursor(await this.series.ask());
+  }
+
+  async importStock(file) {
+    this.insertAtCursor(await this.stock.ask(await fileText(file), file.name));
+  }
+
+  // The text goes in at the cursor as one step of the editor's undo; null inserts nothing.
+  insertAtCursor(text) {
+    if (text === null) return;
     this.text.focus();
-    if (!document.execCommand('insertText', false, block)) this.text.setRangeText(block);
+    if (!document.execCommand('insertText', false, text)) this.text.setRangeText(text);
     this.inputs.setList(this.text.value, this);
   }
 
