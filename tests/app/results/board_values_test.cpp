@@ -55,6 +55,8 @@ TEST_F(BoardValuesTest, TheTableCountsNewValuesAndRanksTheFewestFirst)
         EXPECT_LE(NewValuesAt(row - 1), NewValuesAt(row)) << row;
     EXPECT_EQ(NewValuesAt(0), 0);
     EXPECT_EQ(NewValuesAt(rows - 1), 2);
+    const QModelIndex last = Model().index(rows - 1, Model().ColumnOf(RecordColumn::NewValues));
+    EXPECT_EQ(Model().data(last, Qt::DisplayRole).toString(), QStringLiteral("2"));
 }
 
 TEST_F(BoardValuesTest, NoNewValueListsOnlyWhatTheBoardHolds)
