@@ -169,6 +169,7 @@ class TheListTab(PageTest):
         dialog.find_element(By.ID, "series-to").clear()
         dialog.find_element(By.ID, "series-to").send_keys("10k")
         dialog.find_element(By.ID, "series-ok").click()
+        self.page.wait(lambda d: self.page.list_text() != "; my list\n")
         self.assertEqual(self.page.list_text(), "; my list\n" + zarvell_cli("series", "E24", "--from", "1k", "--to", "10k"))
         self.page.driver.find_element(By.ID, "list-text").send_keys(Keys.CONTROL, "z")
         self.assertEqual(self.page.list_text(), "; my list\n")
@@ -183,6 +184,8 @@ class TheListTab(PageTest):
         self.assertTrue(dialog.find_element(By.ID, "stock-check").text.startswith("5 parts read, 2 skipped\nline 7: "))
         Select(dialog.find_element(By.ID, "stock-group")).select_by_visible_text("Drawer")
         dialog.find_element(By.ID, "stock-ok").click()
+        # The dialog's answer reaches the list a task later.
+        self.page.wait(lambda d: self.page.list_text() != "; my list\n")
         self.assertEqual(self.page.list_text(),
                          "; my list\n" + zarvell_cli("import-stock", str(inventory), "--group-col", "Drawer"))
         self.page.driver.find_element(By.ID, "list-text").send_keys(Keys.CONTROL, "z")
