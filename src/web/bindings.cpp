@@ -103,6 +103,10 @@ EMSCRIPTEN_BINDINGS(zarvell_web)
     emscripten::function("importStock", +[](const std::string& csv, const std::string& options) {
         return ImportStockCsv(csv, options);
     });
+    emscripten::function("boardFromSettings", +[](const std::string& ini) { return BoardFromSettings(ini); });
+    emscripten::function("settingsWithBoard", +[](const std::string& ini, const std::string& values, int maxNew) {
+        return SettingsWithBoard(ini, values, maxNew);
+    });
     emscripten::function("boardCheck", +[](const std::string& values) { return BoardCheck(values); });
     emscripten::function("valuesConsidered", +[](const std::string& list) { return ValuesConsidered(list); });
     emscripten::function("seriesBlock", +[](const std::string& series, const std::string& from, const std::string& to,

@@ -1,8 +1,11 @@
 #include "web/settings_calls.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "settings/ini_file.h"
+#include "settings/stored_board.h"
 #include "web/json_reply.h"
 #include "web/state_json.h"
 
@@ -36,6 +39,21 @@ std::string WriteSettings(std::string_view stateJson, std::string_view listText,
             WriteStoredValue(ini, *value.Property, value.Value);
         return ini.Text();
     });
+}
+
+std::string BoardFromSettings(std::string_view iniText)
+{
+    const StoredBoard board = ReadStoredBoard(IniFile::Parse(iniText));
+    return nlohmann::ordered_json{{"values", board.Values},
+                                  {"maxNew", board.MaxNew ? nlohmann::ordered_json(*board.MaxNew) : nullptr}}
+        .dump();
+}
+
+std::string SettingsWithBoard(std::string_view iniText, std::string_view values, int maxNew)
+{
+    IniFile ini = IniFile::Parse(iniText);
+    WriteStoredBoard(ini, {std::string(values), maxNew < 0 ? std::nullopt : std::optional<int>(maxNew)});
+    return ini.Text();
 }
 
 }  // namespace zarvell

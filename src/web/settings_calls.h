@@ -19,4 +19,10 @@ namespace zarvell {
 [[nodiscard]] std::string WriteSettings(std::string_view stateJson, std::string_view listText,
                                         std::string_view previousIniText);
 
+// The board a settings file keeps, as the window's Board Values dialog keeps it:
+// {"values": "...", "maxNew": 0 to 3 or null}.
+[[nodiscard]] std::string BoardFromSettings(std::string_view iniText);
+// The settings file's text with the board written into it, every other key kept.
+[[nodiscard]] std::string SettingsWithBoard(std::string_view iniText, std::string_view values, int maxNew);
+
 }  // namespace zarvell

@@ -95,3 +95,17 @@ describe('a fresh start', () => {
     assert.ok(!keys.includes('mResistors_Lines'));
   });
 });
+
+// The board's keys, as the window's Board Values dialog keeps them.
+describe('the board in a settings file', () => {
+  test('is written after the keys the file holds and read back, on one line', () => {
+    const written = Z.settingsWithBoard('[Misc]\r\nFormVersion=1\r\n', '1k,\n 2k2/1%\r\n4k7', 2);
+    assert.match(written, /FormVersion=1\r?\nBoardValues=1k, 2k2\/1%, 4k7\r?\nBoardMaxNew=2\r?\n/);
+    assert.deepEqual(JSON.parse(Z.boardFromSettings(written)), { values: '1k, 2k2/1%, 4k7', maxNew: 2 });
+  });
+
+  test('a file without it, or with a limit beyond three parts, names no board and no limit', () => {
+    assert.deepEqual(JSON.parse(Z.boardFromSettings('')), { values: '', maxNew: null });
+    assert.deepEqual(JSON.parse(Z.boardFromSettings('[Misc]\nBoardValues=10k\nBoardMaxNew=9\n')), { values: '10k', maxNew: null });
+  });
+});

@@ -359,6 +359,26 @@ class SettingsFile(PageTest):
         self.page.driver.find_element(By.ID, "export-settings").click()
         self.assertIn("AKeyOfALaterVersion=7", self.page.downloaded("KTL_Zarvell.ini").read_text(encoding="utf-8"))
 
+    def test_the_board_goes_out_and_comes_in_with_the_settings_file(self):
+        driver = self.page.driver
+        driver.find_element(By.ID, "board-values-button").click()
+        driver.find_element(By.ID, "board-values").send_keys("1k,", Keys.ENTER, "2k2/1%")
+        Select(driver.find_element(By.ID, "board-max-new")).select_by_visible_text("no new value")
+        driver.find_element(By.ID, "board-ok").click()
+        self.page.wait(lambda d: not d.find_element(By.ID, "board-dialog").get_attribute("open"))
+        self.page.clear_downloads()
+        driver.find_element(By.ID, "export-settings").click()
+        text = self.page.downloaded("KTL_Zarvell.ini").read_text(encoding="utf-8")
+        self.assertIn("BoardValues=1k, 2k2/1%", text)
+        self.assertIn("BoardMaxNew=0", text)
+        imported = self.page.downloads.parent / "board.ini"
+        imported.write_text(text.replace("BoardValues=1k, 2k2/1%", "BoardValues=4k7"), encoding="utf-8")
+        self.page.choose_file("open-settings-file", imported)
+        self.page.wait(lambda d: "Settings read" in self.page.status())
+        driver.find_element(By.ID, "board-values-button").click()
+        self.assertEqual(driver.find_element(By.ID, "board-values").get_attribute("value"), "4k7")
+        self.assertEqual(driver.find_element(By.ID, "board-max-new").get_attribute("value"), "0")
+
     def test_the_inputs_come_back_after_a_reload(self):
         fill(self.page, "value", SEARCH_CASES[5][2])
         self.page.driver.get("about:blank")

@@ -49,6 +49,9 @@ export class Core {
   // An inventory CSV as a list: { header, columns, list, summary, skipped }; options name
   // the columns ({ value, tol, group, qty }, null to find them) and minQty.
   importStock(csvText, options) { return parsed(this.z.importStock(csvText, JSON.stringify(options))); }
+  // The board a settings file keeps, { values, maxNew }, and the file with another written in.
+  boardFromSettings(iniText) { return JSON.parse(this.z.boardFromSettings(iniText)); }
+  settingsWithBoard(iniText, { values, maxNew }) { return this.z.settingsWithBoard(iniText, values, maxNew ?? -1); }
   // "3 values on the board.", or a CoreError naming the value that does not read.
   boardCheck(values) { return parsed(this.z.boardCheck(values)).sentence; }
   seriesBlock(series, from, to, tol) { return parsed(this.z.seriesBlock(series, from, to, tol)).text; }

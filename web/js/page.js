@@ -168,6 +168,7 @@ export class Page {
     try {
       const { state, list } = this.settings.import(await fileText(file));
       this.inputs.replace(state, list);
+      this.boardDialog.current = this.settings.board();
       const stored = this.tabEntries.find((entry) => entry.tabObject === state[ActivePageKey]);
       if (stored) this.showTab(stored.id);
       this.settings.saveSoon(this.inputs);

@@ -4,7 +4,6 @@
 // that the page does not hold are carried along, as the window carries them.
 const SettingsItem = 'zarvell.settings';
 const ViewItem = 'zarvell.view';
-const BoardItem = 'zarvell.board';
 const SaveDelayMs = 300;
 
 export const SettingsFileName = 'KTL_Zarvell.ini';
@@ -88,20 +87,15 @@ export class SettingsStore {
     }
   }
 
-  // The board's values and how many new values a result may add: { values, maxNew }, maxNew
-  // null for any number.
-  board() {
-    try {
-      const { values = '', maxNew = null } = JSON.parse(this.read(BoardItem) ?? '{}');
-      return { values: String(values), maxNew: Number.isInteger(maxNew) ? maxNew : null };
-    } catch {
-      return { values: '', maxNew: null };
-    }
-  }
+  // The board's values and how many new values a result may add, { values, maxNew } (maxNew
+  // null for any number), kept in the settings file's text under the window's keys, so that
+  // Export and Import carry them.
+  board() { return this.core.boardFromSettings(this.ini); }
 
   saveBoard(board) {
+    this.ini = this.core.settingsWithBoard(this.ini, board);
     try {
-      this.storage.setItem(BoardItem, JSON.stringify(board));
+      this.storage.setItem(SettingsItem, this.ini);
     } catch {
       // A browser that keeps nothing still runs; the board lasts for the visit.
     }

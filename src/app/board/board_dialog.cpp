@@ -8,18 +8,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "library/zarvell_error.h"
 #include "records/board_text.h"
 #include "settings/ini_file.h"
-#include "calculators/stored_properties.h"
+#include "settings/stored_board.h"
 
 namespace zarvell {
 namespace {
 
-constexpr std::string_view ValuesKey = "BoardValues";
-constexpr std::string_view MaxNewKey = "BoardMaxNew";
 // The first choice lets any result through; the others allow 0 to 3 new values.
 constexpr int AnyNumberChoice = 0;
 
@@ -107,24 +104,16 @@ void BoardDialog::SetChoiceMaxNew(std::optional<int> maxNew)
     maxNewChoice_->setCurrentIndex(maxNew ? *maxNew + 1 : AnyNumberChoice);
 }
 
-void BoardDialog::SaveSettings(IniFile& ini) const
-{
-    // One line in the file: pasted line ends become the commas that also part values.
-    QString oneLine = text_;
-    oneLine.replace(QRegularExpression(QStringLiteral("\\s*[,;]?\\s*[\\r\\n]+\\s*")), QStringLiteral(", "));
-    ini.WriteString(SettingsSection, ValuesKey, oneLine.toStdString());
-    ini.WriteString(SettingsSection, MaxNewKey, maxNew_ ? std::to_string(*maxNew_) : "");
-}
+void BoardDialog::SaveSettings(IniFile& ini) const { WriteStoredBoard(ini, {text_.toStdString(), maxNew_}); }
 
 // Values that do not read (a file edited by hand) stay in the box for the user to mend,
 // and count as no board until then; the box says why.
 void BoardDialog::RestoreSettings(const IniFile& ini)
 {
-    const QString text = QString::fromStdString(ini.ReadString(SettingsSection, ValuesKey).value_or(""));
-    const std::string maxNew = ini.ReadString(SettingsSection, MaxNewKey).value_or("");
-    const bool known = maxNew.size() == 1 && maxNew[0] >= '0' && maxNew[0] <= '3';
+    const StoredBoard stored = ReadStoredBoard(ini);
+    const QString text = QString::fromStdString(stored.Values);
     values_->setPlainText(text);
-    SetChoiceMaxNew(known ? std::optional<int>(maxNew[0] - '0') : std::nullopt);
+    SetChoiceMaxNew(stored.MaxNew);
     try {
         Take();
     } catch (const ZarvellError&) {
