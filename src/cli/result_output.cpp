@@ -36,11 +36,8 @@ void RecordWriter::AddRecord(const ResultRecord& record, std::string_view line)
         Take(record, line);
         return;
     }
-    ResultRecord counted = record;
-    counted.NewValues = board_.NewValuesOf(record);
-    if (output_.MaxNew && counted.NewValues > *output_.MaxNew)
-        return;
-    Take(counted, line);
+    if (const auto counted = board_.Counted(record, output_.MaxNew))
+        Take(*counted, line);
 }
 
 void RecordWriter::Take(const ResultRecord& record, std::string_view line)

@@ -51,12 +51,6 @@ bool NamesResistor(std::string_view text)
     return false;
 }
 
-// A designator such as "R12", or the first of a list such as "R1, R4".
-bool IsResistorDesignator(std::string_view designator)
-{
-    return designator.size() >= 2 && (designator[0] == 'R' || designator[0] == 'r') &&
-           std::isdigit(static_cast<unsigned char>(designator[1]));
-}
 
 std::string Quoted(std::string_view text)
 {
@@ -170,6 +164,12 @@ std::optional<double> GroupedWholeNumber(std::string_view text)
 }
 
 }  // namespace
+
+bool IsResistorDesignator(std::string_view designator)
+{
+    return designator.size() >= 2 && (designator[0] == 'R' || designator[0] == 'r') &&
+           std::isdigit(static_cast<unsigned char>(designator[1]));
+}
 
 std::optional<double> ReadStockQuantity(std::string_view text)
 {

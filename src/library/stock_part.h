@@ -46,4 +46,7 @@ ReadStockRow(const std::vector<std::string>& header, const std::vector<std::stri
 // A quantity as inventories write it: "120", "120.0", "1,200", "1 200"; nothing if not one.
 [[nodiscard]] std::optional<double> ReadStockQuantity(std::string_view text);
 
+// A resistor's reference designator, "R12", or the first of a list such as "R1, R4".
+[[nodiscard]] bool IsResistorDesignator(std::string_view designator);
+
 }  // namespace zarvell

@@ -7,6 +7,7 @@
 #include "library/csv_table.h"
 #include "library/inventory_value.h"
 #include "library/list_parser.h"
+#include "library/stock_part.h"
 #include "library/number_text.h"
 #include "library/resistance_text.h"
 #include "library/resistor_table.h"
@@ -51,13 +52,6 @@ BoardPart ParseBoardValue(std::string_view item)
     return part;
 }
 
-// "R12", or "R1, R5, R7" for a line of several: a resistor's reference designator.
-bool IsResistorDesignator(std::string_view cell)
-{
-    cell = Trimmed(cell);
-    return cell.size() >= 2 && (cell[0] == 'R' || cell[0] == 'r') && cell[1] >= '0' && cell[1] <= '9';
-}
-
 std::string Cell(const CsvRow& row, std::size_t column) { return column < row.Fields.size() ? row.Fields[column] : ""; }
 
 BoardPart BomPart(const CsvRow& row, std::size_t valueColumn, std::optional<std::size_t> tolColumn)
@@ -94,7 +88,7 @@ std::optional<std::vector<BoardPart>> BomValues(std::string_view text)
     const auto tol = FindCsvColumn(table.Header, {"Tolerance", "Tol"});
     std::vector<BoardPart> parts;
     for (const CsvRow& row : table.Rows)
-        if (!designator || IsResistorDesignator(Cell(row, *designator)))
+        if (!designator || IsResistorDesignator(Trimmed(Cell(row, *designator))))
             parts.push_back(BomPart(row, *value, tol));
     return parts;
 }
@@ -124,6 +118,18 @@ std::vector<BoardPart> ParseBoardValues(std::string_view text)
     if (parts.empty())
         throw ZarvellError("No board values given: write them as 10k,4k7,100k/1%");
     return parts;
+}
+
+BoardValues ReadBoardValues(std::string_view text)
+{
+    return Trimmed(text).empty() ? BoardValues() : BoardValues(ParseBoardValues(text));
+}
+
+std::string BoardVerdict(const BoardValues& board)
+{
+    if (board.Empty())
+        return "No board: results are not counted against one.";
+    return std::to_string(board.Size()) + " values on the board.";
 }
 
 std::vector<BoardPart> ReadBoardFile(std::string_view text)

@@ -50,4 +50,13 @@ int BoardValues::NewValuesOf(const ResultRecord& record) const
     return count;
 }
 
+std::optional<ResultRecord> BoardValues::Counted(const ResultRecord& record, std::optional<int> maxNew) const
+{
+    ResultRecord counted = record;
+    counted.NewValues = NewValuesOf(record);
+    if (maxNew && counted.NewValues > *maxNew)
+        return std::nullopt;
+    return counted;
+}
+
 }  // namespace zarvell

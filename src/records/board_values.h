@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool Holds(const TResistor& part) const;
     // How many of the record's different parts (value and tolerance) the board does not hold.
     [[nodiscard]] int NewValuesOf(const ResultRecord& record) const;
+    // The record with its count of new values; nothing where it adds more than maxNew.
+    [[nodiscard]] std::optional<ResultRecord> Counted(const ResultRecord& record, std::optional<int> maxNew) const;
 
 private:
     // By resistance, for a binary search.

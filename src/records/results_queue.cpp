@@ -91,11 +91,8 @@ void ResultsQueue::AddRecord(const ResultRecord& record, std::string_view line)
         Keep(record, line);
         return;
     }
-    ResultRecord counted = record;
-    counted.NewValues = board_.NewValuesOf(record);
-    if (maxNew_ && counted.NewValues > *maxNew_)
-        return;
-    Keep(counted, line);
+    if (const auto counted = board_.Counted(record, maxNew_))
+        Keep(*counted, line);
 }
 
 void ResultsQueue::Keep(const ResultRecord& record, std::string_view line)

@@ -212,8 +212,7 @@ void RunWebSearch(std::string_view calculator, std::string_view stateJson, std::
     try {
         named = &CalculatorNamed(calculator);
         state = StateFromJson(stateJson);
-        if (board.Values.find_first_not_of(" \t\r\n") != std::string::npos)
-            boardValues = BoardValues(ParseBoardValues(board.Values));
+        boardValues = ReadBoardValues(board.Values);
     } catch (const ZarvellError& error) {
         EndBeforeSearching({OutcomeKind::Failed, error.what(), WithFullStop(error.what()), std::nullopt}, start,
                            ColumnSet::Standard, callbacks);

@@ -21,12 +21,7 @@ namespace {
 constexpr int AnyNumberChoice = 0;
 
 // The values the text reads as, none for an empty text; throws ZarvellError for values that do not read.
-BoardValues BoardOf(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return {};
-    return BoardValues(ParseBoardValues(text.toStdString()));
-}
+BoardValues BoardOf(const QString& text) { return ReadBoardValues(text.toStdString()); }
 
 }  // namespace
 
@@ -81,9 +76,7 @@ QString BoardDialog::Verdict() const { return verdict_->text(); }
 void BoardDialog::ShowVerdict()
 {
     try {
-        const BoardValues board = BoardOf(values_->toPlainText());
-        verdict_->setText(board.Empty() ? QStringLiteral("No board: results are not counted against one.")
-                                        : QStringLiteral("%1 values on the board.").arg(board.Size()));
+        verdict_->setText(QString::fromStdString(BoardVerdict(BoardOf(values_->toPlainText()))));
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
     } catch (const ZarvellError& error) {
         verdict_->setText(QString::fromStdString(WithFullStop(error.what())));
