@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/build_model.h"
 #include "calc/part_power.h"
 #include "calc/temperature_drift.h"
 #include "engine/search_problem.h"
@@ -10,9 +11,10 @@
 namespace zarvell {
 
 // What the three calculators' search problems share: their working values, the
-// arrangement, the separators of their lines and the parts as searched under drift.
+// arrangement, the separators of their lines and the parts as searched under drift; and
+// their requirement as single builds meet it.
 template <class WorkValues>
-class CalculatorProblem : public SearchProblem {
+class CalculatorProblem : public SearchProblem, public BuildModel {
 public:
     CalculatorProblem(const WorkValues& work, ArrangementKind arrangement, const NumberSeparators& separators,
                       const DriftedParts& parts)
@@ -23,6 +25,10 @@ public:
     ArrangementKind Arrangement() const final { return arrangement_; }
 
 protected:
+    // An arm whose tolerance bounds it from the far side: a test that fails with it fails
+    // at the most favourable corner.
+    static TResistor FarSide(const TResistor& arm) { return {arm.Value, -arm.Tol, arm.Valid, arm.Range}; }
+
     // The parts' worst-case powers with `voltage` across the arrangement, worked out only
     // when a record or the limit needs them (NoPartPowers otherwise); nothing when a part
     // may dissipate more than maxPower.

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "calc/calculator_inputs.h"
+#include "calc/loosest_sink.h"
 #include "calc/results_heading.h"
 #include "calc/temperature_drift.h"
+#include "calc/yield_problem.h"
 #include "engine/result_sink.h"
 #include "engine/run_search.h"
 #include "library/number_format.h"
@@ -31,7 +33,8 @@ inline bool WroteInputFault(const std::optional<std::string>& fault, ResultSink&
 // The one body of every calculator's Calculate: the parts as searched under drift, the
 // fixed rows into their slots, the results cleared, what the calculator writes before the
 // heading (beforeHeading returns false to stop there), the heading and the search of
-// Problem over the work values. The work values are read before this, so that a failure
+// Problem over the work values, with the yield asked for and only the loosest tolerances
+// where that is asked for. The work values are read before this, so that a failure
 // reading them leaves the previous results in place.
 template <class Problem, class Work, class BeforeHeading>
 void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, const CandidateTable& table,
@@ -47,7 +50,21 @@ void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, 
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, divider);
     if (!arrangement)
         return;
-    RunSearch(Problem(work, *arrangement, separators, parts), parts.Entries(), slots, sink, options);
+    const Problem problem(work, *arrangement, separators, parts);
+    const YieldProblem yieldProblem(problem, problem, parts, inputs.Yield);
+    const SearchProblem& searched = EstimatesYield(inputs.Yield) ? yieldProblem : static_cast<const SearchProblem&>(problem);
+    if (!inputs.Yield.Loosest) {
+        RunSearch(searched, parts.Entries(), slots, sink, options);
+        return;
+    }
+    LoosestSink loosest(sink);
+    try {
+        RunSearch(searched, parts.Entries(), slots, loosest, options);
+    } catch (...) {
+        loosest.Finish();
+        throw;
+    }
+    loosest.Finish();
 }
 
 }  // namespace zarvell

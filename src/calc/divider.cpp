@@ -144,20 +144,7 @@ public:
         const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
         if (!PassesRatioAndInputImpedance(Work, bounds))
             return false;
-        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
-        if (output.Value < Work.DivMinOR || output.Value > Work.DivMaxOR)
-            return false;
-        const std::optional<PartPowers> powers =
-            Work.Vin != 0.0 ? PowersWithinLimit(slots, Work.Vin, Work.MaxPower, record != nullptr) : NoPartPowers;
-        if (!powers)
-            return false;
-        const DividerFigures figures = FiguresOf(Work, arms);
-        AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
-        if (record != nullptr) {
-            SetListedParts(*record, slots, *powers);
-            FillDivRecord(*record, Work, arms, figures, bounds);
-        }
-        return true;
+        return Write(slots, arms, bounds, out, record);
     }
 
     // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
@@ -180,6 +167,52 @@ public:
         failed |= output < Work.DivMinOR ? MinOutputTest : 0u;
         failed |= output > Work.DivMaxOR ? MaxOutputTest : 0u;
         return failed;
+    }
+
+    // A build's ratio and total are tested as the worst-case ones are, as B/T.
+    bool BuildPasses(const Build& build) const override
+    {
+        const double ratio = build.Bottom / build.Top, total = build.Top + build.Bottom;
+        return Work.DivMinRatio <= ratio && ratio <= Work.DivMaxRatio && Work.DivMinIR <= total &&
+               total <= Work.DivMaxIR;
+    }
+
+    double BuildFigure(const Build& build) const override { return build.Bottom / (build.Top + build.Bottom); }
+
+    bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    {
+        const Arms arms = DividerArms(Arrangement(), slots);
+        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
+        return bounds.Valid && Write(slots, arms, bounds, out, record);
+    }
+
+    // With the tolerances turned about, the lower bounds are the highest any build
+    // reaches and the upper bounds the lowest.
+    FailedTestBits EveryBuildFailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        return FailedTests(side, FarSide(arm), FarSide(other));
+    }
+
+private:
+    // The output impedance (at the arms' nominal values) and the power limit, then the
+    // line and the record.
+    bool Write(const SearchSlots& slots, const Arms& arms, const RatioBounds& bounds, std::string& out,
+               ResultRecord* record) const
+    {
+        const TResistor output = CombineParallel(arms.Top, arms.Bottom);
+        if (output.Value < Work.DivMinOR || output.Value > Work.DivMaxOR)
+            return false;
+        const std::optional<PartPowers> powers =
+            Work.Vin != 0.0 ? PowersWithinLimit(slots, Work.Vin, Work.MaxPower, record != nullptr) : NoPartPowers;
+        if (!powers)
+            return false;
+        const DividerFigures figures = FiguresOf(Work, arms);
+        AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
+        if (record != nullptr) {
+            SetListedParts(*record, slots, *powers);
+            FillDivRecord(*record, Work, arms, figures, bounds);
+        }
+        return true;
     }
 };
 

@@ -168,6 +168,13 @@ constexpr FailedTestBits CurrentTest = 1 << 6;
 // for arms the fast search considers.
 constexpr double MaxPrunableReference = 1e100;
 
+// The reference windows turned about: with them and the tolerances turned about, the
+// worst-case formulas give the most favourable builds.
+ReferenceWindows FarReferences(const ReferenceWindows& reference)
+{
+    return {reference.VrefMin, reference.VrefMax, reference.IrefMin, reference.IrefMax};
+}
+
 class PsuProblem final : public CalculatorProblem<PsuWork> {
 public:
     using CalculatorProblem::CalculatorProblem;
@@ -175,9 +182,7 @@ public:
     bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         const Arms arms = DividerArms(Arrangement(), slots);
-        if (arms.Top.Value < Work.MinR1 || arms.Top.Value > Work.MaxR1)
-            return false;
-        if (arms.Bottom.Value < Work.MinR2 || arms.Bottom.Value > Work.MaxR2)
+        if (!WithinArmBounds(arms))
             return false;
         const PsuRange r = CalcPsuRange(Work.Reference, arms.Top, arms.Bottom);
         if (!r.Valid || r.MinVout < Work.VoutMin || r.MaxVout > Work.VoutMax || r.Current > Work.IdivMax)
@@ -185,6 +190,87 @@ public:
         // Compared as the records' current_min_ua figure shows it.
         if (Work.IdivMinUA != 0.0 && MinDividerCurrent(Work.Reference, arms.Bottom) * 1e6 < Work.IdivMinUA)
             return false;
+        return Write(slots, arms, r, out, record);
+    }
+
+    // Reference voltages are positive once the input checks have passed, so with positive
+    // arms and tolerances below 1 the output voltages and the current fall as the bottom
+    // grows; as the top grows each moves one way, by the sign of what multiplies it.
+    FailedTestBits FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        return FailedTestsWith(Work.Reference, side, arm, other);
+    }
+
+    bool AllowsPruning() const override
+    {
+        const ReferenceWindows& ref = Work.Reference;
+        return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
+               std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
+    }
+
+    bool BuildPasses(const Build& build) const override
+    {
+        const double current = build.Vref / build.Bottom + build.Iref;
+        const double vout = build.Vref + current * build.Top;
+        return Work.VoutMin <= vout && vout <= Work.VoutMax && current <= Work.IdivMax &&
+               (Work.IdivMinUA == 0.0 || current * 1e6 >= Work.IdivMinUA);
+    }
+
+    double BuildFigure(const Build& build) const override
+    {
+        return build.Vref + (build.Vref / build.Bottom + build.Iref) * build.Top;
+    }
+
+    DrawnReferences References() const override
+    {
+        const ReferenceWindows& ref = Work.Reference;
+        return {{Work.VrefNom, (ref.VrefMax - ref.VrefMin) / 2.0}, {Work.IrefNom, (ref.IrefMax - ref.IrefMin) / 2.0}};
+    }
+
+    bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    {
+        const Arms arms = DividerArms(Arrangement(), slots);
+        if (!WithinArmBounds(arms))
+            return false;
+        const PsuRange r = CalcPsuRange(Work.Reference, arms.Top, arms.Bottom);
+        return r.Valid && Write(slots, arms, r, out, record);
+    }
+
+    FailedTestBits EveryBuildFailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        return FailedTestsWith(FarReferences(Work.Reference), side, FarSide(arm), FarSide(other));
+    }
+
+private:
+    [[nodiscard]] bool WithinArmBounds(const Arms& arms) const
+    {
+        return !(arms.Top.Value < Work.MinR1 || arms.Top.Value > Work.MaxR1) &&
+               !(arms.Bottom.Value < Work.MinR2 || arms.Bottom.Value > Work.MaxR2);
+    }
+
+    FailedTestBits FailedTestsWith(const ReferenceWindows& reference, ArmSide side, const TResistor& arm,
+                                   const TResistor& other) const
+    {
+        const TResistor& top = side == ArmSide::Top ? arm : other;
+        const TResistor& bottom = side == ArmSide::Top ? other : arm;
+        FailedTestBits failed = 0;
+        failed |= top.Value < Work.MinR1 ? MinTopTest : 0u;
+        failed |= top.Value > Work.MaxR1 ? MaxTopTest : 0u;
+        failed |= bottom.Value < Work.MinR2 ? MinBottomTest : 0u;
+        failed |= bottom.Value > Work.MaxR2 ? MaxBottomTest : 0u;
+        const PsuRange r = CalcPsuRange(reference, top, bottom);
+        if (r.Valid) {
+            failed |= r.MinVout < Work.VoutMin ? MinVoutTest : 0u;
+            failed |= r.MaxVout > Work.VoutMax ? MaxVoutTest : 0u;
+            failed |= r.Current > Work.IdivMax ? CurrentTest : 0u;
+        }
+        return failed;
+    }
+
+    // The power limit, then the line and the record.
+    bool Write(const SearchSlots& slots, const Arms& arms, const PsuRange& r, std::string& out,
+               ResultRecord* record) const
+    {
         const std::optional<PartPowers> powers = PowersWithinLimit(slots, r.MaxVout, Work.MaxPower, record != nullptr);
         if (!powers)
             return false;
@@ -194,34 +280,6 @@ public:
             FillPsuRecord(*record, Work, arms, r);
         }
         return true;
-    }
-
-    // Reference voltages are positive once the input checks have passed, so with positive
-    // arms and tolerances below 1 the output voltages and the current fall as the bottom
-    // grows; as the top grows each moves one way, by the sign of what multiplies it.
-    FailedTestBits FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
-    {
-        const TResistor& top = side == ArmSide::Top ? arm : other;
-        const TResistor& bottom = side == ArmSide::Top ? other : arm;
-        FailedTestBits failed = 0;
-        failed |= top.Value < Work.MinR1 ? MinTopTest : 0u;
-        failed |= top.Value > Work.MaxR1 ? MaxTopTest : 0u;
-        failed |= bottom.Value < Work.MinR2 ? MinBottomTest : 0u;
-        failed |= bottom.Value > Work.MaxR2 ? MaxBottomTest : 0u;
-        const PsuRange r = CalcPsuRange(Work.Reference, top, bottom);
-        if (r.Valid) {
-            failed |= r.MinVout < Work.VoutMin ? MinVoutTest : 0u;
-            failed |= r.MaxVout > Work.VoutMax ? MaxVoutTest : 0u;
-            failed |= r.Current > Work.IdivMax ? CurrentTest : 0u;
-        }
-        return failed;
-    }
-
-    bool AllowsPruning() const override
-    {
-        const ReferenceWindows& ref = Work.Reference;
-        return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
-               std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }
 };
 

@@ -101,17 +101,7 @@ public:
         const RVRange range = WorstCase(combined);
         if (Failed(range) != 0)
             return false;
-        const std::optional<PartPowers> powers =
-            Work.Volts != 0.0 ? PowersWithinLimit(slots, Work.Volts, Work.MaxPower, record != nullptr) : NoPartPowers;
-        if (!powers)
-            return false;
-        AppendRVResultLine(out, Work, combined, range.Lo, range.Hi, slots, UsesThreeResistors(Arrangement()),
-                           Separators, Parts);
-        if (record != nullptr) {
-            SetListedParts(*record, slots, *powers);
-            FillRVRecord(*record, Work, combined, range);
-        }
-        return true;
+        return Write(slots, combined, range, out, record);
     }
 
     // With tolerances below 1 both ends of the worst case grow with the value, lo falls
@@ -119,6 +109,26 @@ public:
     FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
     {
         return Failed(WorstCase(arm));
+    }
+
+    bool BuildPasses(const Build& build) const override
+    {
+        return Work.RVMin <= build.Top && build.Top <= Work.RVMax;
+    }
+
+    double BuildFigure(const Build& build) const override { return build.Top; }
+
+    bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    {
+        const TResistor combined = CombinedResistor(Arrangement(), slots);
+        return combined.Valid && Write(slots, combined, WorstCase(combined), out, record);
+    }
+
+    // With the tolerance turned about, lo is the highest any build reaches and hi the
+    // lowest: every build fails when that lo is below the window or that hi above it.
+    FailedTestBits EveryBuildFailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
+    {
+        return Failed(WorstCase(FarSide(arm))) & (LoAboveMinTest | HiBelowMaxTest);
     }
 
 private:
@@ -130,6 +140,23 @@ private:
         failed |= range.Hi < Work.RVMin ? HiAboveMinTest : 0u;
         failed |= range.Hi > Work.RVMax ? HiBelowMaxTest : 0u;
         return failed;
+    }
+
+    // The power limit, then the line and the record.
+    bool Write(const SearchSlots& slots, const TResistor& combined, const RVRange& range, std::string& out,
+               ResultRecord* record) const
+    {
+        const std::optional<PartPowers> powers =
+            Work.Volts != 0.0 ? PowersWithinLimit(slots, Work.Volts, Work.MaxPower, record != nullptr) : NoPartPowers;
+        if (!powers)
+            return false;
+        AppendRVResultLine(out, Work, combined, range.Lo, range.Hi, slots, UsesThreeResistors(Arrangement()),
+                           Separators, Parts);
+        if (record != nullptr) {
+            SetListedParts(*record, slots, *powers);
+            FillRVRecord(*record, Work, combined, range);
+        }
+        return true;
     }
 };
 

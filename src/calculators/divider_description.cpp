@@ -38,6 +38,7 @@ constexpr StoredDividerControls DividerControls{
     .InputVoltage = CheckField("DividerInputVoltage", NumericRule::NonNegativeFine,
                                [](StoredInputs& in) -> double& { return in.Divider.Checks.Volts; }, 0.0),
     .Checks = DesignCheckControls<Tab>("Divider"),
+    .Yield = YieldControls<Tab>("Divider"),
 };
 
 namespace {
@@ -66,7 +67,8 @@ constexpr std::array<FieldDescription, 1> VoltageField{{
      "V", true, "The voltage across the resistors, for their worst-case power; empty or 0 for none"},
 }};
 
-constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(Div.Fixed), VoltageField, DesignCheckFieldsOf(Div.Checks));
+constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(Div.Fixed), VoltageField, DesignCheckFieldsOf(Div.Checks),
+                                     YieldFieldsOf(Div.Yield));
 
 using enum RecordColumn;
 constexpr std::array Columns{Arrangement,      R1,           R1Tol,        R2,

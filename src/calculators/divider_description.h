@@ -4,6 +4,7 @@
 
 #include "calculators/calculator_description.h"
 #include "calculators/design_check_fields.h"
+#include "calculators/yield_fields.h"
 
 namespace zarvell {
 
@@ -16,6 +17,7 @@ struct StoredDividerControls {
     StoredFixedRows Fixed;
     StoredProperty InputVoltage;
     StoredDesignChecks Checks;
+    StoredYieldControls Yield;
 };
 
 extern const StoredDividerControls DividerControls;

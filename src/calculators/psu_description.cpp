@@ -34,6 +34,7 @@ constexpr StoredPsuControls PsuControls{
     .IdivMin = CheckField("PsuMinDividerCurrent", NumericRule::NonNegative,
                           [](StoredInputs& in) -> double& { return in.Psu.Checks.IdivMinUA; }, 0.0),
     .Checks = DesignCheckControls<Tab>("Psu"),
+    .Yield = YieldControls<Tab>("Psu"),
 };
 
 namespace {
@@ -74,7 +75,8 @@ constexpr std::array<FieldDescription, 1> MinimumCurrentField{{
 }};
 
 constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(Psu.Fixed), MinimumCurrentField,
-                                     DesignCheckFieldsOf(Psu.Checks));
+                                     DesignCheckFieldsOf(Psu.Checks),
+                                     YieldFieldsOf(Psu.Yield));
 
 using enum RecordColumn;
 constexpr std::array Columns{Arrangement,  R1,           R1Tol,         R2,         R2Tol,

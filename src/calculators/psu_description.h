@@ -4,6 +4,7 @@
 
 #include "calculators/calculator_description.h"
 #include "calculators/design_check_fields.h"
+#include "calculators/yield_fields.h"
 
 namespace zarvell {
 
@@ -16,6 +17,7 @@ struct StoredPsuControls {
     StoredFixedRows Fixed;
     StoredProperty IdivMin;
     StoredDesignChecks Checks;
+    StoredYieldControls Yield;
 };
 
 extern const StoredPsuControls PsuControls;

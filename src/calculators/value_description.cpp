@@ -24,6 +24,7 @@ constexpr StoredResistorValueControls ResistorValueControls{
     .Voltage = CheckField("ValueVoltage", NumericRule::NonNegativeFine,
                           [](StoredInputs& in) -> double& { return in.Value.Checks.Volts; }, 0.0),
     .Checks = DesignCheckControls<Tab>("Value"),
+    .Yield = YieldControls<Tab>("Value"),
 };
 
 namespace {
@@ -40,7 +41,8 @@ constexpr std::array<FieldDescription, 1> VoltageField{{
      true, "The voltage across the resistors, for their worst-case power; empty or 0 for none"},
 }};
 
-constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(RV.Fixed), VoltageField, DesignCheckFieldsOf(RV.Checks));
+constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(RV.Fixed), VoltageField, DesignCheckFieldsOf(RV.Checks),
+                                     YieldFieldsOf(RV.Yield));
 
 using enum RecordColumn;
 constexpr std::array Columns{Arrangement,      R1,           R1Tol,         R2,           R2Tol,   R3,

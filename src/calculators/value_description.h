@@ -4,6 +4,7 @@
 
 #include "calculators/calculator_description.h"
 #include "calculators/design_check_fields.h"
+#include "calculators/yield_fields.h"
 
 namespace zarvell {
 
@@ -14,6 +15,7 @@ struct StoredResistorValueControls {
     StoredFixedRows Fixed;
     StoredProperty Voltage;
     StoredDesignChecks Checks;
+    StoredYieldControls Yield;
 };
 
 extern const StoredResistorValueControls ResistorValueControls;

@@ -99,6 +99,13 @@ struct OptionDef {
     std::string_view Name;
     bool TakesValue;
     Setter Set;
+    // The words an option without a value may still take, after "=" or as the next argument.
+    std::vector<std::string_view> OptionalValues{};
+
+    [[nodiscard]] bool TakesOptional(std::string_view word) const
+    {
+        return std::find(OptionalValues.begin(), OptionalValues.end(), word) != OptionalValues.end();
+    }
 };
 
 // A number as it is written, at full precision, not as a field of the window would round it.
@@ -319,6 +326,25 @@ void ReadWindow(ParseState& s, const std::vector<const FieldDescription*>& field
         s.FieldSettings.push_back(SetTruth(*cleared, false));
 }
 
+// A flag set by an option that may name how: the first field is set, and the second set
+// where the word is the second of the option's words ("--yield", "--yield uniform").
+OptionDef ChosenFlagOption(std::string_view option, const std::vector<const FieldDescription*>& fields)
+{
+    const FieldDescription& first = *fields.front();
+    const FieldDescription& second = *fields.at(1);
+    const std::string_view words = first.CliValue;
+    const std::size_t bar = words.find('|');
+    const std::string_view plain = words.substr(0, bar), chosen = words.substr(bar + 1);
+    const auto set = [&first, &second, option, plain, chosen](ParseState& s, std::string_view v) {
+        if (!v.empty() && v != plain && v != chosen)
+            throw UsageError(std::string(option) + " takes " + std::string(plain) + " or " + std::string(chosen) +
+                             ", not '" + std::string(v) + "'");
+        s.FieldSettings.push_back(SetTruth(first, true));
+        s.FieldSettings.push_back(SetTruth(second, v == chosen));
+    };
+    return {option, false, set, {plain, chosen}};
+}
+
 // The option that sets these fields, read as their parts say.
 OptionDef FieldOption(std::string_view option, const std::vector<const FieldDescription*>& fields)
 {
@@ -332,6 +358,8 @@ OptionDef FieldOption(std::string_view option, const std::vector<const FieldDesc
         return {option, true, [](ParseState& s, std::string_view v) { s.Device = ReadDevice(v); }};
     if (first.Kind == FieldKind::Flag && first.Part == CliPart::Whole)
         return {option, false, [&first](ParseState& s, std::string_view) { s.FieldSettings.push_back(SetTruth(first, true)); }};
+    if (first.Kind == FieldKind::Flag && first.Part == CliPart::Special)
+        return ChosenFlagOption(option, fields);
     if (first.Part == CliPart::Whole)
         return {option, true, [&first, option, mark](ParseState& s, std::string_view v) {
                     s.FieldSettings.push_back(SetNumber(first, ReadFieldNumber(first, v, option)));
@@ -374,6 +402,8 @@ std::string UsageWord(const FieldDescription& field)
 {
     if (field.Kind == FieldKind::Flag && field.Part == CliPart::Whole)
         return "[" + std::string(field.CliOption) + "]";
+    if (field.Kind == FieldKind::Flag)
+        return "[" + std::string(field.CliOption) + " [" + std::string(field.CliValue) + "]]";
     return "[" + std::string(field.CliOption) + " " + std::string(field.CliValue) + "]";
 }
 
@@ -625,6 +655,13 @@ const OptionDef& FindOption(const std::vector<OptionDef>& options, std::string_v
     throw UsageError("unknown option '" + std::string(name) + "'");
 }
 
+// The yield asked for, by options or by the settings file, adds its column.
+void ApplyYield(CliCommand& command)
+{
+    if (command.Action == CliAction::Search && EstimatesYield(command.Calculator->InputsIn(command.Inputs).Yield))
+        command.Output.Columns = WithYieldColumn(command.Output.Columns);
+}
+
 // Design checks a settings file holds add their columns as options do.
 bool HasDesignChecks(const CliCommand& command)
 {
@@ -654,9 +691,14 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
         const std::string_view name = arg.substr(0, equals);
         const OptionDef& option = FindOption(options, name, args[0]);
         if (!option.TakesValue) {
-            if (equals != std::string_view::npos)
+            if (equals != std::string_view::npos && option.OptionalValues.empty())
                 throw UsageError(std::string(name) + " takes no value");
-            option.Set(state, {});
+            if (equals != std::string_view::npos)
+                option.Set(state, arg.substr(equals + 1));
+            else if (i + 1 < args.size() && option.TakesOptional(args[i + 1]))
+                option.Set(state, args[++i]);
+            else
+                option.Set(state, {});
         } else if (equals != std::string_view::npos) {
             option.Set(state, arg.substr(equals + 1));
         } else if (i + 1 < args.size()) {
@@ -672,6 +714,7 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
         throw UsageError("import-stock needs the CSV file to read");
     if (HasDesignChecks(state.Command))
         state.Command.Output.Columns = ColumnSet::Extended;
+    ApplyYield(state.Command);
     CheckBoardNamed(state.Command);
     return state.Command;
 }

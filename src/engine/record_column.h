@@ -37,26 +37,40 @@ enum class RecordColumn {
     R2Range,
     R3Range,
     NewValues,
+    YieldPercent,
 };
 
 // Which columns a file gets: the standard ones, or those followed by the figures of the
 // design checks (power per resistor) and each part's range, which a file gets only on
 // request so that files written without them stay as they were; either of them followed by
-// the count of new values where a board was named.
-enum class ColumnSet { Standard, Extended, StandardWithBoard, ExtendedWithBoard };
+// the count of new values where a board was named, then by the yield where one was asked
+// for. The sets are flags: design columns 1, board 2, yield 4.
+enum class ColumnSet {
+    Standard,
+    Extended,
+    StandardWithBoard,
+    ExtendedWithBoard,
+    StandardWithYield,
+    ExtendedWithYield,
+    StandardWithBoardAndYield,
+    ExtendedWithBoardAndYield,
+};
 
-[[nodiscard]] constexpr bool HasDesignColumns(ColumnSet set)
+namespace detail {
+constexpr int DesignFlag = 1, BoardFlag = 2, YieldFlag = 4;
+[[nodiscard]] constexpr bool HasFlag(ColumnSet set, int flag) { return (static_cast<int>(set) & flag) != 0; }
+[[nodiscard]] constexpr ColumnSet WithFlag(ColumnSet set, int flag)
 {
-    return set == ColumnSet::Extended || set == ColumnSet::ExtendedWithBoard;
+    return static_cast<ColumnSet>(static_cast<int>(set) | flag);
 }
-[[nodiscard]] constexpr bool HasBoardColumn(ColumnSet set)
-{
-    return set == ColumnSet::StandardWithBoard || set == ColumnSet::ExtendedWithBoard;
-}
-[[nodiscard]] constexpr ColumnSet WithBoardColumn(ColumnSet set)
-{
-    return HasDesignColumns(set) ? ColumnSet::ExtendedWithBoard : ColumnSet::StandardWithBoard;
-}
-inline constexpr std::size_t ColumnSetCount = 4;
+}  // namespace detail
+
+[[nodiscard]] constexpr bool HasDesignColumns(ColumnSet set) { return detail::HasFlag(set, detail::DesignFlag); }
+[[nodiscard]] constexpr bool HasBoardColumn(ColumnSet set) { return detail::HasFlag(set, detail::BoardFlag); }
+[[nodiscard]] constexpr bool HasYieldColumn(ColumnSet set) { return detail::HasFlag(set, detail::YieldFlag); }
+[[nodiscard]] constexpr ColumnSet WithDesignColumns(ColumnSet set) { return detail::WithFlag(set, detail::DesignFlag); }
+[[nodiscard]] constexpr ColumnSet WithBoardColumn(ColumnSet set) { return detail::WithFlag(set, detail::BoardFlag); }
+[[nodiscard]] constexpr ColumnSet WithYieldColumn(ColumnSet set) { return detail::WithFlag(set, detail::YieldFlag); }
+inline constexpr std::size_t ColumnSetCount = 8;
 
 }  // namespace zarvell

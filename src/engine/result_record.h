@@ -54,6 +54,9 @@ struct ResultRecord {
     // How many of those the board the design goes onto does not have yet; -1 where no
     // board was named.
     int NewValues = -1;
+    // The share of its builds in per cent that meet the requirement, where a yield was
+    // asked for; NaN otherwise.
+    double YieldPercent = NoFigure;
     // The combination's place among the accepted ones, in the order the search found them.
     std::uint64_t SearchOrder = 0;
 };

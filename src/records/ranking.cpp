@@ -43,14 +43,15 @@ double WorstErrorPercent(const ResultRecord& record)
 
 RankKey RankKeyOf(const ResultRecord& record)
 {
-    return {ShownMagnitude(WorstErrorPercent(record)), record.DistinctValues, ShownMagnitude(record.NominalDeviation),
-            record.SearchOrder};
+    const double shortfall = std::isnan(record.YieldPercent) ? 0.0 : 100.0 - record.YieldPercent;
+    return {shortfall, ShownMagnitude(WorstErrorPercent(record)), record.DistinctValues,
+            ShownMagnitude(record.NominalDeviation), record.SearchOrder};
 }
 
 bool RanksBefore(const RankKey& a, const RankKey& b)
 {
-    return std::tie(a.WorstError, a.DistinctValues, a.NominalError, a.SearchOrder) <
-           std::tie(b.WorstError, b.DistinctValues, b.NominalError, b.SearchOrder);
+    return std::tie(a.YieldShortfall, a.WorstError, a.DistinctValues, a.NominalError, a.SearchOrder) <
+           std::tie(b.YieldShortfall, b.WorstError, b.DistinctValues, b.NominalError, b.SearchOrder);
 }
 
 bool RanksBefore(const ResultRecord& a, const ResultRecord& b) { return RanksBefore(RankKeyOf(a), RankKeyOf(b)); }

@@ -4,13 +4,15 @@
 
 namespace zarvell {
 
-// Best first: the smallest guaranteed error (the larger distance of the worst-case low
+// Best first: where the records carry a yield, the highest yield first; then the smallest
+// guaranteed error (the larger distance of the worst-case low
 // and high from the target, in per cent of the target) first, compared at the 0.001 %
 // the table shows it with, so records that show the same error tie; ties go to fewer
 // distinct values, then to the smaller nominal error at the same resolution, then to
 // search order. A record whose error is no finite number (a target of 0, say) ranks after
 // every record whose error is.
 struct RankKey {
+    double YieldShortfall = 0.0;
     double WorstError = 0.0;
     int DistinctValues = 0;
     double NominalError = 0.0;

@@ -39,7 +39,7 @@ struct ColumnText {
 };
 
 // In RecordColumn's order.
-constexpr std::array<ColumnText, 30> Texts{{
+constexpr std::array<ColumnText, 31> Texts{{
     {"Arrangement", "", "how the resistors are connected", "", 0},
     {"R1 (Ω)", "", "the part's resistance", "Ω"},
     {"R1 tol (%)", "R1 tolerance (%)", "the part's tolerance", "%"},
@@ -73,6 +73,7 @@ constexpr std::array<ColumnText, 30> Texts{{
     {"R2 range", "", "the range of the list the part came from", "", 0},
     {"R3 range", "", "the range of the list the part came from", "", 0},
     {"New values", "", "how many of the different parts the board does not have yet", "", 0},
+    {"Yield (%)", "Yield (%)", "the share of builds that meet the requirement, parts drawn independently", "%", 2},
 }};
 
 const ColumnText& TextOf(RecordColumn column) { return Texts.at(static_cast<std::size_t>(column)); }

@@ -15,8 +15,8 @@ using enum RecordColumn;
 constexpr std::array DecidingColumns{Arrangement, R1,         R1Tol,        R2,           R2Tol,        R3,
                                      R3Tol,       WorstError, NominalDeviation, LowDeviation, HighDeviation};
 // Where a design check is set, each part's power decides as much as its value does; where a
-// board is named, so does the count of new values.
-constexpr std::array RequestedDecidingColumns{P1Power, P2Power, P3Power, NewValues};
+// board is named, so does the count of new values; where a yield is asked for, so does it.
+constexpr std::array RequestedDecidingColumns{P1Power, P2Power, P3Power, NewValues, YieldPercent};
 
 template <std::size_t N>
 bool Holds(const std::array<RecordColumn, N>& columns, RecordColumn column)
@@ -58,8 +58,9 @@ ColumnSet TableColumnSetOf(std::span<const ResultRecord> kept)
 {
     if (kept.empty())
         return ColumnSet::Standard;
-    const ColumnSet set = std::isnan(kept.front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
-    return kept.front().NewValues < 0 ? set : WithBoardColumn(set);
+    ColumnSet set = std::isnan(kept.front().PartPower[0]) ? ColumnSet::Standard : ColumnSet::Extended;
+    set = kept.front().NewValues < 0 ? set : WithBoardColumn(set);
+    return std::isnan(kept.front().YieldPercent) ? set : WithYieldColumn(set);
 }
 
 }  // namespace zarvell

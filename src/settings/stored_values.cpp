@@ -164,10 +164,23 @@ std::vector<RestoredValue> ReadStoredValues(const IniFile& ini)
     return values;
 }
 
+namespace {
+
+// A number equal to figure, or a box whose state figure stands for (0 clear, 1 ticked).
+bool HoldsFigure(const StoredValue& value, double figure)
+{
+    if (const double* number = std::get_if<double>(&value))
+        return *number == figure;
+    if (const bool* truth = std::get_if<bool>(&value))
+        return (*truth ? 1.0 : 0.0) == figure;
+    return false;
+}
+
+}  // namespace
+
 void WriteStoredValue(IniFile& ini, const StoredProperty& property, const StoredValue& value)
 {
-    const double* number = std::get_if<double>(&value);
-    if (property.WrittenOnceNot && number != nullptr && *number == *property.WrittenOnceNot &&
+    if (property.WrittenOnceNot && HoldsFigure(value, *property.WrittenOnceNot) &&
         !ini.ReadString(SettingsSection, property.Key()))
         return;
     if (property.Kind == PropertyKind::TextLines)

@@ -1,0 +1,150 @@
+#include "calc/build_yield.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "calc/unit_draws.h"
+
+namespace zarvell {
+namespace {
+
+using PartValues = std::array<double, 3>;
+
+// Plain arithmetic: a part at 0 ohm gives an infinite or NaN figure, which passes no test.
+double Parallel(double a, double b) { return 1.0 / (1.0 / a + 1.0 / b); }
+
+double ArmValue(const ArmLayout& arm, const PartValues& values)
+{
+    const auto member = [&](std::size_t n) { return values[static_cast<std::size_t>(arm.MemberSlots[n])]; };
+    switch (arm.Form) {
+    case ArmForm::Series:
+        return member(0) + member(1);
+    case ArmForm::Parallel:
+        return Parallel(member(0), member(1));
+    case ArmForm::ThreeParallel:
+        return Parallel(Parallel(member(0), member(1)), member(2));
+    case ArmForm::Single:
+        break;
+    }
+    return member(0);
+}
+
+double Drawn(const DrawnPart& part, double tolShare, double driftShare)
+{
+    return part.Value * (1.0 + part.Tol * tolShare + part.Drift * driftShare);
+}
+
+double Drawn(const DrawnWindow& window, double share) { return window.Middle + window.HalfWidth * share; }
+
+class BuildMaker {
+public:
+    BuildMaker(const DrawnCombination& combination, const BuildModel& model)
+        : combination_(combination), facts_(FactsOf(combination.Arrangement)), references_(model.References())
+    {
+    }
+
+    [[nodiscard]] Build At(const UnitDraw& draw) const
+    {
+        PartValues values{};
+        for (std::size_t n = 0; n < values.size(); ++n)
+            values[n] = Drawn(combination_.Parts[n], draw.Tol[n], draw.Drift[n]);
+        Build build;
+        build.Top = ArmValue(facts_.ArmSlots[0], values);
+        build.Bottom = facts_.IsDivider ? ArmValue(facts_.ArmSlots[1], values) : 0.0;
+        build.Vref = Drawn(references_.Vref, draw.Vref);
+        build.Iref = Drawn(references_.Iref, draw.Iref);
+        return build;
+    }
+
+    [[nodiscard]] int PartCount() const { return facts_.ResistorCount; }
+
+private:
+    const DrawnCombination& combination_;
+    const ArrangementFacts& facts_;
+    DrawnReferences references_;
+};
+
+// Each figure monotonic in each part and reference (as every calculator's are, for
+// positive parts), so the builds at the corners bound every build between them.
+bool EveryCornerPasses(const BuildMaker& maker, const BuildModel& model)
+{
+    const unsigned partCorners = 1u << maker.PartCount();
+    for (unsigned corner = 0; corner < partCorners * 4; ++corner) {
+        UnitDraw draw;
+        for (std::size_t n = 0; n < 3; ++n) {
+            const double side = (corner >> n) & 1u ? 1.0 : -1.0;
+            draw.Tol[n] = side;
+            draw.Drift[n] = side;
+        }
+        draw.Vref = corner / partCorners & 1u ? 1.0 : -1.0;
+        draw.Iref = corner / partCorners & 2u ? 1.0 : -1.0;
+        if (!model.BuildPasses(maker.At(draw)))
+            return false;
+    }
+    return true;
+}
+
+double SharePercent(std::size_t passes, std::size_t draws)
+{
+    return 100.0 * static_cast<double>(passes) / static_cast<double>(draws);
+}
+
+// The fewest passing draws whose share reaches the percentage, as SharePercent works it out.
+std::size_t PassesNeeded(double percent, std::size_t draws)
+{
+    if (!(percent > 0.0))
+        return 0;
+    const double estimate = std::ceil(percent * static_cast<double>(draws) / 100.0);
+    std::size_t needed = estimate > static_cast<double>(draws) ? draws + 1 : static_cast<std::size_t>(estimate);
+    while (needed > 0 && SharePercent(needed - 1, draws) >= percent)
+        --needed;
+    while (needed <= draws && SharePercent(needed, draws) < percent)
+        ++needed;
+    return needed;
+}
+
+}  // namespace
+
+DrawnCombination DrawnCombinationOf(ArrangementKind arrangement, const SearchSlots& slots, const DriftedParts& parts)
+{
+    DrawnCombination combination{arrangement, {}};
+    for (std::size_t n = 0; n < slots.size(); ++n) {
+        const TResistor& searched = slots[n].Candidate;
+        const double listed = parts.ListedTol(searched.Tol);
+        combination.Parts[n] = {searched.Value, listed, searched.Tol - listed};
+    }
+    return combination;
+}
+
+YieldFigure YieldOf(const DrawnCombination& combination, const BuildModel& model, YieldDistribution distribution,
+                    double neededPercent)
+{
+    const BuildMaker maker(combination, model);
+    if (EveryCornerPasses(maker, model))
+        return {100.0, true, true};
+    const auto draws = UnitDraws(distribution);
+    const std::size_t needed = PassesNeeded(neededPercent, draws.size());
+    const std::size_t failuresAllowed = needed > draws.size() ? 0 : draws.size() - needed;
+    std::size_t failures = 0;
+    for (const UnitDraw& draw : draws) {
+        if (model.BuildPasses(maker.At(draw)))
+            continue;
+        if (++failures > failuresAllowed)
+            return {0.0, false, false};
+    }
+    return {SharePercent(draws.size() - failures, draws.size()), false, needed <= draws.size()};
+}
+
+std::vector<double> BuildFigures(const DrawnCombination& combination, const BuildModel& model,
+                                 YieldDistribution distribution)
+{
+    const BuildMaker maker(combination, model);
+    const auto draws = UnitDraws(distribution);
+    std::vector<double> figures;
+    figures.reserve(draws.size());
+    for (const UnitDraw& draw : draws)
+        figures.push_back(model.BuildFigure(maker.At(draw)));
+    return figures;
+}
+
+}  // namespace zarvell
