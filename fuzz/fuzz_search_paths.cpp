@@ -111,9 +111,27 @@ DesignChecks ReadDesignChecks(ByteReader& in)
     return checks;
 }
 
+// The yield asked for, off half the time: estimated with either distribution, a minimum
+// yield that lets combinations whose worst case fails in (from a few per cent to all of
+// their builds), and the loosest tolerances.
+YieldSettings ReadYield(ByteReader& in)
+{
+    static constexpr double MinPercents[] = {0.0, 0.0, 1.0, 50.0, 90.0, 99.0, 99.73, 100.0};
+    const std::uint8_t on = in.Byte();
+    YieldSettings yield;
+    if ((on & 1) == 0)
+        return yield;
+    yield.Estimate = (on & 2) != 0;
+    yield.Uniform = (on & 4) != 0;
+    yield.MinPercent = MinPercents[(on >> 3) % std::size(MinPercents)];
+    yield.Loosest = (on & 64) != 0;
+    return yield;
+}
+
 using Calculate = std::function<void(ResultSink&, const SearchOptions&)>;
 
-Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const NumberSeparators& separators)
+Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const NumberSeparators& separators,
+                          YieldSettings& yield)
 {
     const std::uint8_t kind = in.Byte();
     const std::uint8_t arrangement = in.Byte();
@@ -124,6 +142,7 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
         inputs.Value = in.Value();
         inputs.TolPercent = in.TolPercent();
         inputs.Checks = ReadDesignChecks(in);
+        inputs.Yield = yield = ReadYield(in);
         return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
             CalculateResistorValue(inputs, table, separators, sink, options);
         };
@@ -137,6 +156,7 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
         inputs.InputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
         inputs.OutputImpedance = {in.Byte() % 2 == 0, in.Value(), in.Value()};
         inputs.Checks = ReadDesignChecks(in);
+        inputs.Yield = yield = ReadYield(in);
         return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
             CalculateDivider(inputs, table, separators, sink, options);
         };
@@ -149,6 +169,7 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
     inputs.IdivMaxUA = 10.0 + in.Byte() * 40.0;
     inputs.IrefMaxUA = in.Byte() / 32.0;
     inputs.Checks = ReadDesignChecks(in);
+    inputs.Yield = yield = ReadYield(in);
     return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
         CalculatePsuDivider(inputs, table, separators, sink, options);
     };
@@ -200,11 +221,13 @@ std::string Ending(const Calculate& calculate, ResultSink& sink, SearchPath path
     return {};
 }
 
-// The results text and the error that ended the search as one string; with a board, the
-// text the window's queue keeps and the new values of the best records too.
-std::string Outcome(const Calculate& calculate, SearchPath path, unsigned threads, const DrawnBoard& board)
+// The results text and the error that ended the search as one string; with a board or a
+// yield, the text the window's queue keeps and the new values and yields of the best
+// records too.
+std::string Outcome(const Calculate& calculate, SearchPath path, unsigned threads, const DrawnBoard& board,
+                    bool yield)
 {
-    if (board.Board.Empty()) {
+    if (board.Board.Empty() && !yield) {
         TextSink sink;
         const std::string ending = Ending(calculate, sink, path, threads);
         return sink.Text + ending;
@@ -216,7 +239,7 @@ std::string Outcome(const Calculate& calculate, SearchPath path, unsigned thread
     const QueuedResults taken = queue.Take();
     std::string outcome = taken.Lines + ending + "new values of the best:";
     for (const ResultRecord& record : taken.Best ? *taken.Best : std::vector<ResultRecord>())
-        outcome += " " + std::to_string(record.NewValues);
+        outcome += " " + std::to_string(record.NewValues) + "/" + std::to_string(record.YieldPercent);
     return outcome;
 }
 
@@ -232,10 +255,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         table.AddResistor({value, in.TolPercent() / 100.0, true});
     }
     const NumberSeparators separators{".", ","};
-    const Calculate calculate = ReadCalculation(in, table, separators);
+    YieldSettings yield;
+    const Calculate calculate = ReadCalculation(in, table, separators, yield);
     const DrawnBoard board = ReadBoard(in, table);
-    const std::string literal = Outcome(calculate, SearchPath::Literal, 1, board);
-    const std::string fast = Outcome(calculate, SearchPath::Fast, threads, board);
+    const std::string literal = Outcome(calculate, SearchPath::Literal, 1, board, EstimatesYield(yield));
+    const std::string fast = Outcome(calculate, SearchPath::Fast, threads, board, EstimatesYield(yield));
     if (fast != literal) {
         std::fprintf(stderr, "literal search:\n%s\nfast search (%u threads):\n%s\n", literal.c_str(), threads,
                      fast.c_str());

@@ -1,6 +1,7 @@
 #include "calc/yield_problem.h"
 
 #include "calc/build_yield.h"
+#include "library/checked_math.h"
 
 namespace zarvell {
 namespace {
@@ -36,7 +37,7 @@ bool YieldProblem::Evaluate(const SearchSlots& slots, std::string& out, ResultRe
                 YieldOf(DrawnCombinationOf(Arrangement(), slots, parts_), model_, DistributionOf(yield_)).Percent;
         return true;
     }
-    if (!AcceptsByYield(yield_))
+    if (!AcceptsByYield(yield_) || !SomeBuildMayPass(slots))
         return false;
     const YieldFigure yield =
         YieldOf(DrawnCombinationOf(Arrangement(), slots, parts_), model_, DistributionOf(yield_), yield_.MinPercent);
@@ -51,6 +52,22 @@ FailedTestBits YieldProblem::FailedTests(ArmSide side, const TResistor& arm, con
 {
     return AcceptsByYield(yield_) ? model_.EveryBuildFailedTests(side, BoundingArm(arm), BoundingArm(other))
                                   : problem_.FailedTests(side, arm, other);
+}
+
+// The search's own pruning test, on the combination's arms: it saves drawing builds of
+// combinations whose every build fails, wherever the search did not prune them.
+// Arms outside the range the test is made for (a 0 ohm jumper) may fail its arithmetic;
+// their builds are drawn.
+bool YieldProblem::SomeBuildMayPass(const SearchSlots& slots) const
+{
+    try {
+        if (!IsDividerArrangement(Arrangement()))
+            return FailedTests(ArmSide::Whole, CombinedResistor(Arrangement(), slots), {}) == 0;
+        const Arms arms = DividerArms(Arrangement(), slots);
+        return FailedTests(ArmSide::Top, arms.Top, arms.Bottom) == 0;
+    } catch (const FloatError&) {
+        return true;
+    }
 }
 
 bool YieldProblem::AllowsPruning() const

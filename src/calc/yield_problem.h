@@ -23,6 +23,7 @@ public:
 
 private:
     [[nodiscard]] TResistor BoundingArm(const TResistor& arm) const;
+    [[nodiscard]] bool SomeBuildMayPass(const SearchSlots& slots) const;
 
     const SearchProblem& problem_;
     const BuildModel& model_;

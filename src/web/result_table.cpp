@@ -97,7 +97,7 @@ std::string ResultTable::SortBy(std::string_view column, bool descending)
     return Replying([&] {
         std::optional<RecordColumn> sortBy;
         if (column != "best") {
-            const auto columns = ColumnsFor(kind_, ColumnSet::ExtendedWithBoard);
+            const auto columns = ColumnsFor(kind_, ColumnSet::ExtendedWithBoardAndYield);
             const auto found = std::find_if(columns.begin(), columns.end(),
                                             [&](RecordColumn c) { return ColumnName(c) == column; });
             if (found == columns.end())

@@ -22,8 +22,9 @@ const CalculatorDescription& CalculatorNamed(std::string_view name)
 namespace {
 
 // In ColumnSet's order.
-constexpr std::array<std::string_view, ColumnSetCount> ColumnSetNames{"standard", "extended", "standard+board",
-                                                                      "extended+board"};
+constexpr std::array<std::string_view, ColumnSetCount> ColumnSetNames{
+    "standard",       "extended",       "standard+board",       "extended+board",
+    "standard+yield", "extended+yield", "standard+board+yield", "extended+board+yield"};
 
 }  // namespace
 
@@ -32,7 +33,7 @@ ColumnSet ColumnSetNamed(std::string_view name)
     const auto found = std::find(ColumnSetNames.begin(), ColumnSetNames.end(), name);
     if (found == ColumnSetNames.end())
         throw ZarvellError("unknown column set '" + std::string(name) +
-                           "' (standard, extended, standard+board or extended+board)");
+                           "' (standard or extended, each with +board, +yield or +board+yield)");
     return static_cast<ColumnSet>(found - ColumnSetNames.begin());
 }
 

@@ -188,6 +188,8 @@ void SearchTable(const CalculatorDescription& calculator, const StoredInputs& in
     ColumnSet columns = HasDesignChecks(calculator.InputsIn(inputs).Checks) ? ColumnSet::Extended : ColumnSet::Standard;
     if (!board.Empty())
         columns = WithBoardColumn(columns);
+    if (EstimatesYield(calculator.InputsIn(inputs).Yield))
+        columns = WithYieldColumn(columns);
     ResultsQueue queue(WebSeparators);
     queue.NameBoard(std::move(board), maxNew);
     PacedSink sink(queue, callbacks);

@@ -202,6 +202,7 @@ void RandomSearchCase::AddDesignChecks(DivInputs& inputs)
     inputs.Checks.Drift = drift_;
     inputs.Checks.Volts = Voltage();
     inputs.Checks.MaxPowerW = MaxPower();
+    inputs.Yield = Yield();
 }
 
 void RandomSearchCase::AddDesignChecks(RVInputs& inputs)
@@ -209,6 +210,7 @@ void RandomSearchCase::AddDesignChecks(RVInputs& inputs)
     inputs.Checks.Drift = drift_;
     inputs.Checks.Volts = Voltage();
     inputs.Checks.MaxPowerW = MaxPower();
+    inputs.Yield = Yield();
 }
 
 void RandomSearchCase::AddDesignChecks(PsuInputs& inputs)
@@ -217,6 +219,19 @@ void RandomSearchCase::AddDesignChecks(PsuInputs& inputs)
     // A feedback divider dissipates little, and its current is often near the maximum.
     inputs.Checks.MaxPowerW = Chance(0.5) ? 0.0 : std::pow(10.0, Uniform(-4, 0));
     inputs.Checks.IdivMinUA = Chance(0.5) ? 0.0 : inputs.IdivMaxUA * Uniform(0, 0.5);
+    inputs.Yield = Yield();
+}
+
+YieldSettings RandomSearchCase::Yield()
+{
+    YieldSettings yield;
+    if (Chance(0.5))
+        return yield;
+    yield.Estimate = Chance(0.5);
+    yield.Uniform = Chance(0.5);
+    yield.MinPercent = Chance(0.3) ? 0.0 : Pick({1.0, 50.0, 90.0, 99.73, 100.0});
+    yield.Loosest = Chance(0.3);
+    return yield;
 }
 
 std::string Describe(const CandidateTable& table, const FixedValues& fixed)

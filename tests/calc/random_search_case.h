@@ -37,6 +37,9 @@ public:
     void AddDesignChecks(DivInputs& inputs);
     void AddDesignChecks(RVInputs& inputs);
     void AddDesignChecks(PsuInputs& inputs);
+    // The yield asked for: none in half the cases; otherwise either distribution, a minimum
+    // yield now and then (from a few per cent to every build) and the loosest tolerances.
+    [[nodiscard]] YieldSettings Yield();
 
 private:
     double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }

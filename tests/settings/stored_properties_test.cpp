@@ -58,6 +58,8 @@ std::vector<StoredProperty> GroupedControls()
     addChecks(psu.Checks);
     all.push_back(rv.Voltage);
     addChecks(rv.Checks);
+    for (const StoredYieldControls* yield : {&div.Yield, &psu.Yield, &rv.Yield})
+        all.insert(all.end(), {yield->Estimate, yield->Uniform, yield->MinPercent, yield->Loosest});
     all.insert(all.end(), {WindowControls.Tabs, WindowControls.ResistorList});
     return all;
 }

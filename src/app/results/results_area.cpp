@@ -67,7 +67,7 @@ bool IsSvg(const ChosenFile& file)
 std::optional<RecordColumn> ColumnNamed(const std::string& name)
 {
     for (const CalculatorDescription* calculator : Calculators())
-        for (const RecordColumn column : ColumnsFor(calculator->Kind, ColumnSet::ExtendedWithBoard))
+        for (const RecordColumn column : ColumnsFor(calculator->Kind, ColumnSet::ExtendedWithBoardAndYield))
             if (ColumnName(column) == name)
                 return column;
     return std::nullopt;
