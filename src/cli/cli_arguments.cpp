@@ -18,6 +18,8 @@ public:
         if (first.Part == CliPart::Whole && first.Kind == FieldKind::Flag) {
             if (Truth(first))
                 options_.push_back({std::string(first.CliOption), std::nullopt});
+        } else if (first.Part == CliPart::Special && first.Kind == FieldKind::Flag) {
+            Chosen(first, *fields.at(1));
         } else if (first.Part == CliPart::Whole) {
             if (Number(first) != Number(first, fresh_))
                 options_.push_back({std::string(first.CliOption), PlainNumberText(Number(first))});
@@ -52,6 +54,16 @@ private:
     [[nodiscard]] bool Truth(const FieldDescription& field) const
     {
         return field.Stored->Target.Truth(const_cast<StoredInputs&>(inputs_));
+    }
+
+    // A flag whose option may name the second flag's choice: "--yield", "--yield uniform".
+    void Chosen(const FieldDescription& flag, const FieldDescription& choice)
+    {
+        if (!Truth(flag))
+            return;
+        const std::string_view words = flag.CliValue;
+        options_.push_back({std::string(flag.CliOption),
+                            Truth(choice) ? std::optional<std::string>(words.substr(words.find('|') + 1)) : std::nullopt});
     }
 
     // MIN:MAX, where its box is clear, or, without a box, where either end moved.

@@ -358,6 +358,10 @@ std::vector<UsageRow> UsageRows()
         {"MaxNewWithoutABoard", "value --max-new 1", "--max-new needs --board, the values already on the board"},
         {"MaxNewBeyondThreeParts", "value --board 1k --max-new 4",
          "--max-new takes a whole number of new values from 0 to 3, not '4'"},
+        {"YieldOfAnotherDistribution", "divider --yield=lognormal", "--yield takes normal or uniform, not 'lognormal'"},
+        {"AcceptYieldAboveAll", "value --accept-yield 100.5", "--accept-yield takes a number from 0 to 100, not '100.5'"},
+        {"AcceptYieldBelowNone", "psu --accept-yield -1", "--accept-yield takes a number from 0 to 100, not '-1'"},
+        {"LoosestTakesNoValue", "divider --loosest=yes", "--loosest takes no value"},
         {"LineBreaksInTheValueStayOnOneLine", "divider --ratio 'a\nb\rc'", "'a\\nb\\rc' is not a number for --ratio"},
     };
 }

@@ -161,6 +161,36 @@ TEST_F(CliResultOutput, ReuseRanksTheFewestNewValuesFirstThenTheBest)
     EXPECT_TRUE(reuse[1].ends_with(",0")) << reuse[1];
 }
 
+// The yield, of either distribution, adds its column last and changes no line; a minimum
+// yield lists more, ranked by yield first.
+TEST_F(CliResultOutput, YieldAddsItsColumnAndAMinimumYieldListsMoreRankedByYield)
+{
+    EXPECT_EQ(Run({"--yield"}).Out, Run({}).Out);
+    const std::vector<std::string> plain = SplitLines(Run({"--format", "csv", "--tol", "12"}).Out, "\r\n");
+    const std::vector<std::string> normal =
+        SplitLines(Run({"--format", "csv", "--tol", "12", "--yield", "normal"}).Out, "\r\n");
+    const std::vector<std::string> uniform =
+        SplitLines(Run({"--format", "csv", "--tol", "12", "--yield", "uniform"}).Out, "\r\n");
+    ASSERT_EQ(normal.size(), plain.size());
+    ASSERT_EQ(uniform.size(), plain.size());
+    EXPECT_EQ(normal[0], plain[0] + ",yield_pct");
+    EXPECT_EQ(uniform[0], normal[0]);
+    for (std::size_t n = 1; n < plain.size(); ++n)
+        EXPECT_TRUE(normal[n].starts_with(plain[n] + ",")) << normal[n];
+
+    const std::vector<std::string> accepted =
+        SplitLines(Run({"--format", "csv", "--tol", "12", "--accept-yield", "60", "--sort", "best"}).Out, "\r\n");
+    ASSERT_GT(accepted.size(), plain.size());
+    double previous = 100.0;
+    for (std::size_t n = 1; n < accepted.size(); ++n) {
+        const double yield = std::stod(accepted[n].substr(accepted[n].rfind(',') + 1));
+        EXPECT_GE(yield, 60.0);
+        EXPECT_LE(yield, previous) << accepted[n];
+        previous = yield;
+    }
+    EXPECT_LT(previous, 100.0) << "some combination whose worst case fails is listed";
+}
+
 // --max-new 0 keeps the lines of the results built from the board's values alone, in
 // search order; a list file names the same board as the values typed.
 TEST_F(CliResultOutput, MaxNewKeepsTheResultsThatAddNoMoreValues)
