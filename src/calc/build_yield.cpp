@@ -64,24 +64,68 @@ private:
     DrawnReferences references_;
 };
 
-// Each figure monotonic in each part and reference (as every calculator's are, for
-// positive parts), so the builds at the corners bound every build between them.
-bool EveryCornerPasses(const BuildMaker& maker, const BuildModel& model)
+// Each figure is monotonic in each part and reference (as every calculator's are, for
+// positive parts), so the builds at the corners of a box of spreads bound every build
+// within it: with every spread at most `scale` of its half-width.
+bool CornersPass(const BuildMaker& maker, const BuildModel& model, double scale)
 {
     const unsigned partCorners = 1u << maker.PartCount();
     for (unsigned corner = 0; corner < partCorners * 4; ++corner) {
         UnitDraw draw;
         for (std::size_t n = 0; n < 3; ++n) {
-            const double side = (corner >> n) & 1u ? 1.0 : -1.0;
+            const double side = (corner >> n) & 1u ? scale : -scale;
             draw.Tol[n] = side;
             draw.Drift[n] = side;
         }
-        draw.Vref = corner / partCorners & 1u ? 1.0 : -1.0;
-        draw.Iref = corner / partCorners & 2u ? 1.0 : -1.0;
+        draw.Vref = corner / partCorners & 1u ? scale : -scale;
+        draw.Iref = corner / partCorners & 2u ? scale : -scale;
         if (!model.BuildPasses(maker.At(draw)))
             return false;
     }
     return true;
+}
+
+// A box of spreads from the middle: every spread in the mask from 0 to `scale` of its
+// half-width on the side the group's bit says (below where set); or, beyond
+// MostGroupedSpreads, from -scale to scale. Its corners bound every build within it.
+bool BoxPasses(const BuildMaker& maker, const BuildModel& model, SpreadMask mask, std::size_t group, double scale)
+{
+    const int count = SpreadCount(mask);
+    const bool sided = count <= MostGroupedSpreads;
+    for (unsigned corner = 0; corner < 1u << count; ++corner) {
+        UnitDraw draw;
+        for (int k = 0; k < count; ++k) {
+            const bool far = (corner >> k & 1u) != 0;
+            const double side = (group >> k & 1u) != 0 ? -scale : scale;
+            SpreadShare(draw, mask, k) = sided ? (far ? side : 0.0) : (far ? scale : -scale);
+        }
+        if (!model.BuildPasses(maker.At(draw)))
+            return false;
+    }
+    return true;
+}
+
+// The largest such box, in eighths of the spreads, whose every build passes; -1 where even
+// the nominal build fails. Most boxes on the side where the errors cancel pass whole.
+double SurePassScale(const BuildMaker& maker, const BuildModel& model, SpreadMask mask, std::size_t group)
+{
+    for (int eighths = 8; eighths >= 0; --eighths)
+        if (BoxPasses(maker, model, mask, group, eighths / 8.0))
+            return eighths / 8.0;
+    return -1.0;
+}
+
+SpreadMask SpreadsOf(const DrawnCombination& combination, const DrawnReferences& references)
+{
+    SpreadMask mask = 0;
+    const auto parts = static_cast<std::size_t>(FactsOf(combination.Arrangement).ResistorCount);
+    for (std::size_t n = 0; n < parts; ++n) {
+        mask |= combination.Parts[n].Tol != 0.0 ? 1u << (2 * n) : 0u;
+        mask |= combination.Parts[n].Drift != 0.0 ? 1u << (2 * n + 1) : 0u;
+    }
+    mask |= references.Vref.HalfWidth != 0.0 ? ReferenceVoltageSpread : 0u;
+    mask |= references.Iref.HalfWidth != 0.0 ? ReferenceCurrentSpread : 0u;
+    return mask;
 }
 
 double SharePercent(std::size_t passes, std::size_t draws)
@@ -116,21 +160,30 @@ DrawnCombination DrawnCombinationOf(ArrangementKind arrangement, const SearchSlo
     return combination;
 }
 
+// Counts over every draw, but judges only those beyond the largest box of their group
+// whose every build passes, furthest first, so that a combination that cannot reach the
+// share asked for is found out after its first few failures.
 YieldFigure YieldOf(const DrawnCombination& combination, const BuildModel& model, YieldDistribution distribution,
                     double neededPercent)
 {
     const BuildMaker maker(combination, model);
-    if (EveryCornerPasses(maker, model))
+    if (CornersPass(maker, model, 1.0))
         return {100.0, true, true};
     const auto draws = UnitDraws(distribution);
+    const SpreadMask mask = SpreadsOf(combination, model.References());
+    const DrawGroups& grouped = GroupedUnitDraws(distribution, mask);
     const std::size_t needed = PassesNeeded(neededPercent, draws.size());
     const std::size_t failuresAllowed = needed > draws.size() ? 0 : draws.size() - needed;
     std::size_t failures = 0;
-    for (const UnitDraw& draw : draws) {
-        if (model.BuildPasses(maker.At(draw)))
-            continue;
-        if (++failures > failuresAllowed)
-            return {0.0, false, false};
+    for (std::size_t group = 0; group + 1 < grouped.Starts.size(); ++group) {
+        const double surePass = SurePassScale(maker, model, mask, group);
+        for (std::size_t n = grouped.Starts[group]; n < grouped.Starts[group + 1] && grouped.Reach[n] > surePass;
+             ++n) {
+            if (model.BuildPasses(maker.At(draws[grouped.Order[n]])))
+                continue;
+            if (++failures > failuresAllowed)
+                return {0.0, false, false};
+        }
     }
     return {SharePercent(draws.size() - failures, draws.size()), false, needed <= draws.size()};
 }

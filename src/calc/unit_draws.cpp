@@ -1,7 +1,9 @@
 #include "calc/unit_draws.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace zarvell {
@@ -85,13 +87,98 @@ std::vector<UnitDraw> MakeDraws(YieldDistribution distribution)
     return draws;
 }
 
+double& ShareOfSpread(UnitDraw& draw, unsigned bit)
+{
+    if (bit < 6)
+        return bit % 2 == 0 ? draw.Tol[bit / 2] : draw.Drift[bit / 2];
+    return bit == 6 ? draw.Vref : draw.Iref;
+}
+
+struct Placed {
+    std::size_t Group;
+    double Reach;
+    std::uint32_t Index;
+};
+
+Placed Place(UnitDraw draw, SpreadMask mask, std::uint32_t index)
+{
+    const int count = SpreadCount(mask);
+    Placed placed{0, 0.0, index};
+    for (int k = 0; k < count; ++k) {
+        const double share = SpreadShare(draw, mask, k);
+        placed.Reach = std::max(placed.Reach, std::abs(share));
+        if (count <= MostGroupedSpreads && share < 0.0)
+            placed.Group |= std::size_t{1} << k;
+    }
+    return placed;
+}
+
+DrawGroups GroupDraws(std::span<const UnitDraw> draws, SpreadMask mask)
+{
+    std::vector<Placed> placed;
+    placed.reserve(draws.size());
+    for (std::size_t n = 0; n < draws.size(); ++n)
+        placed.push_back(Place(draws[n], mask, static_cast<std::uint32_t>(n)));
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.Group != b.Group)
+            return a.Group < b.Group;
+        return a.Reach != b.Reach ? a.Reach > b.Reach : a.Index < b.Index;
+    });
+    const int count = SpreadCount(mask);
+    const std::size_t groups = count <= MostGroupedSpreads ? std::size_t{1} << count : 1;
+    DrawGroups result;
+    result.Starts.assign(groups + 1, 0);
+    for (const Placed& each : placed)
+        ++result.Starts[each.Group + 1];
+    for (std::size_t g = 1; g <= groups; ++g)
+        result.Starts[g] += result.Starts[g - 1];
+    for (const Placed& each : placed) {
+        result.Order.push_back(each.Index);
+        result.Reach.push_back(each.Reach);
+    }
+    return result;
+}
+
 }  // namespace
 
 std::span<const UnitDraw> UnitDraws(YieldDistribution distribution)
 {
+    if (distribution == YieldDistribution::Uniform) {
+        static const std::vector<UnitDraw> Uniform = MakeDraws(YieldDistribution::Uniform);
+        return Uniform;
+    }
     static const std::vector<UnitDraw> Normal = MakeDraws(YieldDistribution::Normal);
-    static const std::vector<UnitDraw> Uniform = MakeDraws(YieldDistribution::Uniform);
-    return distribution == YieldDistribution::Uniform ? Uniform : Normal;
+    return Normal;
+}
+
+}  // namespace zarvell
+
+namespace zarvell {
+
+int SpreadCount(SpreadMask mask)
+{
+    int count = 0;
+    for (unsigned bits = mask; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
+}
+
+double& SpreadShare(UnitDraw& draw, SpreadMask mask, int k)
+{
+    unsigned bit = 0;
+    for (int seen = -1;; ++bit)
+        if ((mask >> bit & 1u) != 0 && ++seen == k)
+            return ShareOfSpread(draw, bit);
+}
+
+const DrawGroups& GroupedUnitDraws(YieldDistribution distribution, SpreadMask mask)
+{
+    constexpr std::size_t Masks = 256;
+    static std::array<std::once_flag, 2 * Masks> once;
+    static std::array<DrawGroups, 2 * Masks> groups;
+    const std::size_t slot = (distribution == YieldDistribution::Uniform ? Masks : 0) + (mask % Masks);
+    std::call_once(once[slot], [&] { groups[slot] = GroupDraws(UnitDraws(distribution), mask % Masks); });
+    return groups[slot];
 }
 
 }  // namespace zarvell
