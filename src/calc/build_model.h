@@ -27,8 +27,7 @@ struct DrawnReferences {
 };
 
 // A calculator's requirement as single builds meet it, beside the worst case its search
-// tests: what the yield of a combination is counted by, and what lets a search list
-// combinations by their yield.
+// tests: what the yield of a combination is counted by.
 class BuildModel {
 public:
     virtual ~BuildModel() = default;
@@ -43,6 +42,11 @@ public:
 
     // The reference windows a build draws from; none but a feedback divider's.
     [[nodiscard]] virtual DrawnReferences References() const { return {}; }
+};
+
+// A calculator's search problem as a search that lists combinations by their yield needs it.
+class ListableByYield : public BuildModel {
+public:
 
     // The result line and the record of the combination in the slots as the evaluator
     // writes them, whether or not its worst case passes. False for a combination that no

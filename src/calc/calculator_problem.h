@@ -14,7 +14,7 @@ namespace zarvell {
 // arrangement, the separators of their lines and the parts as searched under drift; and
 // their requirement as single builds meet it.
 template <class WorkValues>
-class CalculatorProblem : public SearchProblem, public BuildModel {
+class CalculatorProblem : public SearchProblem, public ListableByYield {
 public:
     CalculatorProblem(const WorkValues& work, ArrangementKind arrangement, const NumberSeparators& separators,
                       const DriftedParts& parts)
@@ -58,6 +58,27 @@ protected:
 
 private:
     ArrangementKind arrangement_;
+};
+
+// A calculator's requirement for single builds, kept after its search: it owns the
+// working values its problem reads. Parts and separators do not matter to builds.
+template <class Problem, class Work>
+class OwnedBuildModel final : public BuildModel {
+public:
+    explicit OwnedBuildModel(const Work& work)
+        : work_(work), parts_({}, {}, {}), problem_(work_, ArrangementKind::R2, separators_, parts_)
+    {
+    }
+
+    bool BuildPasses(const Build& build) const override { return problem_.BuildPasses(build); }
+    double BuildFigure(const Build& build) const override { return problem_.BuildFigure(build); }
+    DrawnReferences References() const override { return problem_.References(); }
+
+private:
+    Work work_;
+    NumberSeparators separators_{".", ","};
+    DriftedParts parts_;
+    Problem problem_;
 };
 
 }  // namespace zarvell

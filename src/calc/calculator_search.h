@@ -33,8 +33,10 @@ inline bool WroteInputFault(const std::optional<std::string>& fault, ResultSink&
 // The one body of every calculator's Calculate: the parts as searched under drift, the
 // fixed rows into their slots, the results cleared, what the calculator writes before the
 // heading (beforeHeading returns false to stop there), the heading and the search of
-// Problem over the work values, with the yield asked for and only the loosest tolerances
-// where that is asked for. The work values are read before this, so that a failure
+// Problem over the work values; with a minimum yield, also the combinations enough of whose
+// builds pass, each record with its yield (a yield asked for without a minimum is left to
+// the records a front end keeps: RecordBuilds); and only the loosest tolerances where
+// that is asked for. The work values are read before this, so that a failure
 // reading them leaves the previous results in place.
 template <class Problem, class Work, class BeforeHeading>
 void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, const CandidateTable& table,
@@ -52,7 +54,7 @@ void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, 
         return;
     const Problem problem(work, *arrangement, separators, parts);
     const YieldProblem yieldProblem(problem, problem, parts, inputs.Yield);
-    const SearchProblem& searched = EstimatesYield(inputs.Yield) ? yieldProblem : static_cast<const SearchProblem&>(problem);
+    const SearchProblem& searched = AcceptsByYield(inputs.Yield) ? yieldProblem : static_cast<const SearchProblem&>(problem);
     if (!inputs.Yield.Loosest) {
         RunSearch(searched, parts.Entries(), slots, sink, options);
         return;

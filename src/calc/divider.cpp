@@ -248,4 +248,9 @@ void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, cons
                                  });
 }
 
+std::shared_ptr<const BuildModel> DividerBuildModel(const DivInputs& inputs)
+{
+    return std::make_shared<OwnedBuildModel<DivProblem, DivWork>>(ReadDivWork(inputs));
+}
+
 }  // namespace zarvell

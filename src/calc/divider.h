@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "calc/build_model.h"
 #include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
@@ -57,5 +59,8 @@ struct RatioBounds {
 // fails (the lines already written stay).
 void CalculateDivider(const DivInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                       ResultSink& sink, const SearchOptions& options = {});
+
+// The calculator's requirement for single builds, for the yield of its records after a search.
+[[nodiscard]] std::shared_ptr<const BuildModel> DividerBuildModel(const DivInputs& inputs);
 
 }  // namespace zarvell

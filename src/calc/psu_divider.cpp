@@ -349,4 +349,9 @@ void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, c
     });
 }
 
+std::shared_ptr<const BuildModel> PsuBuildModel(const PsuInputs& inputs)
+{
+    return std::make_shared<OwnedBuildModel<PsuProblem, PsuWork>>(ReadPsuWork(inputs));
+}
+
 }  // namespace zarvell

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "calc/build_model.h"
 #include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
@@ -68,5 +70,8 @@ struct PsuRange {
 // resistors fails (the lines written stay).
 void CalculatePsuDivider(const PsuInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                          ResultSink& sink, const SearchOptions& options = {});
+
+// The calculator's requirement for single builds, for the yield of its records after a search.
+[[nodiscard]] std::shared_ptr<const BuildModel> PsuBuildModel(const PsuInputs& inputs);
 
 }  // namespace zarvell

@@ -177,4 +177,9 @@ void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table,
                                 });
 }
 
+std::shared_ptr<const BuildModel> ResistorValueBuildModel(const RVInputs& inputs)
+{
+    return std::make_shared<OwnedBuildModel<RVProblem, RVWork>>(ReadRVWork(inputs));
+}
+
 }  // namespace zarvell

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "calc/build_model.h"
 #include "calc/calculator_inputs.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
@@ -32,5 +34,8 @@ struct RVInputs : CalculatorInputs {
 // fails (the lines already written stay).
 void CalculateResistorValue(const RVInputs& inputs, const CandidateTable& table, const NumberSeparators& separators,
                             ResultSink& sink, const SearchOptions& options = {});
+
+// The calculator's requirement for single builds, for the yield of its records after a search.
+[[nodiscard]] std::shared_ptr<const BuildModel> ResistorValueBuildModel(const RVInputs& inputs);
 
 }  // namespace zarvell

@@ -23,7 +23,7 @@ double WidestTol(const DriftedParts& parts)
 
 }  // namespace
 
-YieldProblem::YieldProblem(const SearchProblem& problem, const BuildModel& model, const DriftedParts& parts,
+YieldProblem::YieldProblem(const SearchProblem& problem, const ListableByYield& model, const DriftedParts& parts,
                            const YieldSettings& yield)
     : problem_(problem), model_(model), parts_(parts), yield_(yield), widestTol_(WidestTol(parts))
 {
@@ -37,7 +37,7 @@ bool YieldProblem::Evaluate(const SearchSlots& slots, std::string& out, ResultRe
                 YieldOf(DrawnCombinationOf(Arrangement(), slots, parts_), model_, DistributionOf(yield_)).Percent;
         return true;
     }
-    if (!AcceptsByYield(yield_) || !SomeBuildMayPass(slots))
+    if (!SomeBuildMayPass(slots))
         return false;
     const YieldFigure yield =
         YieldOf(DrawnCombinationOf(Arrangement(), slots, parts_), model_, DistributionOf(yield_), yield_.MinPercent);
@@ -50,8 +50,7 @@ bool YieldProblem::Evaluate(const SearchSlots& slots, std::string& out, ResultRe
 
 FailedTestBits YieldProblem::FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const
 {
-    return AcceptsByYield(yield_) ? model_.EveryBuildFailedTests(side, BoundingArm(arm), BoundingArm(other))
-                                  : problem_.FailedTests(side, arm, other);
+    return model_.EveryBuildFailedTests(side, BoundingArm(arm), BoundingArm(other));
 }
 
 // The search's own pruning test, on the combination's arms: it saves drawing builds of
@@ -72,7 +71,7 @@ bool YieldProblem::SomeBuildMayPass(const SearchSlots& slots) const
 
 bool YieldProblem::AllowsPruning() const
 {
-    return problem_.AllowsPruning() && (!AcceptsByYield(yield_) || widestTol_ < WidestPrunableTol);
+    return problem_.AllowsPruning() && widestTol_ < WidestPrunableTol;
 }
 
 // An arm's combined tolerance bounds its builds from above, but a parallel pair's members

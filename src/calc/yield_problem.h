@@ -6,13 +6,12 @@
 
 namespace zarvell {
 
-// A calculator's search with the yield asked of it: each record carries its combination's
-// yield, and with a minimum yield set, a combination whose worst case fails is listed too
-// when that share of its builds passes. The fast search then prunes only combinations of
-// which no build can pass.
+// A calculator's search with a minimum yield: a combination whose worst case fails is
+// listed too when that share of its builds passes, and each record carries its yield. The
+// fast search then prunes only combinations of which no build can pass.
 class YieldProblem final : public SearchProblem {
 public:
-    YieldProblem(const SearchProblem& problem, const BuildModel& model, const DriftedParts& parts,
+    YieldProblem(const SearchProblem& problem, const ListableByYield& model, const DriftedParts& parts,
                  const YieldSettings& yield);
 
     [[nodiscard]] ArrangementKind Arrangement() const override { return problem_.Arrangement(); }
@@ -26,7 +25,7 @@ private:
     [[nodiscard]] bool SomeBuildMayPass(const SearchSlots& slots) const;
 
     const SearchProblem& problem_;
-    const BuildModel& model_;
+    const ListableByYield& model_;
     const DriftedParts& parts_;
     YieldSettings yield_;
     // The widest tolerance of any part the search may place.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/calculator_inputs.h"
+#include "calc/record_builds.h"
 #include "calculators/field_description.h"
 #include "engine/record_column.h"
 #include "engine/result_record.h"
@@ -54,6 +55,8 @@ struct CalculatorDescription {
     // The inputs every calculator shares, within all the stored inputs.
     CalculatorInputs& (*Inputs)(StoredInputs& inputs) = nullptr;
     CalculatorSearchFunction Search = nullptr;
+    // The builds of the records a search with these inputs finds: their yields and spreads.
+    RecordBuilds (*Builds)(const StoredInputs& inputs) = nullptr;
     // Why the search will stop before searching, if the inputs already say so (null: never).
     InputReason InputFault = nullptr;
     // Why no combination can meet the target, if the target says so (null: any can).

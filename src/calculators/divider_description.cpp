@@ -100,6 +100,7 @@ constinit const CalculatorDescription DividerDescription{
                  ResultSink& sink, const SearchOptions& options) {
         CalculateDivider(in.Divider, table, separators, sink, options);
     },
+    .Builds = [](const StoredInputs& in) { return RecordBuilds(DividerBuildModel(in.Divider), in.Divider); },
     .InputFault = [](const StoredInputs& in) { return DividerInputFault(in.Divider); },
     .Unreachable = [](const StoredInputs& in) { return UnreachableRatio(in.Divider.Ratio); },
 };

@@ -128,6 +128,7 @@ constinit const CalculatorDescription PsuDescription{
                  ResultSink& sink, const SearchOptions& options) {
         CalculatePsuDivider(in.Psu, table, separators, sink, options);
     },
+    .Builds = [](const StoredInputs& in) { return RecordBuilds(PsuBuildModel(in.Psu), in.Psu); },
     .InputFault = InputFaultOf,
     .ApplyDevice = ApplyKnownDevice,
 };

@@ -72,6 +72,7 @@ constinit const CalculatorDescription ValueDescription{
                  ResultSink& sink, const SearchOptions& options) {
         CalculateResistorValue(in.Value, table, separators, sink, options);
     },
+    .Builds = [](const StoredInputs& in) { return RecordBuilds(ResistorValueBuildModel(in.Value), in.Value); },
     .InputFault = [](const StoredInputs& in) { return ResistorValueInputFault(in.Value); },
     .Unreachable = [](const StoredInputs& in) { return UnreachableValue(in.Value.Value); },
 };

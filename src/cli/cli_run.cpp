@@ -105,7 +105,8 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         Calculate(command, table, separators, sink);
         return;
     }
-    RecordWriter writer(command.Output, command.Calculator->Kind, out, notes, table.RangeNames(), std::move(board));
+    RecordWriter writer(command.Output, command.Calculator->Kind, out, notes, table.RangeNames(), std::move(board),
+                        command.Calculator->Builds(command.Inputs));
     try {
         Calculate(command, table, separators, writer);
     } catch (...) {

@@ -13,8 +13,9 @@ bool NeedsRecords(const ResultOutput& output)
 }
 
 RecordWriter::RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
-                           RangeNames rangeNames, BoardValues board)
+                           RangeNames rangeNames, BoardValues board, std::optional<RecordBuilds> builds)
     : output_(output), out_(out), notes_(notes), rangeNames_(rangeNames), board_(std::move(board)),
+      builds_(std::move(builds)),
       columns_(board_.Empty() ? output.Columns : WithBoardColumn(output.Columns)),
       best_(output.Best.value_or(std::numeric_limits<std::size_t>::max()),
             RankedBefore{{output.Order == ResultOrder::Reuse ? RankRule::FewestNewValues : RankRule::BestFirst}})
@@ -60,8 +61,11 @@ void RecordWriter::Finish()
         out_ << json_.End();
 }
 
-void RecordWriter::Write(const ResultRecord& record, std::string_view line)
+void RecordWriter::Write(const ResultRecord& given, std::string_view line)
 {
+    ResultRecord record = given;
+    if (output_.Format != ResultFormat::Text)
+        FillYields(builds_ ? &*builds_ : nullptr, {&record, 1});
     switch (output_.Format) {
     case ResultFormat::Text:
         out_ << line << '\n';

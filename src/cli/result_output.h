@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/record_builds.h"
 #include "records/record_json.h"
 #include "records/best_selection.h"
 #include "records/equivalence.h"
@@ -46,7 +47,7 @@ struct ResultOutput {
 class RecordWriter final : public ResultSink {
 public:
     RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
-                 RangeNames rangeNames = {}, BoardValues board = {});
+                 RangeNames rangeNames = {}, BoardValues board = {}, std::optional<RecordBuilds> builds = {});
 
     void ClearResults() override {}
     void AddResult(std::string line) override;
@@ -74,6 +75,9 @@ private:
     std::ostream& notes_;
     RangeNames rangeNames_;
     BoardValues board_;
+    // Where the yield is asked for, the records written get theirs from it, as the search
+    // leaves it to the records kept.
+    std::optional<RecordBuilds> builds_;
     ColumnSet columns_;
     UniqueFilter unique_;
     BestSelection<Ranked, RankedBefore> best_;

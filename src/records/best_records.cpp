@@ -44,7 +44,7 @@ void Permute(std::vector<ResultRecord>& records, std::vector<KeyedIndex>& order)
 
 }  // namespace
 
-BestRecords RankedSnapshot(std::span<const ResultRecord> records, std::size_t count)
+BestRecords RankedSnapshot(std::span<const ResultRecord> records, std::size_t count, const RecordBuilds* builds)
 {
     std::vector<KeyedIndex> keys = RankKeys(records);
     const auto middle = keys.begin() + static_cast<std::ptrdiff_t>(std::min(count, keys.size()));
@@ -53,14 +53,16 @@ BestRecords RankedSnapshot(std::span<const ResultRecord> records, std::size_t co
     ranked->reserve(static_cast<std::size_t>(middle - keys.begin()));
     for (auto key = keys.begin(); key != middle; ++key)
         ranked->push_back(records[key->second]);
+    FillYields(builds, *ranked);
     return ranked;
 }
 
-BestRecords RankedInPlace(std::vector<ResultRecord> records)
+BestRecords RankedInPlace(std::vector<ResultRecord> records, const RecordBuilds* builds)
 {
     std::vector<KeyedIndex> keys = RankKeys(records);
     std::sort(keys.begin(), keys.end(), KeyBefore);
     Permute(records, keys);
+    FillYields(builds, records);
     return std::make_shared<const std::vector<ResultRecord>>(std::move(records));
 }
 

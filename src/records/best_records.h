@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "calc/record_builds.h"
 #include "engine/result_record.h"
 
 namespace zarvell {
@@ -14,10 +15,12 @@ namespace zarvell {
 // thread to the other copies nothing.
 using BestRecords = std::shared_ptr<const std::vector<ResultRecord>>;
 
-// The best `count` of the records given (all of them when fewer), best first.
-[[nodiscard]] BestRecords RankedSnapshot(std::span<const ResultRecord> records, std::size_t count);
+// The best `count` of the records given (all of them when fewer), best first, with their
+// yields where builds ask for them and the search left them out.
+[[nodiscard]] BestRecords RankedSnapshot(std::span<const ResultRecord> records, std::size_t count,
+                                         const RecordBuilds* builds = nullptr);
 
 // The records given, ranked best first where they lie: no second copy of them is made.
-[[nodiscard]] BestRecords RankedInPlace(std::vector<ResultRecord> records);
+[[nodiscard]] BestRecords RankedInPlace(std::vector<ResultRecord> records, const RecordBuilds* builds = nullptr);
 
 }  // namespace zarvell

@@ -123,7 +123,7 @@ void ResultsQueue::SnapshotBest()
         return;
     snapshotWanted_ = false;
     bestChanged_ = false;
-    BestRecords snapshot = RankedSnapshot(best_.Items(), liveCapacity_);
+    BestRecords snapshot = RankedSnapshot(best_.Items(), liveCapacity_, builds_ ? &*builds_ : nullptr);
     const std::lock_guard lock(mutex_);
     pending_.Best = std::move(snapshot);
 }
@@ -137,7 +137,7 @@ void ResultsQueue::HandOverBest()
     }
     snapshotWanted_ = false;
     bestChanged_ = false;
-    BestRecords all = RankedInPlace(best_.TakeItems());
+    BestRecords all = RankedInPlace(best_.TakeItems(), builds_ ? &*builds_ : nullptr);
     const std::lock_guard lock(mutex_);
     pending_.Best = std::move(all);
 }

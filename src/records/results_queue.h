@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,9 @@ public:
     // Before a search: the board its records are counted against (none where it is empty),
     // and how many new values a record may add to be kept, its line with it.
     void NameBoard(BoardValues board, std::optional<int> maxNew);
+    // The builds the records handed over get their yields from, where a yield is asked for
+    // and the search leaves it to the records kept.
+    void NameBuilds(std::optional<RecordBuilds> builds) { builds_ = std::move(builds); }
     // Queues the line that says why the search ended early; it does not count as a result.
     // The area-full line is queued once, however often it is asked for.
     void AddEndNotice(EndNotice notice);
@@ -113,6 +117,7 @@ private:
     // snapshot; the searching thread's own. found_ is its count of records offered, for
     // the window's thread to read.
     BestSelection<ResultRecord, RankOrder> best_;
+    std::optional<RecordBuilds> builds_;
     std::size_t liveCapacity_;
     bool bestChanged_ = false;
     std::atomic<bool> snapshotWanted_ = false;

@@ -192,6 +192,7 @@ void SearchTable(const CalculatorDescription& calculator, const StoredInputs& in
         columns = WithYieldColumn(columns);
     ResultsQueue queue(WebSeparators);
     queue.NameBoard(std::move(board), maxNew);
+    queue.NameBuilds(calculator.Builds(inputs));
     PacedSink sink(queue, callbacks);
     const std::optional<Ending> failure = Search(calculator, inputs, table, sink);
     const std::size_t kept = sink.Finish();
