@@ -53,7 +53,7 @@ std::vector<bool> LoosestTolerances(std::span<const ResultRecord> records)
     for (auto first = order.begin(); first != order.end();) {
         const auto last = std::upper_bound(first, order.end(), *first, byValues);
         if (last - first > 1)
-            MarkBeaten(records, {first, last}, kept);
+            MarkBeaten(records, {&*first, static_cast<std::size_t>(last - first)}, kept);
         first = last;
     }
     return kept;
