@@ -30,6 +30,9 @@ const cases = [
   { name: 'a value of three in parallel', calculator: 'value', query: 'value=1234&tol=0.5&arrangement=3RP', list: 'builtin' },
   { name: 'a value from every range', calculator: 'value', query: 'value=4k7&tol=1&arrangement=2RS&vin=5', list: 'allRanges' },
   { name: 'a value from two named drawers', calculator: 'value', query: 'value=330&tol=5&arrangement=3RP', list: 'small' },
+  { name: 'a divider listed by its yield', calculator: 'divider', query: 'ratio=0.25&tol=1.5&arrangement=3RSP&accept-yield=90&yield=uniform', list: 'builtin' },
+  { name: 'a feedback divider with its yield', calculator: 'psu', query: 'arrangement=3RS2S&yield&tcr=50&temp=0:70', list: 'builtin' },
+  { name: 'the loosest tolerances of two drawers', calculator: 'value', query: 'value=330&tol=5&arrangement=2RS&loosest&accept-yield=99', list: 'small' },
 ];
 
 // zarvell-cli's options for a link's query, written out independently of the module.

@@ -89,9 +89,10 @@ describe('settings the window would not restore', () => {
 describe('a fresh start', () => {
   test('names every stored control but the list, in the settings file\'s order', () => {
     const keys = Object.keys(JSON.parse(Z.defaultState()));
-    assert.equal(keys.length, 75);
+    assert.equal(keys.length, 87);
     assert.equal(keys[0], 'cbDiv_IR_Checked');
-    assert.equal(keys.at(-1), 'ValueTempMax_Value');
+    assert.equal(keys[74], 'ValueTempMax_Value');
+    assert.equal(keys.at(-1), 'PsuLoosest_Checked');
     assert.ok(!keys.includes('mResistors_Lines'));
   });
 });

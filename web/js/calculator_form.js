@@ -1,6 +1,7 @@
 // One calculator's tab, built from the core's description of it: the arrangement buttons
 // with the chosen arrangement's diagram, a group per field group (the fixed values as rows
-// R1 to R3, the design checks last), and the strip with Calculate and the strip's fields.
+// R1 to R3, the design checks last), and the strip with Calculate and the strip's fields,
+// the Yield group in a row beside them.
 // The fields show the inputs' value text and hand what is typed to the core to read; a
 // field the arrangement or a box makes meaningless is disabled.
 import { arrangementDiagram } from './arrangement_diagram.js';
@@ -8,6 +9,9 @@ import { readField } from './field_reading.js';
 import { slotOf } from './field_slots.js';
 
 const DesignChecksGroup = 'Design checks';
+// The yield's few controls stand in a row beside the strip, as in the window, so that the
+// form grows no taller.
+const BesideStripGroup = 'Yield';
 
 function make(tag, attributes = {}, ...children) {
   const node = document.createElement(tag);
@@ -57,11 +61,13 @@ export class CalculatorForm extends EventTarget {
     const body = make('div', { class: 'calculator-body' });
     body.append(this.buildArrangements());
     let stripFields = [];
+    let besideStrip = null;
     for (const [name, fields] of groupsOf(calculator.fields)) {
       if (name === calculator.stripTitle) stripFields = fields;
+      else if (name === BesideStripGroup) besideStrip = this.buildGroup(name, fields);
       else body.append(this.buildGroup(name, fields));
     }
-    this.panel.append(body, this.buildStrip(stripFields));
+    this.panel.append(body, this.buildStrip(stripFields, besideStrip));
     const keys = new Set([...calculator.fields, ...calculator.arrangements].map((item) => item.settingsKey));
     inputs.addEventListener('change', ({ detail }) => {
       if (detail.source !== this && detail.keys.some((key) => keys.has(key))) this.refresh();
@@ -90,6 +96,7 @@ export class CalculatorForm extends EventTarget {
     const slotted = fields.some(slotOf);
     const group = make('fieldset', { class: `group${slotted ? ' fixed-values' : ''}` }, make('legend', { text: name }));
     if (name === DesignChecksGroup) group.classList.add('design-checks');
+    if (name === BesideStripGroup) group.classList.add('beside-strip');
     const grid = make('div', { class: slotted ? 'slot-grid' : 'field-grid' });
     if (slotted) {
       for (const slot of [...new Set(fields.map(slotOf))]) {
@@ -153,7 +160,7 @@ export class CalculatorForm extends EventTarget {
     return [make('span', { class: 'strip-field' }, make('label', { for: id, class: 'caption', text: field.caption }), list)];
   }
 
-  buildStrip(fields) {
+  buildStrip(fields, besideStrip) {
     this.strip = make('div', { class: 'calculator-strip', role: 'group', 'aria-label': this.calculator.stripTitle });
     const calculate = make('button', {
       type: 'button', class: 'calculate', title: 'Run the search (Enter in a field, or Alt+C)',
@@ -164,6 +171,7 @@ export class CalculatorForm extends EventTarget {
       const cells = this.buildControl(field);
       this.strip.append(cells.length > 1 ? make('span', { class: 'strip-field' }, ...cells) : cells[0]);
     }
+    if (besideStrip) this.strip.append(besideStrip);
     this.faultLine = make('p', { class: 'field-fault', role: 'alert' });
     this.strip.append(this.faultLine);
     return this.strip;
