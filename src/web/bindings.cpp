@@ -146,6 +146,8 @@ EMSCRIPTEN_BINDINGS(zarvell_web)
         .function("row", &ResultTable::Row)
         .function("closeness", &ResultTable::Closeness)
         .function("plot", &ResultTable::Plot)
+        .function("useInputs", +[](ResultTable& table, const std::string& state) { return table.UseInputs(state); })
+        .function("histogram", &ResultTable::Histogram)
         .function("csv", &ResultTable::Csv)
         .function("json", &ResultTable::Json)
         .function("copyText", &ResultTable::CopyText);

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "records/plot_figures.h"
+#include "records/plot_histogram.h"
+#include "web/state_json.h"
 #include "records/record_cells.h"
 #include "records/results_file.h"
 #include "records/table_columns.h"
@@ -14,6 +16,7 @@
 #include "web/record_wire.h"
 #include "web/web_calculator.h"
 #include "web/web_separators.h"
+#include "calculators/calculator_registry.h"
 
 namespace zarvell {
 namespace {
@@ -175,6 +178,23 @@ std::string ResultTable::Plot(std::size_t first, std::size_t count) const
                           {"edgeMarks", edges},
                           {"rows", rows}}
         .dump();
+}
+
+std::string ResultTable::UseInputs(std::string_view stateJson)
+{
+    return Replying([&] {
+        builds_ = DescriptionOf(kind_).Builds(StateFromJson(stateJson).Inputs);
+        return std::string("{}");
+    });
+}
+
+std::string ResultTable::Histogram(std::size_t row, double scaleLow, double scaleHigh, int bins) const
+{
+    nlohmann::ordered_json shares = nlohmann::ordered_json::array();
+    if (builds_ && builds_->Distribution() != YieldDistribution::Off && row < rows_.size())
+        for (const double share : PlotHistogram(builds_->FiguresOf(RecordAt(row)), {scaleLow, scaleHigh}, bins))
+            shares.push_back(share);
+    return shares.dump();
 }
 
 std::string ResultTable::Csv() const { return FileText(ResultsFileFormat::Csv); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/record_builds.h"
 #include "engine/result_record.h"
 #include "records/first_found.h"
 #include "records/record_columns.h"
@@ -46,6 +47,12 @@ public:
     [[nodiscard]] std::string Closeness(std::size_t row) const;
     // The plot's figures for the rows from first, count of them at most.
     [[nodiscard]] std::string Plot(std::size_t first, std::size_t count) const;
+    // The inputs the search ran with, as the page keeps them ({key: value}), for the
+    // spread of a row's builds: {} or {"error": ...}.
+    [[nodiscard]] std::string UseInputs(std::string_view stateJson);
+    // How the figures of a row's drawn builds spread over the plot's scale, in bins: a
+    // JSON array of shares of the fullest bin, empty where no yield was asked for.
+    [[nodiscard]] std::string Histogram(std::size_t row, double scaleLow, double scaleHigh, int bins) const;
     // The rows in the present order, as zarvell-cli's --format csv and json write them.
     [[nodiscard]] std::string Csv() const;
     [[nodiscard]] std::string Json() const;
@@ -59,6 +66,7 @@ private:
     [[nodiscard]] const ResultRecord& RecordAt(std::size_t row) const { return records_[rows_[row]]; }
 
     std::optional<std::string> problem_;
+    std::optional<RecordBuilds> builds_;
     RecordKind kind_ = RecordKind::Divider;
     ColumnSet fileColumns_ = ColumnSet::Standard;
     std::vector<std::string> rangeNames_;

@@ -251,6 +251,27 @@ class TheTable(PageTest):
         self.assertGreaterEqual(shown, 15)
 
 
+class TheYield(PageTest):
+    args = ["divider", "--arrangement", "3RSP", "--ratio", "0.25", "--tol", "1.5", "--accept-yield", "90"]
+
+    def test_a_minimum_yield_lists_what_zarvell_cli_lists_and_the_plot_spreads_the_selected_row(self):
+        fill(self.page, "divider", [("arrangement", "3R S P", None), ("type", "Ratio:", "0.25"),
+                                    ("type", "Tolerance %:", "1.5"), ("type", "Min yield (%):", "90")])
+        self.page.calculate("divider")
+        self.page.tab("Table")
+        driver = self.page.driver
+        self.assertTrue(driver.find_elements(By.CSS_SELECTOR, "th[data-column='yield_pct']"))
+        self.page.clear_downloads()
+        driver.find_element(By.ID, "export-csv").click()
+        self.assertEqual(self.page.downloaded("results.csv").read_bytes().decode("utf-8"),
+                         zarvell_cli(*self.args, "--sort", "best", "--format", "csv"))
+        driver.find_element(By.CSS_SELECTOR, "#results-table tbody tr[data-index='0']").click()
+        self.page.tab("Plot")
+        self.page.wait(lambda d: d.find_elements(By.CSS_SELECTOR, ".plot-row.selected .spread"))
+        self.assertGreater(len(driver.find_elements(By.CSS_SELECTOR, ".plot-row.selected .spread")), 3)
+        self.assertEqual(driver.find_elements(By.CSS_SELECTOR, ".plot-row:not(.selected) .spread"), [])
+
+
 class OfflineAndLinks(PageTest):
     def test_the_page_reloads_and_searches_with_the_network_gone(self):
         self.page.wait(lambda d: self.page.script("return navigator.serviceWorker.controller !== null"))

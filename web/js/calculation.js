@@ -24,8 +24,9 @@ export class Calculation {
     }
     this.searchStarted = false;
     this.setBusy(true);
+    const state = JSON.stringify(this.inputs.values);
     this.search.run(form.calculator.name, this.inputs.values, this.inputs.list, {
-      considered: (report) => this.listRead(form.calculator.name, report),
+      considered: (report) => this.listRead(form.calculator.name, report, state),
       lines: (text) => this.results.lines(text),
       progress: (found, fraction) => this.status.progress(found, fraction),
       snapshot: (bytes) => this.results.snapshot(bytes),
@@ -37,14 +38,14 @@ export class Calculation {
 
   // The list read: its report shown and the results cleared for the search, or, for a list
   // that does not read, its error told and the previous results left as they were.
-  listRead(calculator, report) {
+  listRead(calculator, report, state) {
     if (report.error) {
       this.setBusy(false);
       this.reportListError(report.error, report.line);
       return;
     }
     this.consideredView.textContent = report.lines;
-    this.results.start(calculator, report.rangeNames);
+    this.results.start(calculator, report.rangeNames, state);
     this.status.start();
     this.searchStarted = true;
   }

@@ -92,8 +92,10 @@ export class ResultsArea {
   }
 
   // A new search: the views empty, a core table ready for its records.
-  start(calculator, rangeNames) {
+  // state: the inputs the search runs with, as JSON, for the spread of a row's builds.
+  start(calculator, rangeNames, state) {
     this.calculator = calculator;
+    this.state = state;
     this.text.clear();
     this.newTable('standard', rangeNames);
   }
@@ -101,6 +103,7 @@ export class ResultsArea {
   newTable(columnsKind, rangeNames) {
     this.setColumnsKind(columnsKind);
     const table = this.core.newResultTable(this.calculator, columnsKind, rangeNames);
+    table.useInputs(this.state);
     this.table.use(table);
     this.plot.use(table);
   }
@@ -127,6 +130,7 @@ export class ResultsArea {
       return;
     }
     const table = this.core.newResultTable(this.calculator, outcome.columns, outcome.rangeNames);
+    table.useInputs(this.state);
     const told = this.table.tellOrder(table, null);
     const partBytes = RecordsPerPart * this.core.recordBytes;
     for (let start = 0; start < records.length; start += partBytes) {

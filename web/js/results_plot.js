@@ -1,7 +1,9 @@
 // The Plot view: the table's first rows, as many as fit (up to 30), each a bar from its
 // worst-case low to its worst-case high with a mark at its nominal figure, labelled with
-// its resistors; the target as a red line and the acceptance window shaded. The core gives
-// the figures, the scale and every text; the page only places them in an SVG.
+// its resistors; the target as a red line and the acceptance window shaded; where a yield
+// was asked for, the selected row's builds as a histogram along the scale in its band. The
+// core gives the figures, the scale, the histogram and every text; the page only places
+// them in an SVG.
 const SvgNs = 'http://www.w3.org/2000/svg';
 const MaxRows = 30;
 const RowPitch = 22;
@@ -9,6 +11,8 @@ const LabelWidth = 190;
 const Margin = 12;
 const LegendHeight = 34;
 const ScaleHeight = 44;
+// The histogram's bins are about this many pixels wide.
+const BinWidth = 4;
 
 function element(name, attributes, parent, text) {
   const node = document.createElementNS(SvgNs, name);
@@ -80,19 +84,28 @@ export class ResultsPlot extends EventTarget {
     const area = { left, right: width - Margin, top: Margin + LegendHeight, bottom: Margin + LegendHeight + plot.rows.length * RowPitch };
     const x = (value) => area.left + ((value - plot.scaleLow) / (plot.scaleHigh - plot.scaleLow)) * (area.right - area.left);
     const clamp = (value) => Math.min(area.right, Math.max(area.left, x(value)));
-    this.drawLegend(svg, area);
+    const spread = this.selectedSpread(plot, area);
+    this.drawLegend(svg, area, spread.length > 0);
     element('rect', { class: 'window', x: clamp(plot.windowLow), y: area.top,
       width: Math.max(0, clamp(plot.windowHigh) - clamp(plot.windowLow)), height: area.bottom - area.top }, svg);
     this.drawScale(svg, plot, area, x);
-    plot.rows.forEach((row, n) => this.drawRow(svg, row, n, area, x));
+    plot.rows.forEach((row, n) => this.drawRow(svg, row, n, area, x, spread));
     element('line', { class: 'target', x1: x(plot.target), x2: x(plot.target), y1: area.top - 4, y2: area.bottom + 4 }, svg);
     element('text', { class: 'axis-title', x: (area.left + area.right) / 2, y: area.bottom + ScaleHeight - 6, 'text-anchor': 'middle' },
       svg, plot.axisTitle);
     return svg;
   }
 
-  drawLegend(svg, area) {
+  // The shares of the selected row's builds in bins along the scale, or none.
+  selectedSpread(plot, area) {
+    if (!plot.rows.some((row) => row.row === this.selectedRow)) return [];
+    const bins = Math.max(1, Math.round((area.right - area.left) / BinWidth));
+    return JSON.parse(this.table.histogram(this.selectedRow, plot.scaleLow, plot.scaleHigh, bins));
+  }
+
+  drawLegend(svg, area, withSpread) {
     const entries = [['target', 'Target'], ['window', 'Acceptance window'], ['bar', 'Worst-case low to high'], ['nominal', 'Nominal']];
+    if (withSpread) entries.push(['spread', 'Builds of the selected row']);
     let at = area.left;
     for (const [kind, text] of entries) {
       const y = Margin + 6;
@@ -127,7 +140,7 @@ export class ResultsPlot extends EventTarget {
     }
   }
 
-  drawRow(svg, row, n, area, x) {
+  drawRow(svg, row, n, area, x, spread) {
     const top = area.top + n * RowPitch;
     const band = element('g', { class: `plot-row${row.row === this.selectedRow ? ' selected' : ''}`, 'data-row': row.row }, svg);
     element('rect', { class: 'band', x: 0, y: top, width: area.right, height: RowPitch }, band);
@@ -137,9 +150,19 @@ export class ResultsPlot extends EventTarget {
       element('rect', { class: 'bar', x: x(row.low), y: top + 5, width: Math.max(1, x(row.high) - x(row.low)), height: RowPitch - 10 }, band);
       element('line', { class: 'nominal', x1: x(row.nominal), x2: x(row.nominal), y1: top + 3, y2: top + RowPitch - 3 }, band);
     }
+    if (row.row === this.selectedRow) this.drawSpread(band, spread, top, area);
     if (row.row === this.selectedRow) this.hoverLine.textContent = row.tip ?? row.label;
     band.addEventListener('pointerenter', () => { this.hoverLine.textContent = row.tip ?? row.label; });
     band.addEventListener('click', () => this.dispatchEvent(new CustomEvent('choose', { detail: { row: row.row } })));
+  }
+
+  drawSpread(band, spread, top, area) {
+    const width = (area.right - area.left) / spread.length;
+    spread.forEach((share, n) => {
+      if (share <= 0) return;
+      const height = share * (RowPitch - 4);
+      element('rect', { class: 'spread', x: area.left + n * width, y: top + RowPitch - 2 - height, width, height }, band);
+    });
   }
 
   // The plot as a standalone SVG file, without the selection.
@@ -166,4 +189,5 @@ text { font: 12px sans-serif; fill: #000; }
 .tick { stroke-dasharray: 2 3; }
 .band { fill: transparent; }
 .edge-mark { fill: rgb(40, 130, 40); }
+.spread { fill: rgba(110, 40, 150, 0.85); }
 `;
