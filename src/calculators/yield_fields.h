@@ -18,6 +18,8 @@ struct StoredYieldControls {
 };
 
 inline constexpr std::string_view YieldTitle = "Yield";
+// The field of the parts' spread, which has a say only while a yield is worked out.
+inline constexpr std::string_view YieldUniformName = "yield-uniform";
 
 namespace stored {
 
@@ -56,7 +58,7 @@ constexpr std::array<FieldDescription, 4> YieldFieldsOf(const StoredYieldControl
          "normal|uniform", false,
          "Work out the share of builds that meet the requirement, each part drawn on its own within its "
          "tolerance (20,000 draws; 100 where every corner of the tolerances passes)"},
-        {&controls.Uniform, "yield-uniform", "Uniform parts", "", FieldKind::Flag, YieldTitle, "--yield",
+        {&controls.Uniform, YieldUniformName, "Uniform parts", "", FieldKind::Flag, YieldTitle, "--yield",
          CliPart::Special, "normal|uniform", false,
          "Parts anywhere within their tolerance alike; otherwise normal, the tolerance at three standard "
          "deviations"},

@@ -11,6 +11,8 @@
 #include "app/pages/diagram_view.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/inputs_scroll_area.h"
+#include "app/pages/yield_group.h"
+#include "calc/yield_settings.h"
 
 namespace zarvell {
 namespace {
@@ -42,7 +44,8 @@ CalculatorPage::CalculatorPage(const CalculatorDescription& description, const N
       arrangements_(new ArrangementButtons(description.Arrangements, this)),
       fixedValues_(new FixedValuesGroup(*description.Fixed, separators, this)),
       calculateButton_(MakeCalculateButton(Latin(description.CalculateObject), this)),
-      designChecks_(new DesignChecksGroup(*this, this))
+      designChecks_(new DesignChecksGroup(*this, this)),
+      yield_(new YieldGroup(*this, this))
 {
     setObjectName(Latin(description.TabObject));
     connect(arrangements_, &ArrangementButtons::ArrangementSelected, this, &CalculatorPage::UpdateControls);
@@ -67,10 +70,13 @@ NumericField* CalculatorPage::MakeField(const FieldDescription& field, QWidget* 
 
 QCheckBox* CalculatorPage::MakeCheckBox(std::string_view name, QWidget* parent)
 {
-    const FieldDescription& field = FieldNamed(description_, name);
+    return MakeCheckBox(FieldNamed(description_, name), parent != nullptr ? parent : this);
+}
+
+QCheckBox* CalculatorPage::MakeCheckBox(const FieldDescription& field, QWidget* parent)
+{
     StoredInputs fresh;
-    QCheckBox* box = MakeStoredCheckBox(*field.Stored, Latin(field.Caption), field.Stored->Target.Truth(fresh),
-                                        parent != nullptr ? parent : this);
+    QCheckBox* box = MakeStoredCheckBox(*field.Stored, Latin(field.Caption), field.Stored->Target.Truth(fresh), parent);
     boxes_.emplace_back(&field, box);
     return box;
 }
@@ -101,8 +107,11 @@ PageSearch CalculatorPage::SearchFromInputs() const
         search.InputFault = AsQString(description.InputFault(inputs));
     if (description.Unreachable != nullptr)
         search.Unreachable = AsQString(description.Unreachable(inputs));
-    if (HasDesignChecks(description.InputsIn(inputs).Checks))
+    const CalculatorInputs& common = description.InputsIn(inputs);
+    if (HasDesignChecks(common.Checks))
         search.Columns = ColumnSet::Extended;
+    if (EstimatesYield(common.Yield))
+        search.Columns = WithYieldColumn(search.Columns);
     return search;
 }
 

@@ -39,7 +39,8 @@ struct PageSearch {
     CalculatorSearch Search;
     std::optional<QString> InputFault;
     std::optional<QString> Unreachable;
-    // The columns the results' CSV gets: the design checks' too once one of them is set.
+    // The columns the results' CSV gets: the design checks' too once one of them is set, and
+    // the yield's once the search works it out.
     ColumnSet Columns = ColumnSet::Standard;
 };
 
@@ -48,9 +49,10 @@ class DesignChecksGroup;
 class DiagramView;
 class FixedValuesGroup;
 class NumericField;
+class YieldGroup;
 
 // A calculator tab, built around its description: the arrangement's diagram and buttons,
-// the "Fixed Values" group, the Design checks group and the Calculate button, by the names
+// the "Fixed Values" group, the Design checks and Yield groups and the Calculate button, by the names
 // the settings and the tests know them by; the tab lays out the rest of its fields, made
 // here from the description. A change of the arrangement or of a "Fixed" box updates the
 // tab's controls.
@@ -80,6 +82,7 @@ protected:
     [[nodiscard]] ArrangementButtons* Arrangements() const { return arrangements_; }
     [[nodiscard]] FixedValuesGroup* FixedValues() const { return fixedValues_; }
     [[nodiscard]] DesignChecksGroup* DesignChecks() const { return designChecks_; }
+    [[nodiscard]] YieldGroup* Yield() const { return yield_; }
 
     // The field the description names, made with its stored name, rule and initial value
     // and read with the page's inputs.
@@ -92,7 +95,9 @@ protected:
 
 private:
     friend class DesignChecksGroup;
+    friend class YieldGroup;
     [[nodiscard]] NumericField* MakeField(const FieldDescription& field, QWidget* parent);
+    [[nodiscard]] QCheckBox* MakeCheckBox(const FieldDescription& field, QWidget* parent);
 
     const CalculatorDescription& description_;
     const NumberSeparators& separators_;
@@ -103,6 +108,7 @@ private:
     FixedValuesGroup* fixedValues_;
     QPushButton* calculateButton_;
     DesignChecksGroup* designChecks_;
+    YieldGroup* yield_;
 };
 
 }  // namespace zarvell

@@ -16,10 +16,11 @@
 namespace zarvell {
 
 void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         const std::vector<QWidget*>& groups, QGroupBox* strip, DesignChecksGroup* side)
+                         const std::vector<QWidget*>& groups, QGroupBox* strip, YieldGroup* besideStrip,
+                         DesignChecksGroup* side)
 {
     auto* frame = new QGroupBox(title);
-    new TabFlowLayout(frame, {diagram, buttons}, groups, side, strip);
+    new TabFlowLayout(frame, {diagram, buttons}, groups, side, strip, besideStrip);
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* area = new InputsScrollArea(frame, page);

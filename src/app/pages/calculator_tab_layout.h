@@ -15,17 +15,20 @@ namespace zarvell {
 class ArrangementButtons;
 class CalculatorPage;
 class DesignChecksGroup;
+class YieldGroup;
 class NumericField;
 class DiagramView;
 
 // Fills a calculator tab with one group titled title, held in a scroll area: the diagram
 // at the top left, the arrangement buttons beside it, the tab's own groups side by side to
-// their right, the calculator strip right below the groups and the side group to the
-// right of both, so the tab is no taller than its diagram and leaves the window's height
-// to the results. Where the window is too narrow for that, the groups and the side group
-// flow onto more rows, with the strip below them (see TabFlowLayout).
+// their right, the calculator strip right below the groups with the group beside it at
+// its right, and the side group to the right of them all, so the tab is little taller than
+// its diagram and leaves the window's height to the results. Where the window is too narrow
+// for that, the groups, the one beside the strip and the side group flow onto more rows,
+// with the strip below them (see TabFlowLayout).
 void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView* diagram, ArrangementButtons* buttons,
-                         const std::vector<QWidget*>& groups, QGroupBox* strip, DesignChecksGroup* side);
+                         const std::vector<QWidget*>& groups, QGroupBox* strip, YieldGroup* besideStrip,
+                         DesignChecksGroup* side);
 
 // The strip's group and the row its controls go in, left to right.
 struct CalculatorStrip {

@@ -13,6 +13,7 @@
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/unit_label.h"
+#include "app/pages/yield_group.h"
 #include "calculators/divider_description.h"
 
 namespace zarvell {
@@ -23,13 +24,14 @@ DividerPage::DividerPage(const NumberSeparators& separators, QWidget* parent)
       tolField_(MakeField("tol"))
 {
     LayOutCalculatorTab(this, QString::fromUtf8(DividerDescription.Title.data()), Diagram(), Arrangements(),
-                        MakeGroups(), MakeStrip(), DesignChecks());
+                        MakeGroups(), MakeStrip(), Yield(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({{ratioField_, tolField_, CalculateButton()},
                    Arrangements()->TabChain(),
                    {inputImpedance_.DontCare, inputImpedance_.Min, inputImpedance_.Max},
                    {outputImpedance_.DontCare, outputImpedance_.Min, outputImpedance_.Max},
                    FixedValues()->TabChain(),
+                   Yield()->TabChain(),
                    DesignChecks()->TabChain()});
 
     connect(inputImpedance_.DontCare, &QCheckBox::toggled, this, &DividerPage::UpdateControls);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/fields/numeric_field.h"
+#include "app/fields/stored_widgets.h"
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/calculate_keys.h"
 #include "app/pages/calculator_tab_layout.h"
@@ -19,7 +20,7 @@
 #include "app/pages/fixed_values_group.h"
 #include "app/pages/tab_flow_layout.h"
 #include "app/pages/unit_label.h"
-#include "app/fields/stored_widgets.h"
+#include "app/pages/yield_group.h"
 #include "calc/known_devices.h"
 #include "calculators/psu_description.h"
 
@@ -95,13 +96,14 @@ PsuPage::PsuPage(const NumberSeparators& separators, QWidget* parent)
         knownDevices_->addItem(QString::fromUtf8(device.Name.data(), static_cast<qsizetype>(device.Name.size())));
     knownDevices_->setCurrentIndex(DefaultKnownDevice);
     LayOutCalculatorTab(this, QString::fromUtf8(PsuDescription.Title.data()), Diagram(), Arrangements(), MakeGroups(),
-                        MakeStrip(), DesignChecks());
+                        MakeStrip(), Yield(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({{voutMaxField_, voutMinField_, idivMaxField_, idivMinField_},
                    {CalculateButton(), showPonderingsBox_, knownDevices_},
                    Arrangements()->TabChain(),
                    {vrefMaxField_, vrefMinField_, irefMaxField_, irefMinField_},
                    FixedValues()->TabChain(),
+                   Yield()->TabChain(),
                    DesignChecks()->TabChain()});
 
     connect(knownDevices_, &QComboBox::activated, this, &PsuPage::FillReferenceFromDevice);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/pages/design_checks_group.h"
+#include "app/pages/yield_group.h"
 
 namespace zarvell {
 namespace {
@@ -36,8 +37,8 @@ QSize TabPartSpacing(const QWidget& tab)
 }
 
 TabFlowLayout::TabFlowLayout(QWidget* parent, const std::vector<QWidget*>& lead, const std::vector<QWidget*>& groups,
-                             DesignChecksGroup* side, QWidget* strip)
-    : QLayout(parent), sideGroup_(side)
+                             DesignChecksGroup* side, QWidget* strip, YieldGroup* besideStrip)
+    : QLayout(parent), sideGroup_(side), besideStripGroup_(besideStrip)
 {
     const auto adopt = [this](QWidget* widget) {
         addChildWidget(widget);
@@ -51,6 +52,7 @@ TabFlowLayout::TabFlowLayout(QWidget* parent, const std::vector<QWidget*>& lead,
         groups_.push_back(adopt(widget));
     side_ = adopt(side);
     strip_ = adopt(strip);
+    besideStrip_ = adopt(besideStrip);
 }
 
 TabFlowLayout::~TabFlowLayout()
@@ -81,6 +83,8 @@ TabParts TabFlowLayout::Parts() const
     parts.Side = sideGroup_->SizeHintIn(1).expandedTo(side_->minimumSize());
     parts.SideWide = sideGroup_->SizeHintIn(2);
     parts.Strip = SizeOf(strip_);
+    parts.BesideStrip = besideStripGroup_->SizeHintIn(2);
+    parts.BesideStripNarrow = besideStripGroup_->SizeHintIn(1);
     parts.HorizontalSpacing = spacing.width();
     parts.VerticalSpacing = spacing.height();
     return parts;
@@ -128,6 +132,8 @@ void TabFlowLayout::setGeometry(const QRect& rect)
     sideGroup_->SetColumns(placement.SideWide ? 2 : 1);
     side_->setGeometry(placement.Side.translated(origin));
     strip_->setGeometry(placement.Strip.translated(origin));
+    besideStripGroup_->SetColumns(placement.BesideStripNarrow ? 1 : 2);
+    besideStrip_->setGeometry(placement.BesideStrip.translated(origin));
 }
 
 }  // namespace zarvell

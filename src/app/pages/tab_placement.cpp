@@ -38,6 +38,17 @@ int LeadWidth(const TabParts& parts) { return RowWidth(WidthsOf(parts.Lead), par
 // Where the groups start: right of the lead.
 int GroupsLeft(const TabParts& parts) { return LeadWidth(parts) + parts.HorizontalSpacing; }
 
+bool HasBesideStrip(const TabParts& parts) { return !parts.BesideStrip.isEmpty(); }
+
+// The strip and the group beside it, side by side.
+QSize StripRow(const TabParts& parts)
+{
+    if (!HasBesideStrip(parts))
+        return parts.Strip;
+    return {parts.Strip.width() + parts.HorizontalSpacing + parts.BesideStrip.width(),
+            std::max(parts.Strip.height(), parts.BesideStrip.height())};
+}
+
 // Widens the row by up to extra pixels, each width in proportion to itself, none beyond
 // MaxGrowthPercent of what it was, or without that limit where uncapped.
 void Widen(std::vector<int>& widths, int extra, bool uncapped = false)
@@ -75,25 +86,31 @@ void PlaceLead(const TabParts& parts, TabPlacement& placement)
     }
 }
 
-// The groups in one row over the strip, the side group to their right, all stretched to width.
+// The groups in one row over the strip and the group beside it, the side group to their
+// right, all stretched to width; the strip takes what the group beside it leaves.
 TabPlacement PlaceDesigned(const TabParts& parts, int width)
 {
     TabPlacement placement;
     PlaceLead(parts, placement);
     const int h = parts.HorizontalSpacing;
     std::vector<int> widths = WidthsOf(parts.Groups);
-    Widen(widths, parts.Strip.width() - RowWidth(widths, h), true);
+    Widen(widths, StripRow(parts).width() - RowWidth(widths, h), true);
     widths.push_back(parts.Side.width());
     Widen(widths, width - GroupsLeft(parts) - RowWidth(widths, h));
     const int sideWidth = widths.back();
     widths.pop_back();
     const int groupsHeight = TallestOf(parts.Groups);
     const int stripTop = groupsHeight + parts.VerticalSpacing;
-    const int mainHeight = std::max(stripTop + parts.Strip.height(), parts.Side.height());
+    const int mainHeight = std::max(stripTop + StripRow(parts).height(), parts.Side.height());
     const int left = GroupsLeft(parts);
+    const int rowWidth = RowWidth(widths, h);
     placement.Groups = PlaceRow(widths, left, 0, groupsHeight, h);
-    placement.Strip = QRect(left, stripTop, RowWidth(widths, h), parts.Strip.height());
-    placement.Side = QRect(left + RowWidth(widths, h) + h, 0, sideWidth, mainHeight);
+    placement.Strip = QRect(left, stripTop, rowWidth, parts.Strip.height());
+    if (HasBesideStrip(parts)) {
+        placement.Strip.setWidth(rowWidth - h - parts.BesideStrip.width());
+        placement.BesideStrip = QRect(QPoint(placement.Strip.right() + 1 + h, stripTop), parts.BesideStrip);
+    }
+    placement.Side = QRect(left + rowWidth + h, 0, sideWidth, mainHeight);
     placement.Height = std::max(TallestOf(parts.Lead), mainHeight);
     return placement;
 }
@@ -182,12 +199,56 @@ TabPlacement PlaceFlowingStripAmong(const TabParts& parts, int width)
     return Finished(parts, placement);
 }
 
+using Placer = TabPlacement (*)(const TabParts&, int);
+
+// Flowing, the group beside the strip is one more group after the others.
+TabPlacement PlaceFlowing(Placer place, const TabParts& parts, int width)
+{
+    if (!HasBesideStrip(parts))
+        return place(parts, width);
+    TabParts flowing = parts;
+    flowing.Groups.push_back(parts.BesideStrip);
+    flowing.BesideStrip = {};
+    TabPlacement placement = place(flowing, width);
+    placement.BesideStrip = placement.Groups.back();
+    placement.Groups.pop_back();
+    return placement;
+}
+
+// The parts with the side group and the group beside the strip in one of their shapes.
+struct ShapedParts {
+    TabParts Parts;
+    bool SideWide = false;
+    bool BesideStripNarrow = false;
+};
+
+// Every shape the parts can take, the given one first.
+std::vector<ShapedParts> ShapesOf(const TabParts& parts)
+{
+    std::vector<ShapedParts> shapes{{parts}};
+    if (!parts.SideWide.isEmpty()) {
+        ShapedParts wide{parts, true};
+        wide.Parts.Side = parts.SideWide;
+        shapes.push_back(wide);
+    }
+    if (!parts.BesideStripNarrow.isEmpty()) {
+        const std::size_t count = shapes.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            ShapedParts narrow = shapes[i];
+            narrow.Parts.BesideStrip = parts.BesideStripNarrow;
+            narrow.BesideStripNarrow = true;
+            shapes.push_back(narrow);
+        }
+    }
+    return shapes;
+}
+
 }  // namespace
 
 int WidestTabWidth(const TabParts& parts)
 {
     const int h = parts.HorizontalSpacing;
-    const int main = std::max(RowWidth(WidthsOf(parts.Groups), h), parts.Strip.width());
+    const int main = std::max(RowWidth(WidthsOf(parts.Groups), h), StripRow(parts).width());
     return GroupsLeft(parts) + main + h + parts.Side.width();
 }
 
@@ -196,23 +257,25 @@ int NarrowestTabWidth(const TabParts& parts)
     std::vector<QSize> right = parts.Groups;
     right.push_back(parts.Side);
     right.push_back(parts.Strip);
+    if (HasBesideStrip(parts))
+        right.push_back(parts.BesideStrip);
     const std::vector<int> widths = WidthsOf(right);
     return GroupsLeft(parts) + *std::max_element(widths.begin(), widths.end());
 }
 
 // Narrower than designed, the strip goes in a row of its own below the others or among
-// them, and the side group takes either shape: whichever makes the tab least tall, the
-// first of equals.
+// them, and the side group and the group beside the strip take either shape: whichever
+// makes the tab least tall, the first of equals.
 TabPlacement PlaceTabParts(const TabParts& parts, int width)
 {
     if (width >= WidestTabWidth(parts))
         return PlaceDesigned(parts, width);
-    std::vector<TabPlacement> candidates{PlaceFlowingStripBelow(parts, width), PlaceFlowingStripAmong(parts, width)};
-    if (!parts.SideWide.isEmpty()) {
-        TabParts wide = parts;
-        wide.Side = parts.SideWide;
-        for (TabPlacement placement : {PlaceFlowingStripBelow(wide, width), PlaceFlowingStripAmong(wide, width)}) {
-            placement.SideWide = true;
+    std::vector<TabPlacement> candidates;
+    for (const ShapedParts& shaped : ShapesOf(parts)) {
+        for (const Placer place : {PlaceFlowingStripBelow, PlaceFlowingStripAmong}) {
+            TabPlacement placement = PlaceFlowing(place, shaped.Parts, width);
+            placement.SideWide = shaped.SideWide;
+            placement.BesideStripNarrow = shaped.BesideStripNarrow;
             candidates.push_back(placement);
         }
     }

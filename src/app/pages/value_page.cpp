@@ -9,6 +9,7 @@
 #include "app/pages/calculator_tab_layout.h"
 #include "app/pages/design_checks_group.h"
 #include "app/pages/fixed_values_group.h"
+#include "app/pages/yield_group.h"
 #include "calculators/value_description.h"
 
 namespace zarvell {
@@ -24,9 +25,12 @@ ValuePage::ValuePage(const NumberSeparators& separators, QWidget* parent)
     AddStripField(strip.Row, QStringLiteral("Tolerance %:"), tolField_);
     strip.Row->addStretch();
     LayOutCalculatorTab(this, QString::fromUtf8(ValueDescription.Title.data()), Diagram(), Arrangements(),
-                        {FixedValues()}, strip.Box, DesignChecks());
+                        {FixedValues()}, strip.Box, Yield(), DesignChecks());
     AddCalculateKeys(this, CalculateButton());
-    ChainTabOrder({{valueField_, tolField_, CalculateButton()}, Arrangements()->TabChain(), FixedValues()->TabChain(),
+    ChainTabOrder({{valueField_, tolField_, CalculateButton()},
+                   Arrangements()->TabChain(),
+                   FixedValues()->TabChain(),
+                   Yield()->TabChain(),
                    DesignChecks()->TabChain()});
 }
 

@@ -18,6 +18,8 @@ TabParts DividerLike()
             .Side = {185, 200},
             .SideWide = {},
             .Strip = {540, 60},
+            .BesideStrip = {},
+            .BesideStripNarrow = {},
             .HorizontalSpacing = 12,
             .VerticalSpacing = 6};
 }
@@ -30,6 +32,8 @@ TabParts PsuLike()
             .Side = {185, 205},
             .SideWide = {},
             .Strip = {623, 63},
+            .BesideStrip = {},
+            .BesideStripNarrow = {},
             .HorizontalSpacing = 12,
             .VerticalSpacing = 6};
 }
@@ -50,16 +54,28 @@ TabParts ValueLike()
             .Side = {185, 200},
             .SideWide = {},
             .Strip = {620, 60},
+            .BesideStrip = {},
+            .BesideStripNarrow = {},
             .HorizontalSpacing = 12,
             .VerticalSpacing = 6};
 }
 
-std::vector<QRect> AllRects(const TabPlacement& placement)
+// The tab with a Yield group beside its strip: two controls to a row, or one.
+TabParts WithYield(TabParts parts)
+{
+    parts.BesideStrip = {320, 95};
+    parts.BesideStripNarrow = {175, 147};
+    return parts;
+}
+
+std::vector<QRect> AllRects(const TabParts& parts, const TabPlacement& placement)
 {
     std::vector<QRect> rects = placement.Lead;
     rects.insert(rects.end(), placement.Groups.begin(), placement.Groups.end());
     rects.push_back(placement.Side);
     rects.push_back(placement.Strip);
+    if (!parts.BesideStrip.isEmpty())
+        rects.push_back(placement.BesideStrip);
     return rects;
 }
 
@@ -69,6 +85,8 @@ std::vector<QSize> AllSizes(const TabParts& parts, const TabPlacement& placement
     sizes.insert(sizes.end(), parts.Groups.begin(), parts.Groups.end());
     sizes.push_back(placement.SideWide ? parts.SideWide : parts.Side);
     sizes.push_back(parts.Strip);
+    if (!parts.BesideStrip.isEmpty())
+        sizes.push_back(placement.BesideStripNarrow ? parts.BesideStripNarrow : parts.BesideStrip);
     return sizes;
 }
 
@@ -86,7 +104,7 @@ TEST_P(EveryWidth, EveryPartStandsWholeWithinTheWidthAndApartFromTheOthers)
     for (int width = NarrowestTabWidth(parts); width <= 2 * WidestTabWidth(parts); ++width) {
         SCOPED_TRACE(width);
         const TabPlacement placement = PlaceTabParts(parts, width);
-        const std::vector<QRect> rects = AllRects(placement);
+        const std::vector<QRect> rects = AllRects(parts, placement);
         const std::vector<QSize> sizes = AllSizes(parts, placement);
         ASSERT_EQ(rects.size(), sizes.size());
         for (std::size_t i = 0; i < rects.size(); ++i) {
@@ -106,7 +124,10 @@ TEST_P(EveryWidth, EveryPartStandsWholeWithinTheWidthAndApartFromTheOthers)
 INSTANTIATE_TEST_SUITE_P(Tabs, EveryWidth,
                          ::testing::Values(PartsCase{"divider", DividerLike()}, PartsCase{"psu", PsuLike()},
                                            PartsCase{"psu with wide design checks", PsuWithWideChecks()},
-                                           PartsCase{"value", ValueLike()}),
+                                           PartsCase{"value", ValueLike()},
+                                           PartsCase{"divider with yield", WithYield(DividerLike())},
+                                           PartsCase{"psu with yield", WithYield(PsuWithWideChecks())},
+                                           PartsCase{"value with yield", WithYield(ValueLike())}),
                          ByRowName());
 
 TEST(TabPlacement, AtTheDesignedWidthTheGroupsStandInARowOverTheStripWithTheSideGroupBesideBoth)
@@ -121,6 +142,38 @@ TEST(TabPlacement, AtTheDesignedWidthTheGroupsStandInARowOverTheStripWithTheSide
     EXPECT_EQ(placement.Strip.left(), placement.Groups[0].left());
     EXPECT_EQ(placement.Side.left(), placement.Strip.right() + 1 + 12);
     EXPECT_EQ(placement.Height, 203);
+}
+
+// The strip takes what the group beside it leaves of the groups' row.
+TEST(TabPlacement, AtTheDesignedWidthTheGroupBesideTheStripStandsAtTheEndOfItsRow)
+{
+    const TabParts parts = WithYield(DividerLike());
+    const TabPlacement placement = PlaceTabParts(parts, WidestTabWidth(parts));
+    EXPECT_FALSE(placement.BesideStripNarrow);
+    EXPECT_EQ(placement.BesideStrip.topLeft(), QPoint(placement.Strip.right() + 1 + 12, 130 + 6));
+    EXPECT_EQ(placement.BesideStrip.size(), QSize(320, 95));
+    EXPECT_EQ(placement.BesideStrip.right(), placement.Groups.back().right());
+    EXPECT_EQ(placement.Strip.left(), placement.Groups[0].left());
+    EXPECT_EQ(placement.Side.left(), placement.BesideStrip.right() + 1 + 12);
+    EXPECT_EQ(placement.Height, 130 + 6 + 95);
+    EXPECT_EQ(WidestTabWidth(parts), 128 + 12 + 80 + 12 + 245 + 12 + 245 + 12 + 360 + 12 + 185)
+        << "the strip and the group beside it fit under the groups";
+}
+
+// Room right of the lead for the fixed values, the group beside the strip in one column
+// and the side group in one row; in two columns it would push the side group to a row of
+// its own.
+TEST(TabPlacement, FlowingTheGroupBesideTheStripTakesItsNarrowShapeWhereThatMakesTheTabLessTall)
+{
+    const TabParts parts = WithYield(DividerLike());
+    const int width = 128 + 12 + 80 + 12 + 360 + 12 + 175 + 12 + 185;
+    const TabPlacement placement = PlaceTabParts(parts, width);
+    EXPECT_TRUE(placement.BesideStripNarrow);
+    EXPECT_EQ(placement.Groups[2].top(), 130 + 6);
+    EXPECT_EQ(placement.BesideStrip.topLeft(), QPoint(placement.Groups[2].right() + 1 + 12, 130 + 6));
+    EXPECT_EQ(placement.Side.topLeft(), QPoint(placement.BesideStrip.right() + 1 + 12, 130 + 6));
+    EXPECT_EQ(placement.Strip.top(), 130 + 6 + 200 + 6);
+    EXPECT_EQ(placement.Height, 130 + 6 + 200 + 6 + 60);
 }
 
 TEST(TabPlacement, TheSideGroupStandsRightBesideAGroupNarrowerThanTheStrip)

@@ -27,6 +27,16 @@ namespace {
 
 class ResultsAreaTest : public WindowTest {
 protected:
+    // Taller than the first start on the test's small screen, so that the table and the
+    // plot have room for a few rows whatever the calculator tab above them needs.
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        const int resultsHeight = Area().height();
+        Form->resize(Form->width(), Form->height() + 200);
+        ASSERT_TRUE(Eventually([&] { return Area().height() == resultsHeight + 200; })) << Area().height();
+    }
+
     // The divider's 2R search at 10 % over a short list: a dozen combinations.
     void SearchDivider()
     {
@@ -231,7 +241,8 @@ TEST_F(ResultsAreaTest, ASavedPlotHasNoSelectionAndNamesItsRowsByTheirResistors)
     EXPECT_EQ(plain, Bytes(TempPath(QStringLiteral("selected.svg"))));
     EXPECT_EQ(QImage(TempPath(QStringLiteral("plain.png"))), QImage(TempPath(QStringLiteral("selected.png"))));
     const PlotData data = Area().Plot().Data();
-    for (std::size_t row = 0; row < 3; ++row) {
+    ASSERT_GE(data.Rows.size(), 3u);
+    for (std::size_t row = 0; row < data.Rows.size(); ++row) {
         const QString label = data.Rows[row].Label;
         EXPECT_TRUE(plain.contains(label.toUtf8())) << label.toStdString();
         const QStringList values = label.split(QStringLiteral(" / "));

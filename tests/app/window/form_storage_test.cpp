@@ -150,6 +150,43 @@ TEST_F(FormStorageTest, NumbersUsePointWhateverTheLocale)
     EXPECT_EQ(Field("rceDiv_Ratio")->Value(), 0.25);
 }
 
+// The Yield groups' keys stay out of the file until their control is set, and in it from
+// then on, so that a file written before they existed reads as it did.
+TEST_F(FormStorageTest, TheYieldControlsAreWrittenOnceSet)
+{
+    const std::vector<std::string> keys{
+        "DividerYield_Checked", "DividerYieldUniform_Checked", "DividerMinYield_Value", "DividerLoosest_Checked",
+        "PsuYield_Checked",     "PsuMinYield_Value",           "ValueLoosest_Checked",  "ValueMinYield_Value"};
+    Restart();
+    for (const std::string& key : keys)
+        EXPECT_FALSE(SavedFile().ReadString("Misc", key)) << key;
+
+    Click("DividerYield");
+    Click("DividerYieldUniform");
+    Field("PsuMinYield")->SetValue(75.5);
+    Click("ValueLoosest");
+    Restart();
+    const IniFile set = SavedFile();
+    EXPECT_EQ(set.ReadString("Misc", "DividerYield_Checked"), "True");
+    EXPECT_EQ(set.ReadString("Misc", "DividerYieldUniform_Checked"), "True");
+    EXPECT_EQ(set.ReadString("Misc", "PsuMinYield_Value"), "75.5");
+    EXPECT_EQ(set.ReadString("Misc", "ValueLoosest_Checked"), "True");
+    EXPECT_FALSE(set.ReadString("Misc", "PsuYield_Checked"));
+    EXPECT_TRUE(Button("DividerYieldUniform")->isChecked());
+    EXPECT_TRUE(Button("DividerYieldUniform")->isEnabled());
+    EXPECT_EQ(Field("PsuMinYield")->Value(), 75.5);
+    EXPECT_TRUE(Button("PsuYieldUniform")->isEnabled()) << "a minimum yield works the yield out";
+
+    Click("DividerYield");
+    Field("PsuMinYield")->SetValue(0);
+    Restart();
+    const IniFile cleared = SavedFile();
+    EXPECT_EQ(cleared.ReadString("Misc", "DividerYield_Checked"), "False");
+    EXPECT_EQ(cleared.ReadString("Misc", "PsuMinYield_Value"), "0");
+    EXPECT_FALSE(Button("DividerYield")->isChecked());
+    EXPECT_FALSE(Button("DividerYieldUniform")->isEnabled());
+}
+
 TEST_F(FormStorageTest, BadValuesAreSkippedAndTheRestRestored)
 {
     Form.reset();

@@ -62,12 +62,14 @@ TEST_F(WindowTest, MemosUseAFixedPitchFontWithWordWrap)
     EXPECT_FALSE(Memo("mResults")->isReadOnly());
 }
 
+// A wider window can need less of the tab's height, as its groups flow onto fewer rows;
+// a taller one gives all it gains to the results.
 TEST_F(WindowTest, ResizingChangesOnlyTheResultsHeight)
 {
     const auto* tabs = Find<QTabWidget>("PageControl1");
     const int tabsHeight = tabs->height();
     const int resultsHeight = Memo("mResults")->height();
-    Form->resize(Form->width() + 100, Form->height() + 150);
+    Form->resize(Form->width(), Form->height() + 150);
     EXPECT_TRUE(Eventually([&] { return Memo("mResults")->height() == resultsHeight + 150; }));
     EXPECT_EQ(tabs->height(), tabsHeight);
     EXPECT_EQ(tabs->width(), Form->width());
