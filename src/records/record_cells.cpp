@@ -73,7 +73,7 @@ constexpr std::array<ColumnText, 31> Texts{{
     {"R2 range", "", "the range of the list the part came from", "", 0},
     {"R3 range", "", "the range of the list the part came from", "", 0},
     {"New values", "", "how many of the different parts the board does not have yet", "", 0},
-    {"Yield (%)", "Yield (%)", "the share of builds that meet the requirement, parts drawn independently", "%", 2},
+    {"Yield %", "Yield (%)", "the share of builds that meet the requirement, parts drawn independently", "%", 2},
 }};
 
 const ColumnText& TextOf(RecordColumn column) { return Texts.at(static_cast<std::size_t>(column)); }

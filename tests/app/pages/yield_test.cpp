@@ -43,7 +43,7 @@ TEST_F(YieldTest, EstimateYieldAddsTheYieldColumnWithEachRowsShare)
     ASSERT_GT(model.rowCount(), 0);
     const int yield = model.ColumnOf(RecordColumn::YieldPercent);
     ASSERT_NE(yield, ResultsModel::BestFirst);
-    EXPECT_EQ(model.headerData(yield, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Yield (%)"));
+    EXPECT_EQ(model.headerData(yield, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Yield %"));
     for (int row = 0; row < model.rowCount(); ++row) {
         SCOPED_TRACE(row);
         const double share = model.RecordAt(row).YieldPercent;
