@@ -110,8 +110,10 @@ PageSearch CalculatorPage::SearchFromInputs() const
     const CalculatorInputs& common = description.InputsIn(inputs);
     if (HasDesignChecks(common.Checks))
         search.Columns = ColumnSet::Extended;
-    if (EstimatesYield(common.Yield))
+    if (EstimatesYield(common.Yield)) {
         search.Columns = WithYieldColumn(search.Columns);
+        search.Builds = description.Builds(inputs);
+    }
     return search;
 }
 

@@ -42,6 +42,9 @@ struct PageSearch {
     // The columns the results' CSV gets: the design checks' too once one of them is set, and
     // the yield's once the search works it out.
     ColumnSet Columns = ColumnSet::Standard;
+    // The builds of the records it finds, where a yield is worked out: their yields and the
+    // plot's spread of the selected row.
+    std::optional<RecordBuilds> Builds;
 };
 
 class ArrangementButtons;

@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include "records/plot_figures.h"
+#include "records/plot_histogram.h"
 
 namespace zarvell {
 namespace {
@@ -60,6 +61,7 @@ const QColor WindowEdgeColour(40, 130, 40);
 const QColor BarColour(70, 110, 180);
 const QColor SelectedBarColour(230, 130, 20);
 const QColor TargetColour(190, 30, 30);
+const QColor SpreadColour(110, 40, 150, 215);
 
 }  // namespace
 
@@ -213,6 +215,23 @@ QRectF PlotGeometry::AxisTitleBox() const
     return {plot_.left(), plot_.bottom() + TickLength + 2 + lineHeight_, plot_.width(), lineHeight_};
 }
 
+std::vector<QRectF> PlotGeometry::SpreadBars() const
+{
+    std::vector<QRectF> bars;
+    if (data_.Spread.empty() || data_.SpreadRow < 0 || data_.SpreadRow >= shownRows_)
+        return bars;
+    const int bins = std::max(1, static_cast<int>(plot_.width() / SpreadBinWidth));
+    const std::vector<double> shares = PlotHistogram(data_.Spread, {low_, high_}, bins);
+    const QRectF band = BandOf(data_.SpreadRow);
+    const double width = plot_.width() / bins, tallest = band.height() - 2;
+    for (int bin = 0; bin < bins; ++bin) {
+        const double share = shares[static_cast<std::size_t>(bin)];
+        if (share > 0.0)
+            bars.emplace_back(plot_.left() + bin * width, band.bottom() - 1 - share * tallest, width, share * tallest);
+    }
+    return bars;
+}
+
 namespace {
 
 void DrawBar(QPainter& painter, const QRectF& bar, const QColor& colour, double nominalX)
@@ -314,6 +333,9 @@ void DrawPlot(QPainter& painter, const PlotGeometry& geometry, int selectedRow)
     DrawLegend(painter, geometry, text);
     DrawScale(painter, geometry, text);
     DrawRows(painter, geometry, selectedRow, text);
+    if (selectedRow >= 0 && selectedRow == data.SpreadRow)
+        for (const QRectF& bar : geometry.SpreadBars())
+            painter.fillRect(bar, SpreadColour);
     if (std::isfinite(geometry.TargetX()) && plot.left() <= geometry.TargetX() && geometry.TargetX() <= plot.right()) {
         painter.setPen(QPen(TargetColour, 1.5));
         painter.drawLine(QPointF(geometry.TargetX(), plot.top()), QPointF(geometry.TargetX(), plot.bottom()));

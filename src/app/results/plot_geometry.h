@@ -16,7 +16,8 @@ class QPainter;
 // widget so that it can be checked, and painted into a QImage, on its own. One row per
 // combination, top down, labelled with its resistors: a bar from its worst-case low to its
 // worst-case high and a mark at its nominal figure; the target as a vertical line; the
-// acceptance window shaded. A legend above, with a note at its right saying which of the
+// acceptance window shaded; the selected row's builds as a histogram along the scale where a
+// yield was worked out. A legend above, with a note at its right saying which of the
 // table's rows are shown (on a line of its own where the two do not fit side by side);
 // the scale and the quantity's name below.
 namespace zarvell {
@@ -44,6 +45,9 @@ struct PlotData {
     QString NoteRoom{};
     // The table's row, counted from 0, that Rows starts with.
     int FirstRow = 0;
+    // The figures of the drawn builds of Rows[SpreadRow], where a yield was worked out.
+    std::vector<double> Spread{};
+    int SpreadRow = -1;
 };
 
 struct PlotTick {
@@ -105,6 +109,11 @@ public:
     // Where the note is written: at the right end of the legend's line or of the line below.
     [[nodiscard]] QRectF NoteBox() const;
     [[nodiscard]] QRectF AxisTitleBox() const;
+    // The histogram of the spread row's builds along the scale, a bar per bin about
+    // SpreadBinWidth wide, standing on the bottom of the row's band; none where the row is
+    // not shown.
+    [[nodiscard]] std::vector<QRectF> SpreadBars() const;
+    static constexpr double SpreadBinWidth = 4.0;
 
 private:
     void FitScale();

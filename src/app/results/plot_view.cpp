@@ -32,6 +32,12 @@ void PlotView::SetSelectedRow(int row)
     update();
 }
 
+void PlotView::SetBuilds(std::optional<RecordBuilds> builds)
+{
+    builds_ = std::move(builds);
+    update();
+}
+
 PlotData PlotView::Data(const QRectF& area) const
 {
     PlotData data;
@@ -56,6 +62,10 @@ PlotData PlotView::Data(const QRectF& area) const
         data.Target = record.Target;
         data.WindowLow = record.WindowLow;
         data.WindowHigh = record.WindowHigh;
+        if (builds_ && static_cast<int>(row) == selectedRow_) {
+            data.Spread = builds_->FiguresOf(record);
+            data.SpreadRow = static_cast<int>(row - shown.First);
+        }
     }
     return data;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/results/plot_geometry.h"
+#include "calc/record_builds.h"
 #include "library/number_format.h"
 #include "records/plot_rows.h"
 
@@ -16,7 +17,8 @@ class ResultsModel;
 // The plot of the rows the results table has in view, in the table's order, from its first
 // row in view on, as many as fit, and with the table's selected row among them when the
 // table has it in view: scrolling or selecting in the table moves the plot along. A note
-// says which rows they are. Hovering over a row shows it; a click selects it.
+// says which rows they are. Hovering over a row shows it; a click selects it. Where the
+// search worked a yield out, the selected row also shows how its builds' figures spread.
 class PlotView final : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,8 @@ public:
     [[nodiscard]] PlotGeometry Geometry(const QRectF& area) const;
     // Paints the plot as it is saved: into the area given, without the selection.
     void Render(QPainter& painter, const QRectF& area) const;
+    // The builds of the records shown, for the selected row's spread (none: no spread).
+    void SetBuilds(std::optional<RecordBuilds> builds);
     // Says in words what the table's row holds, for the tooltip.
     void SetRowDescriber(std::function<QString(int row)> describe) { describe_ = std::move(describe); }
 
@@ -62,6 +66,7 @@ private:
     // The first row last shown, and the table's view then.
     std::optional<std::size_t> shownFirst_;
     RowRun shownInView_;
+    std::optional<RecordBuilds> builds_;
 };
 
 }  // namespace zarvell

@@ -177,8 +177,10 @@ bool ResultsArea::eventFilter(QObject* watched, QEvent* event)
 // to; while it runs, the table stays where the user scrolls it.
 void ResultsArea::TakeResults(const QueuedResults& batch)
 {
-    if (batch.Cleared)
+    if (batch.Cleared) {
         model_->Clear(nextRangeNames_);
+        plot_->SetBuilds(nextBuilds_);
+    }
     model_->ShowBest(batch.Best, batch.Found);
     if (batch.Cleared)
         table_->scrollToTop();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include "app/results/results_queue.h"
 #include "records/plot_rows.h"
 #include "records/record_columns.h"
+#include "calc/record_builds.h"
 #include "library/number_format.h"
 #include "settings/ini_file.h"
 
@@ -42,6 +44,9 @@ public:
     // The names of the ranges of the list the next search runs over, for the table to name
     // where each part came from once that search clears the results.
     void SetNextRangeNames(std::vector<std::string> names) { nextRangeNames_ = std::move(names); }
+    // The builds of the records the next search finds, where it works a yield out, for the
+    // plot's spread of the selected row once that search clears the results.
+    void SetNextBuilds(std::optional<RecordBuilds> builds) { nextBuilds_ = std::move(builds); }
     // The status bar's word on a completed search that took `seconds`, with the rows the
     // table shows where it hides some.
     [[nodiscard]] QString CountsMessage(double seconds) const;
@@ -92,6 +97,7 @@ private:
     bool textFull_ = false;
     ColumnSet exportColumns_ = ColumnSet::Standard;
     std::vector<std::string> nextRangeNames_;
+    std::optional<RecordBuilds> nextBuilds_;
 };
 
 }  // namespace zarvell

@@ -44,6 +44,12 @@ void SearchRunner::CountAgainst(BoardValues board, std::optional<int> maxNew)
         queue_.NameBoard(std::move(board), maxNew);
 }
 
+void SearchRunner::YieldFrom(std::optional<RecordBuilds> builds)
+{
+    if (!running_)
+        queue_.NameBuilds(std::move(builds));
+}
+
 void SearchRunner::Start(SearchJob job)
 {
     if (running_)

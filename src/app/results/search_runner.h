@@ -36,6 +36,9 @@ public:
     // The board the next searches count their results against, and how many new values a
     // result may add to be handed on; does nothing while a search runs.
     void CountAgainst(BoardValues board, std::optional<int> maxNew);
+    // The builds the next searches' kept records get their yields from (none: no yield);
+    // does nothing while a search runs.
+    void YieldFrom(std::optional<RecordBuilds> builds);
     // Does nothing while a search runs.
     void Start(SearchJob job);
     void Cancel();

@@ -338,6 +338,8 @@ void TForm1::Calculate(const CalculatorPage& page)
     SetSearching(true);
     searchClock_.start();
     searchRunner_->CountAgainst(boardDialog_->Board(), boardDialog_->MaxNew());
+    searchRunner_->YieldFrom(search.Builds);
+    resultsArea_->SetNextBuilds(std::move(search.Builds));
     searchRunner_->Start([search = std::move(search.Search), table = resistorTable_, separators = separators_](
                              ResultSink& sink, const SearchOptions& options) { search(table, separators, sink, options); });
 }

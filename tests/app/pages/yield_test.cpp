@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -5,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTableView>
 
+#include "app/results/plot_view.h"
 #include "app/results/results_area.h"
 #include "app/results/results_model.h"
 #include "window_fixture.h"
@@ -104,6 +107,37 @@ TEST_F(YieldTest, UniformPartsIsEnabledWhileAYieldIsWorkedOut)
         Field(name + "MinYield")->SetValue(0);
         EXPECT_FALSE(uniform->isEnabled());
     }
+}
+
+// The selected row's builds stand in its band as a histogram along the plot's scale; no
+// other row has one, and without a yield there is none.
+TEST_F(YieldTest, ThePlotSpreadsTheSelectedRowsBuildsInItsBand)
+{
+    ResultsArea& area = *Find<ResultsArea>("ResultsArea");
+    const QRectF room(0, 0, 900, 600);
+    Field("rceDiv_Ratio")->SetValue(0.25);
+    Field("rceDiv_Tol")->SetValue(2);
+    Calculate("btnDivCalc");
+    area.Table().selectRow(1);
+    EXPECT_TRUE(area.Plot().Geometry(room).SpreadBars().empty());
+
+    Click("DividerYield");
+    Calculate("btnDivCalc");
+    area.Table().selectRow(1);
+    const PlotGeometry geometry = area.Plot().Geometry(room);
+    ASSERT_EQ(geometry.Data().SpreadRow, 1 - geometry.Data().FirstRow);
+    const std::vector<QRectF> bars = geometry.SpreadBars();
+    ASSERT_GT(bars.size(), 3u);
+    const QRectF band = geometry.BandOf(geometry.Data().SpreadRow);
+    for (const QRectF& bar : bars) {
+        EXPECT_TRUE(band.contains(bar)) << bar.top() << " " << bar.bottom();
+        EXPECT_GE(bar.left(), geometry.PlotArea().left() - 0.5);
+        EXPECT_LE(bar.right(), geometry.PlotArea().right() + 0.5);
+    }
+    const double tallest = std::max_element(bars.begin(), bars.end(), [](const QRectF& a, const QRectF& b) {
+                               return a.height() < b.height();
+                           })->height();
+    EXPECT_NEAR(tallest, band.height() - 2, 1e-9);
 }
 
 }  // namespace
