@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "calc/unit_draws.h"
 
@@ -56,48 +57,41 @@ public:
         return build;
     }
 
-    [[nodiscard]] int PartCount() const { return facts_.ResistorCount; }
-
 private:
     const DrawnCombination& combination_;
     const ArrangementFacts& facts_;
     DrawnReferences references_;
 };
 
-// Each figure is monotonic in each part and reference (as every calculator's are, for
-// positive parts), so the builds at the corners of a box of spreads bound every build
-// within it: with every spread at most `scale` of its half-width.
-bool CornersPass(const BuildMaker& maker, const BuildModel& model, double scale)
+// The spreads of a mask, as its bits, lowest first.
+struct SpreadBits {
+    std::array<unsigned, 8> Bits{};
+    std::size_t Count = 0;
+};
+
+SpreadBits BitsOf(SpreadMask mask)
 {
-    const unsigned partCorners = 1u << maker.PartCount();
-    for (unsigned corner = 0; corner < partCorners * 4; ++corner) {
-        UnitDraw draw;
-        for (std::size_t n = 0; n < 3; ++n) {
-            const double side = (corner >> n) & 1u ? scale : -scale;
-            draw.Tol[n] = side;
-            draw.Drift[n] = side;
-        }
-        draw.Vref = corner / partCorners & 1u ? scale : -scale;
-        draw.Iref = corner / partCorners & 2u ? scale : -scale;
-        if (!model.BuildPasses(maker.At(draw)))
-            return false;
-    }
-    return true;
+    SpreadBits bits;
+    for (unsigned bit = 0; mask >> bit != 0; ++bit)
+        if ((mask >> bit & 1u) != 0)
+            bits.Bits[bits.Count++] = bit;
+    return bits;
 }
 
-// A box of spreads from the middle: every spread in the mask from 0 to `scale` of its
-// half-width on the side the group's bit says (below where set); or, beyond
-// MostGroupedSpreads, from -scale to scale. Its corners bound every build within it.
-bool BoxPasses(const BuildMaker& maker, const BuildModel& model, SpreadMask mask, std::size_t group, double scale)
+// A box of the spreads in a mask: with sides, each from the middle to `scale` of its
+// half-width on the side its bit of `sides` says (below where set); without, each from
+// -scale to scale. Each figure is monotonic in each part and reference (as every
+// calculator's are, for positive parts), so the builds at the box's corners bound every
+// build within it.
+bool BoxPasses(const BuildMaker& maker, const BuildModel& model, const SpreadBits& spreads,
+               std::optional<std::size_t> sides, double scale)
 {
-    const int count = SpreadCount(mask);
-    const bool sided = count <= MostGroupedSpreads;
-    for (unsigned corner = 0; corner < 1u << count; ++corner) {
+    for (unsigned corner = 0; corner < 1u << spreads.Count; ++corner) {
         UnitDraw draw;
-        for (int k = 0; k < count; ++k) {
+        for (std::size_t k = 0; k < spreads.Count; ++k) {
             const bool far = (corner >> k & 1u) != 0;
-            const double side = (group >> k & 1u) != 0 ? -scale : scale;
-            SpreadShare(draw, mask, k) = sided ? (far ? side : 0.0) : (far ? scale : -scale);
+            const double side = sides && (*sides >> k & 1u) != 0 ? -scale : scale;
+            SpreadShare(draw, spreads.Bits[k]) = sides ? (far ? side : 0.0) : (far ? scale : -scale);
         }
         if (!model.BuildPasses(maker.At(draw)))
             return false;
@@ -107,10 +101,11 @@ bool BoxPasses(const BuildMaker& maker, const BuildModel& model, SpreadMask mask
 
 // The largest such box, in eighths of the spreads, whose every build passes; -1 where even
 // the nominal build fails. Most boxes on the side where the errors cancel pass whole.
-double SurePassScale(const BuildMaker& maker, const BuildModel& model, SpreadMask mask, std::size_t group)
+double SurePassScale(const BuildMaker& maker, const BuildModel& model, const SpreadBits& spreads,
+                     std::optional<std::size_t> sides)
 {
     for (int eighths = 8; eighths >= 0; --eighths)
-        if (BoxPasses(maker, model, mask, group, eighths / 8.0))
+        if (BoxPasses(maker, model, spreads, sides, eighths / 8.0))
             return eighths / 8.0;
     return -1.0;
 }
@@ -167,25 +162,27 @@ YieldFigure YieldOf(const DrawnCombination& combination, const BuildModel& model
                     double neededPercent)
 {
     const BuildMaker maker(combination, model);
-    if (CornersPass(maker, model, 1.0))
-        return {100.0, true, true};
-    const auto draws = UnitDraws(distribution);
     const SpreadMask mask = SpreadsOf(combination, model.References());
+    const SpreadBits spreads = BitsOf(mask);
+    if (BoxPasses(maker, model, spreads, std::nullopt, 1.0))
+        return {100.0, true};
+    const auto draws = UnitDraws(distribution);
     const DrawGroups& grouped = GroupedUnitDraws(distribution, mask);
+    const bool sided = spreads.Count <= MostGroupedSpreads;
     const std::size_t needed = PassesNeeded(neededPercent, draws.size());
     const std::size_t failuresAllowed = needed > draws.size() ? 0 : draws.size() - needed;
     std::size_t failures = 0;
     for (std::size_t group = 0; group + 1 < grouped.Starts.size(); ++group) {
-        const double surePass = SurePassScale(maker, model, mask, group);
+        const double surePass = SurePassScale(maker, model, spreads, sided ? std::optional(group) : std::nullopt);
         for (std::size_t n = grouped.Starts[group]; n < grouped.Starts[group + 1] && grouped.Reach[n] > surePass;
              ++n) {
             if (model.BuildPasses(maker.At(draws[grouped.Order[n]])))
                 continue;
             if (++failures > failuresAllowed)
-                return {0.0, false, false};
+                return {0.0, false};
         }
     }
-    return {SharePercent(draws.size() - failures, draws.size()), false, needed <= draws.size()};
+    return {SharePercent(draws.size() - failures, draws.size()), needed <= draws.size()};
 }
 
 std::vector<double> BuildFigures(const DrawnCombination& combination, const BuildModel& model,

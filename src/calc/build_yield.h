@@ -27,12 +27,11 @@ struct DrawnCombination {
 [[nodiscard]] DrawnCombination DrawnCombinationOf(ArrangementKind arrangement, const SearchSlots& slots,
                                                   const DriftedParts& parts);
 
-// The share of builds in per cent that pass. Exact where every corner of the spreads
-// passes (100); otherwise counted over the fixed draws. Reached is false when the share
-// was found unable to reach the percentage asked for, and the count stopped there.
+// The share of builds in per cent that pass: exactly 100 where every corner of the spreads
+// passes, otherwise counted over the fixed draws. Reached is false when the share was
+// found unable to reach the percentage asked for, and the count stopped there.
 struct YieldFigure {
     double Percent = 0.0;
-    bool Exact = false;
     bool Reached = true;
 };
 

@@ -30,6 +30,26 @@ inline bool WroteInputFault(const std::optional<std::string>& fault, ResultSink&
     return fault.has_value();
 }
 
+// The search of the problem, through a LoosestSink where only the loosest tolerances are
+// asked for.
+inline void RunLoosestWhereAsked(const SearchProblem& problem, const CalculatorInputs& inputs,
+                                 const DriftedParts& parts, const SearchSlots& slots, ResultSink& sink,
+                                 const SearchOptions& options)
+{
+    if (!inputs.Yield.Loosest) {
+        RunSearch(problem, parts.Entries(), slots, sink, options);
+        return;
+    }
+    LoosestSink loosest(sink);
+    try {
+        RunSearch(problem, parts.Entries(), slots, loosest, options);
+    } catch (...) {
+        loosest.Finish();
+        throw;
+    }
+    loosest.Finish();
+}
+
 // The one body of every calculator's Calculate: the parts as searched under drift, the
 // fixed rows into their slots, the results cleared, what the calculator writes before the
 // heading (beforeHeading returns false to stop there), the heading and the search of
@@ -53,20 +73,10 @@ void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, 
     if (!arrangement)
         return;
     const Problem problem(work, *arrangement, separators, parts);
-    const YieldProblem yieldProblem(problem, problem, parts, inputs.Yield);
-    const SearchProblem& searched = AcceptsByYield(inputs.Yield) ? yieldProblem : static_cast<const SearchProblem&>(problem);
-    if (!inputs.Yield.Loosest) {
-        RunSearch(searched, parts.Entries(), slots, sink, options);
-        return;
-    }
-    LoosestSink loosest(sink);
-    try {
-        RunSearch(searched, parts.Entries(), slots, loosest, options);
-    } catch (...) {
-        loosest.Finish();
-        throw;
-    }
-    loosest.Finish();
+    if (AcceptsByYield(inputs.Yield))
+        RunLoosestWhereAsked(YieldProblem(problem, problem, parts, inputs.Yield), inputs, parts, slots, sink, options);
+    else
+        RunLoosestWhereAsked(problem, inputs, parts, slots, sink, options);
 }
 
 }  // namespace zarvell

@@ -1,7 +1,8 @@
 #include "calc/unit_draws.h"
 
-#include <cmath>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -87,13 +88,6 @@ std::vector<UnitDraw> MakeDraws(YieldDistribution distribution)
     return draws;
 }
 
-double& ShareOfSpread(UnitDraw& draw, unsigned bit)
-{
-    if (bit < 6)
-        return bit % 2 == 0 ? draw.Tol[bit / 2] : draw.Drift[bit / 2];
-    return bit == 6 ? draw.Vref : draw.Iref;
-}
-
 struct Placed {
     std::size_t Group;
     double Reach;
@@ -102,13 +96,17 @@ struct Placed {
 
 Placed Place(UnitDraw draw, SpreadMask mask, std::uint32_t index)
 {
-    const int count = SpreadCount(mask);
+    const bool sided = std::popcount(mask) <= MostGroupedSpreads;
     Placed placed{0, 0.0, index};
-    for (int k = 0; k < count; ++k) {
-        const double share = SpreadShare(draw, mask, k);
+    int k = 0;
+    for (unsigned bit = 0; mask >> bit != 0; ++bit) {
+        if ((mask >> bit & 1u) == 0)
+            continue;
+        const double share = SpreadShare(draw, bit);
         placed.Reach = std::max(placed.Reach, std::abs(share));
-        if (count <= MostGroupedSpreads && share < 0.0)
+        if (sided && share < 0.0)
             placed.Group |= std::size_t{1} << k;
+        ++k;
     }
     return placed;
 }
@@ -124,7 +122,7 @@ DrawGroups GroupDraws(std::span<const UnitDraw> draws, SpreadMask mask)
             return a.Group < b.Group;
         return a.Reach != b.Reach ? a.Reach > b.Reach : a.Index < b.Index;
     });
-    const int count = SpreadCount(mask);
+    const int count = std::popcount(mask);
     const std::size_t groups = count <= MostGroupedSpreads ? std::size_t{1} << count : 1;
     DrawGroups result;
     result.Starts.assign(groups + 1, 0);
@@ -151,24 +149,11 @@ std::span<const UnitDraw> UnitDraws(YieldDistribution distribution)
     return Normal;
 }
 
-}  // namespace zarvell
-
-namespace zarvell {
-
-int SpreadCount(SpreadMask mask)
+double& SpreadShare(UnitDraw& draw, unsigned bit)
 {
-    int count = 0;
-    for (unsigned bits = mask; bits != 0; bits &= bits - 1)
-        ++count;
-    return count;
-}
-
-double& SpreadShare(UnitDraw& draw, SpreadMask mask, int k)
-{
-    unsigned bit = 0;
-    for (int seen = -1;; ++bit)
-        if ((mask >> bit & 1u) != 0 && ++seen == k)
-            return ShareOfSpread(draw, bit);
+    if (bit < 6)
+        return bit % 2 == 0 ? draw.Tol[bit / 2] : draw.Drift[bit / 2];
+    return bit == 6 ? draw.Vref : draw.Iref;
 }
 
 const DrawGroups& GroupedUnitDraws(YieldDistribution distribution, SpreadMask mask)

@@ -48,9 +48,8 @@ struct DrawGroups {
 // yields. Expects a distribution other than Off.
 [[nodiscard]] std::span<const UnitDraw> UnitDraws(YieldDistribution distribution);
 
-// The number of spreads in a mask, and the share of draw's k-th spread.
-[[nodiscard]] int SpreadCount(SpreadMask mask);
-[[nodiscard]] double& SpreadShare(UnitDraw& draw, SpreadMask mask, int k);
+// The share of the draw's spread that a mask's bit stands for.
+[[nodiscard]] double& SpreadShare(UnitDraw& draw, unsigned bit);
 
 // The draws of UnitDraws grouped for the spreads in mask, worked out once for each.
 [[nodiscard]] const DrawGroups& GroupedUnitDraws(YieldDistribution distribution, SpreadMask mask);

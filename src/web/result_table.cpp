@@ -5,18 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calculators/calculator_registry.h"
 #include "records/plot_figures.h"
 #include "records/plot_histogram.h"
-#include "web/state_json.h"
 #include "records/record_cells.h"
 #include "records/results_file.h"
 #include "records/table_columns.h"
 #include "records/table_rows.h"
 #include "web/json_reply.h"
 #include "web/record_wire.h"
+#include "web/state_json.h"
 #include "web/web_calculator.h"
 #include "web/web_separators.h"
-#include "calculators/calculator_registry.h"
 
 namespace zarvell {
 namespace {
