@@ -1,8 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "calc/build_model.h"
+#include "calc/corner_judgement.h"
 #include "calc/part_power.h"
 #include "calc/temperature_drift.h"
 #include "engine/search_problem.h"
@@ -10,21 +14,49 @@
 
 namespace zarvell {
 
-// What the three calculators' search problems share: their working values, the
-// arrangement, the separators of their lines and the parts as searched under drift; and
-// their requirement as single builds meet it.
+// What the calculators' search problems share: their working values, the arrangement, the
+// separators of their lines, the parts as searched under drift and the rule their corners
+// are judged by; and their requirement as single builds meet it.
 template <class WorkValues>
 class CalculatorProblem : public SearchProblem, public ListableByYield {
 public:
     CalculatorProblem(const WorkValues& work, ArrangementKind arrangement, const NumberSeparators& separators,
-                      const DriftedParts& parts)
-        : Work(work), Separators(separators), Parts(parts), arrangement_(arrangement)
+                      const DriftedParts& parts, CornerRule corners = CornerRule::CombinedTolerance,
+                      bool countBroken = false)
+        : Work(work), Separators(separators), Parts(parts), Corners(arrangement, corners, parts),
+          arrangement_(arrangement), countBroken_(countBroken)
     {
     }
 
     ArrangementKind Arrangement() const final { return arrangement_; }
 
+    // Whether the calculator judges every corner whatever its checks say (a calculator
+    // that came after the combined tolerances' rule hides this with true).
+    static constexpr bool JudgesEveryCorner = false;
+
+    // Judges the combination by the corner rule. Where countBroken was asked for, a
+    // combination that the combined tolerances would list but a corner breaks is counted.
+    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const final
+    {
+        if (!countBroken_)
+            return Judge(slots, Corners.Rule(), out, record);
+        if (Judge(slots, CornerRule::EveryCorner, out, record))
+            return true;
+        std::string unused;
+        if (Judge(slots, CornerRule::CombinedTolerance, unused, nullptr))
+            brokenByCorner_.fetch_add(1, std::memory_order_relaxed);
+        return false;
+    }
+
+    // How many combinations the combined tolerances would have listed that a corner breaks,
+    // so far; none unless they are counted.
+    [[nodiscard]] std::uint64_t BrokenByCorner() const { return brokenByCorner_.load(std::memory_order_relaxed); }
+
 protected:
+    // The evaluator under one corner rule, as Evaluate describes it.
+    [[nodiscard]] virtual bool Judge(const SearchSlots& slots, CornerRule rule, std::string& out,
+                                     ResultRecord* record) const = 0;
+
     // An arm whose tolerance bounds it from the far side: a test that fails with it fails
     // at the most favourable corner.
     static TResistor FarSide(const TResistor& arm) { return {arm.Value, -arm.Tol, arm.Valid, arm.Range}; }
@@ -55,9 +87,12 @@ protected:
     const WorkValues& Work;
     const NumberSeparators& Separators;
     const DriftedParts& Parts;
+    const CornerJudgement Corners;
 
 private:
     ArrangementKind arrangement_;
+    bool countBroken_;
+    mutable std::atomic<std::uint64_t> brokenByCorner_{0};
 };
 
 // A calculator's requirement for single builds, kept after its search: it owns the

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/calculator_inputs.h"
+#include "calc/corner_note.h"
 #include "calc/loosest_sink.h"
 #include "calc/results_heading.h"
 #include "calc/temperature_drift.h"
@@ -51,12 +52,14 @@ inline void RunLoosestWhereAsked(const SearchProblem& problem, const CalculatorI
 }
 
 // The one body of every calculator's Calculate: the parts as searched under drift, the
-// fixed rows into their slots, the results cleared, what the calculator writes before the
+// corner rule (every corner where the checks ask for it or the problem always judges so),
+// the fixed rows into their slots, the results cleared, what the calculator writes before the
 // heading (beforeHeading returns false to stop there), the heading and the search of
 // Problem over the work values; with a minimum yield, also the combinations enough of whose
 // builds pass, each record with its yield (a yield asked for without a minimum is left to
 // the records a front end keeps: RecordBuilds); and only the loosest tolerances where
-// that is asked for. The work values are read before this, so that a failure
+// that is asked for; judging every corner where the checks ask for it, the note of how
+// many combinations a corner broke. The work values are read before this, so that a failure
 // reading them leaves the previous results in place.
 template <class Problem, class Work, class BeforeHeading>
 void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, const CandidateTable& table,
@@ -72,11 +75,16 @@ void SearchCalculator(Work& work, const CalculatorInputs& inputs, bool divider, 
     const auto arrangement = AddResultsHeading(sink, inputs.Arrangement, divider);
     if (!arrangement)
         return;
-    const Problem problem(work, *arrangement, separators, parts);
+    const bool countBroken = !Problem::JudgesEveryCorner && inputs.Checks.EveryCorner;
+    const CornerRule corners = Problem::JudgesEveryCorner || inputs.Checks.EveryCorner ? CornerRule::EveryCorner
+                                                                                       : CornerRule::CombinedTolerance;
+    const Problem problem(work, *arrangement, separators, parts, corners, countBroken);
     if (AcceptsByYield(inputs.Yield))
         RunLoosestWhereAsked(YieldProblem(problem, problem, parts, inputs.Yield), inputs, parts, slots, sink, options);
     else
         RunLoosestWhereAsked(problem, inputs, parts, slots, sink, options);
+    if (countBroken)
+        sink.AddResult(BrokenByCornerLine(problem.BrokenByCorner()));
 }
 
 }  // namespace zarvell

@@ -20,6 +20,9 @@ struct DesignChecks {
     // The least current a regulator needs through its feedback divider, in microamps
     // (0: no minimum).
     double IdivMinUA = 0.0;
+    // Judge each combination at every corner of its parts' tolerances instead of by its
+    // arms' combined tolerances.
+    bool EveryCorner = false;
 };
 
 // Whether any design check is set.

@@ -74,13 +74,15 @@ struct DividerFigures {
     double HighPct = 0.0;
 };
 
-DividerFigures FiguresOf(const DivWork& work, const Arms& arms)
+// The lowest output ratio is the bottom arm's low over its sum with the top arm's high, and
+// the highest the other way about.
+DividerFigures FiguresOf(const DivWork& work, const DividerSpans& spans)
 {
     using namespace fp;
-    const double t = arms.Top.Value, tT = arms.Top.Tol, b = arms.Bottom.Value, tB = arms.Bottom.Tol;
+    const ArmSpan &top = spans.Top, &bottom = spans.Bottom;
     DividerFigures f;
-    f.Low = Div(Mul(b, Sub(1.0, tB)), Add(Mul(t, Add(1.0, tT)), Mul(b, Sub(1.0, tB))));
-    f.High = Div(Mul(b, Add(1.0, tB)), Add(Mul(t, Sub(1.0, tT)), Mul(b, Add(1.0, tB))));
+    f.Low = Div(bottom.Low, Add(top.High, bottom.Low));
+    f.High = Div(bottom.High, Add(top.Low, bottom.High));
     f.LowPct = DeviationPercent(f.Low, work.DivTarget);
     f.HighPct = DeviationPercent(f.High, work.DivTarget);
     return f;
@@ -106,8 +108,8 @@ double OutputRatio(double bottomOverTop) { return bottomOverTop / (1.0 + bottomO
 
 // Figures that no arithmetic failure may stop once the line is written: a quotient
 // beyond the range of a double is left as it comes and reads as no figure.
-void FillDivRecord(ResultRecord& record, const DivWork& work, const Arms& arms, const DividerFigures& f,
-                   const RatioBounds& bounds)
+void FillDivRecord(ResultRecord& record, const DivWork& work, const Arms& arms, const DividerSpans& spans,
+                   const DividerFigures& f, const RatioBounds& bounds)
 {
     const TResistor &top = arms.Top, &bottom = arms.Bottom;
     record.Kind = RecordKind::Divider;
@@ -122,8 +124,8 @@ void FillDivRecord(ResultRecord& record, const DivWork& work, const Arms& arms, 
     record.HighDeviation = f.HighPct;
     record.MinInputImpedance = bounds.MinTotal;
     record.MaxInputImpedance = bounds.MaxTotal;
-    record.MinOutputImpedance = ParallelValue(top.Value * (1.0 - top.Tol), bottom.Value * (1.0 - bottom.Tol));
-    record.MaxOutputImpedance = ParallelValue(top.Value * (1.0 + top.Tol), bottom.Value * (1.0 + bottom.Tol));
+    record.MinOutputImpedance = ParallelValue(spans.Top.Low, spans.Bottom.Low);
+    record.MaxOutputImpedance = ParallelValue(spans.Top.High, spans.Bottom.High);
 }
 
 // The divider's tests, in the order the evaluator applies them.
@@ -138,19 +140,70 @@ class DivProblem final : public CalculatorProblem<DivWork> {
 public:
     using CalculatorProblem::CalculatorProblem;
 
-    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    bool Judge(const SearchSlots& slots, CornerRule rule, std::string& out, ResultRecord* record) const override
     {
         const Arms arms = DividerArms(Arrangement(), slots);
-        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
+        const std::optional<DividerSpans> spans = SpansOf(arms, slots, rule);
+        if (!spans)
+            return false;
+        const RatioBounds bounds = RatioBoundsOf(*spans);
         if (!PassesRatioAndInputImpedance(Work, bounds))
             return false;
-        return Write(slots, arms, bounds, out, record);
+        return Write(slots, arms, *spans, bounds, out, record);
     }
 
     // With positive arms and tolerances below 1 the ratio bounds fall as the top arm
     // grows and rise with the bottom arm, the totals and the output impedance rise with
     // either, and every bound moves one way with each tolerance.
     FailedTestBits FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        return FailedTestsOf(side, Corners.Pruned(arm), Corners.Pruned(other));
+    }
+
+    // A build's ratio and total are tested as the worst-case ones are, as B/T.
+    bool BuildPasses(const Build& build) const override
+    {
+        const double ratio = build.Bottom / build.Top, total = build.Top + build.Bottom;
+        return Work.DivMinRatio <= ratio && ratio <= Work.DivMaxRatio && Work.DivMinIR <= total &&
+               total <= Work.DivMaxIR;
+    }
+
+    double BuildFigure(const Build& build) const override { return build.Bottom / (build.Top + build.Bottom); }
+
+    bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    {
+        const Arms arms = DividerArms(Arrangement(), slots);
+        const std::optional<DividerSpans> spans = SpansOf(arms, slots, Corners.Rule());
+        if (!spans)
+            return false;
+        const RatioBounds bounds = RatioBoundsOf(*spans);
+        return bounds.Valid && Write(slots, arms, *spans, bounds, out, record);
+    }
+
+    // With the tolerances turned about, the lower bounds are the highest any build
+    // reaches and the upper bounds the lowest.
+    FailedTestBits EveryBuildFailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
+    {
+        return FailedTestsOf(side, FarSide(arm), FarSide(other));
+    }
+
+private:
+    // The arms' spans under the rule; nothing for arms that give no figures (an arm within
+    // 1e-10 ohm of zero, an invalid arm, a span whose arithmetic fails).
+    std::optional<DividerSpans> SpansOf(const Arms& arms, const SearchSlots& slots, CornerRule rule) const
+    {
+        constexpr double NearZero = 1e-10;
+        if (std::abs(arms.Top.Value) < NearZero || std::abs(arms.Bottom.Value) < NearZero || !arms.Top.Valid ||
+            !arms.Bottom.Valid)
+            return std::nullopt;
+        try {
+            return DividerSpans{Corners.Span(0, arms.Top, slots, rule), Corners.Span(1, arms.Bottom, slots, rule)};
+        } catch (const FloatError&) {
+            return std::nullopt;
+        }
+    }
+
+    FailedTestBits FailedTestsOf(ArmSide side, const TResistor& arm, const TResistor& other) const
     {
         const TResistor& top = side == ArmSide::Top ? arm : other;
         const TResistor& bottom = side == ArmSide::Top ? other : arm;
@@ -169,35 +222,10 @@ public:
         return failed;
     }
 
-    // A build's ratio and total are tested as the worst-case ones are, as B/T.
-    bool BuildPasses(const Build& build) const override
-    {
-        const double ratio = build.Bottom / build.Top, total = build.Top + build.Bottom;
-        return Work.DivMinRatio <= ratio && ratio <= Work.DivMaxRatio && Work.DivMinIR <= total &&
-               total <= Work.DivMaxIR;
-    }
-
-    double BuildFigure(const Build& build) const override { return build.Bottom / (build.Top + build.Bottom); }
-
-    bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
-    {
-        const Arms arms = DividerArms(Arrangement(), slots);
-        const RatioBounds bounds = CalcRatioBounds(arms.Top, arms.Bottom);
-        return bounds.Valid && Write(slots, arms, bounds, out, record);
-    }
-
-    // With the tolerances turned about, the lower bounds are the highest any build
-    // reaches and the upper bounds the lowest.
-    FailedTestBits EveryBuildFailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
-    {
-        return FailedTests(side, FarSide(arm), FarSide(other));
-    }
-
-private:
     // The output impedance (at the arms' nominal values) and the power limit, then the
     // line and the record.
-    bool Write(const SearchSlots& slots, const Arms& arms, const RatioBounds& bounds, std::string& out,
-               ResultRecord* record) const
+    bool Write(const SearchSlots& slots, const Arms& arms, const DividerSpans& spans, const RatioBounds& bounds,
+               std::string& out, ResultRecord* record) const
     {
         const TResistor output = CombineParallel(arms.Top, arms.Bottom);
         if (output.Value < Work.DivMinOR || output.Value > Work.DivMaxOR)
@@ -206,11 +234,11 @@ private:
             Work.Vin != 0.0 ? PowersWithinLimit(slots, Work.Vin, Work.MaxPower, record != nullptr) : NoPartPowers;
         if (!powers)
             return false;
-        const DividerFigures figures = FiguresOf(Work, arms);
+        const DividerFigures figures = FiguresOf(Work, spans);
         AppendDivResultLine(out, Work, figures, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
         if (record != nullptr) {
             SetListedParts(*record, slots, *powers);
-            FillDivRecord(*record, Work, arms, figures, bounds);
+            FillDivRecord(*record, Work, arms, spans, figures, bounds);
         }
         return true;
     }
@@ -218,16 +246,25 @@ private:
 
 }  // namespace
 
+RatioBounds RatioBoundsOf(const DividerSpans& spans)
+{
+    using namespace fp;
+    const ArmSpan &top = spans.Top, &bottom = spans.Bottom;
+    try {
+        return {Div(bottom.Low, top.High), Div(bottom.High, top.Low), Add(top.Low, bottom.Low),
+                Add(top.High, bottom.High), true};
+    } catch (const FloatError&) {
+        return {};
+    }
+}
+
 RatioBounds CalcRatioBounds(TResistor top, TResistor bottom)
 {
     constexpr double NearZero = 1e-10;
     if (std::abs(top.Value) < NearZero || std::abs(bottom.Value) < NearZero || !top.Valid || !bottom.Valid)
         return {};
-    using namespace fp;
-    const double t = top.Value, tT = top.Tol, b = bottom.Value, tB = bottom.Tol;
     try {
-        return {Div(Mul(b, Sub(1.0, tB)), Mul(t, Add(1.0, tT))), Div(Mul(b, Add(1.0, tB)), Mul(t, Sub(1.0, tT))),
-                Add(Mul(t, Sub(1.0, tT)), Mul(b, Sub(1.0, tB))), Add(Mul(t, Add(1.0, tT)), Mul(b, Add(1.0, tB))), true};
+        return RatioBoundsOf({ToleranceSpan(top), ToleranceSpan(bottom)});
     } catch (const FloatError&) {
         return {};
     }

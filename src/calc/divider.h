@@ -6,6 +6,7 @@
 
 #include "calc/build_model.h"
 #include "calc/calculator_inputs.h"
+#include "engine/arm_span.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
@@ -44,7 +45,10 @@ struct RatioBounds {
     bool Valid = false;
 };
 
-// Invalid for an arm within 1e-10 ohm of zero, an invalid arm, or a failing computation
+// The worst-case bounds of arms with these spans; invalid where the arithmetic fails.
+[[nodiscard]] RatioBounds RatioBoundsOf(const DividerSpans& spans);
+
+// By the combined tolerances: invalid for an arm within 1e-10 ohm of zero, an invalid arm, or a failing computation
 // (a top arm at 100 % tolerance divides by zero).
 [[nodiscard]] RatioBounds CalcRatioBounds(TResistor top, TResistor bottom);
 

@@ -137,7 +137,8 @@ void AppendPsuResultLine(std::string& out, const PsuRange& r, const SearchSlots&
 
 // The record's figures come from the same range the line shows; what only the record has
 // is plain arithmetic, so that nothing stops the search after its line is written.
-void FillPsuRecord(ResultRecord& record, const PsuWork& w, const Arms& arms, const PsuRange& r)
+void FillPsuRecord(ResultRecord& record, const PsuWork& w, const Arms& arms, const DividerSpans& spans,
+                   const PsuRange& r)
 {
     const TResistor &top = arms.Top, &bottom = arms.Bottom;
     const ReferenceWindows& ref = w.Reference;
@@ -151,7 +152,7 @@ void FillPsuRecord(ResultRecord& record, const PsuWork& w, const Arms& arms, con
     record.NominalDeviation = DeviationPercent(record.Nominal, w.VoutNom);
     record.LowDeviation = DeviationPercent(r.MinVout, w.VoutNom);
     record.HighDeviation = DeviationPercent(r.MaxVout, w.VoutNom);
-    record.MinCurrent = MinDividerCurrent(ref, bottom);
+    record.MinCurrent = MinDividerCurrent(ref, spans.Bottom);
     record.MaxCurrent = r.Current;
 }
 
@@ -179,18 +180,21 @@ class PsuProblem final : public CalculatorProblem<PsuWork> {
 public:
     using CalculatorProblem::CalculatorProblem;
 
-    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    bool Judge(const SearchSlots& slots, CornerRule rule, std::string& out, ResultRecord* record) const override
     {
         const Arms arms = DividerArms(Arrangement(), slots);
         if (!WithinArmBounds(arms))
             return false;
-        const PsuRange r = CalcPsuRange(Work.Reference, arms.Top, arms.Bottom);
+        const std::optional<DividerSpans> spans = SpansOf(arms, slots, rule);
+        if (!spans)
+            return false;
+        const PsuRange r = PsuRangeOf(Work.Reference, *spans);
         if (!r.Valid || r.MinVout < Work.VoutMin || r.MaxVout > Work.VoutMax || r.Current > Work.IdivMax)
             return false;
         // Compared as the records' current_min_ua figure shows it.
-        if (Work.IdivMinUA != 0.0 && MinDividerCurrent(Work.Reference, arms.Bottom) * 1e6 < Work.IdivMinUA)
+        if (Work.IdivMinUA != 0.0 && MinDividerCurrent(Work.Reference, spans->Bottom) * 1e6 < Work.IdivMinUA)
             return false;
-        return Write(slots, arms, r, out, record);
+        return Write(slots, arms, *spans, r, out, record);
     }
 
     // Reference voltages are positive once the input checks have passed, so with positive
@@ -198,12 +202,17 @@ public:
     // grows; as the top grows each moves one way, by the sign of what multiplies it.
     FailedTestBits FailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
     {
-        return FailedTestsWith(Work.Reference, side, arm, other);
+        return FailedTestsWith(Work.Reference, side, Corners.Pruned(arm), Corners.Pruned(other));
     }
 
+    // Judging every corner, the tests take narrower arms than the evaluator, which only
+    // holds them to the evaluator's outcome while the lowest output voltage rises with the
+    // top arm, as it does for reference currents of 0 and up.
     bool AllowsPruning() const override
     {
         const ReferenceWindows& ref = Work.Reference;
+        if (Corners.Rule() == CornerRule::EveryCorner && ref.IrefMin < 0.0)
+            return false;
         return std::abs(ref.VrefMax) <= MaxPrunableReference && std::abs(ref.VrefMin) <= MaxPrunableReference &&
                std::abs(ref.IrefMax) <= MaxPrunableReference && std::abs(ref.IrefMin) <= MaxPrunableReference;
     }
@@ -232,8 +241,11 @@ public:
         const Arms arms = DividerArms(Arrangement(), slots);
         if (!WithinArmBounds(arms))
             return false;
-        const PsuRange r = CalcPsuRange(Work.Reference, arms.Top, arms.Bottom);
-        return r.Valid && Write(slots, arms, r, out, record);
+        const std::optional<DividerSpans> spans = SpansOf(arms, slots, Corners.Rule());
+        if (!spans)
+            return false;
+        const PsuRange r = PsuRangeOf(Work.Reference, *spans);
+        return r.Valid && Write(slots, arms, *spans, r, out, record);
     }
 
     FailedTestBits EveryBuildFailedTests(ArmSide side, const TResistor& arm, const TResistor& other) const override
@@ -242,6 +254,21 @@ public:
     }
 
 private:
+    // The arms' spans under the rule; nothing for arms that give no figures (an arm within
+    // 1e-10 ohm of zero, an invalid arm, a span whose arithmetic fails).
+    std::optional<DividerSpans> SpansOf(const Arms& arms, const SearchSlots& slots, CornerRule rule) const
+    {
+        constexpr double NearZero = 1e-10;
+        if (std::abs(arms.Top.Value) < NearZero || std::abs(arms.Bottom.Value) < NearZero || !arms.Top.Valid ||
+            !arms.Bottom.Valid)
+            return std::nullopt;
+        try {
+            return DividerSpans{Corners.Span(0, arms.Top, slots, rule), Corners.Span(1, arms.Bottom, slots, rule)};
+        } catch (const FloatError&) {
+            return std::nullopt;
+        }
+    }
+
     [[nodiscard]] bool WithinArmBounds(const Arms& arms) const
     {
         return !(arms.Top.Value < Work.MinR1 || arms.Top.Value > Work.MaxR1) &&
@@ -268,8 +295,8 @@ private:
     }
 
     // The power limit, then the line and the record.
-    bool Write(const SearchSlots& slots, const Arms& arms, const PsuRange& r, std::string& out,
-               ResultRecord* record) const
+    bool Write(const SearchSlots& slots, const Arms& arms, const DividerSpans& spans, const PsuRange& r,
+               std::string& out, ResultRecord* record) const
     {
         const std::optional<PartPowers> powers = PowersWithinLimit(slots, r.MaxVout, Work.MaxPower, record != nullptr);
         if (!powers)
@@ -277,7 +304,7 @@ private:
         AppendPsuResultLine(out, r, slots, UsesThreeResistors(Arrangement()), Separators, Parts);
         if (record != nullptr) {
             SetListedParts(*record, slots, *powers);
-            FillPsuRecord(*record, Work, arms, r);
+            FillPsuRecord(*record, Work, arms, spans, r);
         }
         return true;
     }
@@ -293,17 +320,12 @@ double NonZero(double x)
     return x >= -Epsilon ? -Epsilon : x;
 }
 
-PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResistor bottom)
+PsuRange PsuRangeOf(const ReferenceWindows& reference, const DividerSpans& spans)
 {
-    constexpr double NearZero = 1e-10;
-    if (std::abs(top.Value) < NearZero || std::abs(bottom.Value) < NearZero || !top.Valid || !bottom.Valid)
-        return {};
     using namespace fp;
+    const double topLow = spans.Top.Low, topHigh = spans.Top.High;
+    const double bottomLow = spans.Bottom.Low, bottomHigh = spans.Bottom.High;
     try {
-        const double topLow = Mul(top.Value, Sub(1.0, top.Tol));
-        const double topHigh = Mul(top.Value, Add(1.0, top.Tol));
-        const double bottomLow = Mul(bottom.Value, Sub(1.0, bottom.Tol));
-        const double bottomHigh = Mul(bottom.Value, Add(1.0, bottom.Tol));
         PsuRange r;
         r.MinVout = Add(reference.VrefMin, Mul(Add(Div(reference.VrefMin, bottomHigh), reference.IrefMin), topLow));
         r.Current = Add(Div(reference.VrefMax, bottomLow), reference.IrefMax);
@@ -315,9 +337,21 @@ PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResisto
     }
 }
 
-double MinDividerCurrent(const ReferenceWindows& reference, const TResistor& bottom)
+PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResistor bottom)
 {
-    return reference.VrefMin / (bottom.Value * (1.0 + bottom.Tol)) + reference.IrefMin;
+    constexpr double NearZero = 1e-10;
+    if (std::abs(top.Value) < NearZero || std::abs(bottom.Value) < NearZero || !top.Valid || !bottom.Valid)
+        return {};
+    try {
+        return PsuRangeOf(reference, {ToleranceSpan(top), ToleranceSpan(bottom)});
+    } catch (const FloatError&) {
+        return {};
+    }
+}
+
+double MinDividerCurrent(const ReferenceWindows& reference, const ArmSpan& bottom)
+{
+    return reference.VrefMin / bottom.High + reference.IrefMin;
 }
 
 std::optional<std::string> PsuInputFault(const PsuInputs& inputs)

@@ -6,6 +6,7 @@
 
 #include "calc/build_model.h"
 #include "calc/calculator_inputs.h"
+#include "engine/arm_span.h"
 #include "engine/search_options.h"
 #include "engine/search_slots.h"
 #include "library/number_format.h"
@@ -53,9 +54,12 @@ struct PsuRange {
 // invalid part, or a failing computation.
 [[nodiscard]] PsuRange CalcPsuRange(const ReferenceWindows& reference, TResistor top, TResistor bottom);
 
+// The same for arms with these spans over their parts' tolerances.
+[[nodiscard]] PsuRange PsuRangeOf(const ReferenceWindows& reference, const DividerSpans& spans);
+
 // The lowest current through the divider's top arm, in amps: the lowest reference voltage
 // over the bottom arm at its highest, plus the lowest reference current.
-[[nodiscard]] double MinDividerCurrent(const ReferenceWindows& reference, const TResistor& bottom);
+[[nodiscard]] double MinDividerCurrent(const ReferenceWindows& reference, const ArmSpan& bottom);
 
 // Why CalculatePsuDivider would stop before searching (a design check cannot apply, an
 // input check fails, or no top resistor can meet the bounds), worded as its first results

@@ -93,22 +93,22 @@ class RVProblem final : public CalculatorProblem<RVWork> {
 public:
     using CalculatorProblem::CalculatorProblem;
 
-    bool Evaluate(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
+    bool Judge(const SearchSlots& slots, CornerRule rule, std::string& out, ResultRecord* record) const override
     {
         const TResistor combined = CombinedResistor(Arrangement(), slots);
         if (!combined.Valid)
             return false;
-        const RVRange range = WorstCase(combined);
-        if (Failed(range) != 0)
+        const std::optional<RVRange> range = RangeOf(combined, slots, rule);
+        if (!range || Failed(*range) != 0)
             return false;
-        return Write(slots, combined, range, out, record);
+        return Write(slots, combined, *range, out, record);
     }
 
     // With tolerances below 1 both ends of the worst case grow with the value, lo falls
     // and hi grows with the tolerance.
     FailedTestBits FailedTests(ArmSide, const TResistor& arm, const TResistor&) const override
     {
-        return Failed(WorstCase(arm));
+        return Failed(WorstCase(Corners.Pruned(arm)));
     }
 
     bool BuildPasses(const Build& build) const override
@@ -121,7 +121,10 @@ public:
     bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         const TResistor combined = CombinedResistor(Arrangement(), slots);
-        return combined.Valid && Write(slots, combined, WorstCase(combined), out, record);
+        if (!combined.Valid)
+            return false;
+        const std::optional<RVRange> range = RangeOf(combined, slots, Corners.Rule());
+        return range && Write(slots, combined, *range, out, record);
     }
 
     // With the tolerance turned about, lo is the highest any build reaches and hi the
@@ -132,6 +135,21 @@ public:
     }
 
 private:
+    // The worst case under the rule. The combined tolerance's arithmetic failing stops the
+    // search, as the combination rules' do; a corner whose arithmetic fails leaves the
+    // combination out.
+    std::optional<RVRange> RangeOf(const TResistor& combined, const SearchSlots& slots, CornerRule rule) const
+    {
+        if (rule == CornerRule::CombinedTolerance)
+            return WorstCase(combined);
+        try {
+            const ArmSpan span = Corners.Span(0, combined, slots, rule);
+            return RVRange{span.Low, span.High};
+        } catch (const FloatError&) {
+            return std::nullopt;
+        }
+    }
+
     FailedTestBits Failed(const RVRange& range) const
     {
         FailedTestBits failed = 0;

@@ -75,7 +75,27 @@ constexpr StoredDesignChecks DesignCheckControls(std::string_view prefix)
     }(std::make_index_sequence<SharedDesignChecks.size()>{});
 }
 
+// The "Judge every corner" box of the calculator whose inputs Tab picks, named after prefix.
+template <auto Tab>
+constexpr StoredProperty EveryCornerControl(std::string_view prefix)
+{
+    StoredProperty property =
+        CheckBoxOnceSet(prefix, [](StoredInputs& in) -> bool& { return (in.*Tab).Checks.EveryCorner; });
+    property.ComponentTail = "EveryCorner";
+    return property;
+}
+
 }  // namespace stored
+
+// The box that judges every corner of the parts' tolerances instead of the arms' combined
+// tolerances; zarvell-cli's --corners names the rule.
+constexpr std::array<FieldDescription, 1> EveryCornerFieldOf(const StoredProperty& control)
+{
+    return {{{&control, "every-corner", "Judge every corner", "", FieldKind::Flag, DesignChecksTitle, "--corners",
+              CliPart::Word, "combined|exact", false,
+              "Judge each combination at every corner of its parts' tolerances rather than by its arms' combined "
+              "tolerances, which understate a parallel pair of different tolerances"}}};
+}
 
 // The fields of a calculator's shared design checks, stored as `controls` holds them.
 constexpr DesignCheckFields DesignCheckFieldsOf(const StoredDesignChecks& controls)

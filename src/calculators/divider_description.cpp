@@ -39,6 +39,7 @@ constexpr StoredDividerControls DividerControls{
                                [](StoredInputs& in) -> double& { return in.Divider.Checks.Volts; }, 0.0),
     .Checks = DesignCheckControls<Tab>("Divider"),
     .Yield = YieldControls<Tab>("Divider"),
+    .EveryCorner = EveryCornerControl<Tab>("Divider"),
 };
 
 namespace {
@@ -68,7 +69,7 @@ constexpr std::array<FieldDescription, 1> VoltageField{{
 }};
 
 constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(Div.Fixed), VoltageField, DesignCheckFieldsOf(Div.Checks),
-                                     YieldFieldsOf(Div.Yield));
+                                     YieldFieldsOf(Div.Yield), EveryCornerFieldOf(Div.EveryCorner));
 
 using enum RecordColumn;
 constexpr std::array Columns{Arrangement,      R1,           R1Tol,        R2,

@@ -18,6 +18,7 @@ struct StoredDividerControls {
     StoredProperty InputVoltage;
     StoredDesignChecks Checks;
     StoredYieldControls Yield;
+    StoredProperty EveryCorner;
 };
 
 extern const StoredDividerControls DividerControls;

@@ -12,8 +12,9 @@ enum class FieldKind { Number, Resistance, Flag, Choice };
 
 // How zarvell-cli sets a field: by an option of its own, as the low or high end of a
 // MIN:MAX option, cleared by such an option (a "Don 't care" box), through an option read
-// in its own way (--fix, --device), or not at all.
-enum class CliPart { None, Whole, Low, High, Clears, Special };
+// in its own way (--fix, --device), by an option naming one of two words (a box, "a|b" in
+// CliValue: the second word ticks it), or not at all.
+enum class CliPart { None, Whole, Low, High, Clears, Special, Word };
 
 // One field of a calculator: the control it is stored as (settings key, numeric rule and
 // the input it fills), how a front end labels and groups it, and the option that sets it.

@@ -35,6 +35,7 @@ constexpr StoredPsuControls PsuControls{
                           [](StoredInputs& in) -> double& { return in.Psu.Checks.IdivMinUA; }, 0.0),
     .Checks = DesignCheckControls<Tab>("Psu"),
     .Yield = YieldControls<Tab>("Psu"),
+    .EveryCorner = EveryCornerControl<Tab>("Psu"),
 };
 
 namespace {
@@ -76,7 +77,7 @@ constexpr std::array<FieldDescription, 1> MinimumCurrentField{{
 
 constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(Psu.Fixed), MinimumCurrentField,
                                      DesignCheckFieldsOf(Psu.Checks),
-                                     YieldFieldsOf(Psu.Yield));
+                                     YieldFieldsOf(Psu.Yield), EveryCornerFieldOf(Psu.EveryCorner));
 
 using enum RecordColumn;
 constexpr std::array Columns{Arrangement,  R1,           R1Tol,         R2,         R2Tol,

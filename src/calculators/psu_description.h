@@ -18,6 +18,7 @@ struct StoredPsuControls {
     StoredProperty IdivMin;
     StoredDesignChecks Checks;
     StoredYieldControls Yield;
+    StoredProperty EveryCorner;
 };
 
 extern const StoredPsuControls PsuControls;

@@ -35,6 +35,14 @@ constexpr StoredProperty CheckField(std::string_view name, NumericRule rule, Num
     return property;
 }
 
+// A check box left out of the file while it is clear.
+constexpr StoredProperty CheckBoxOnceSet(std::string_view name, TruthTarget target)
+{
+    StoredProperty property = CheckBox(name, target);
+    property.WrittenOnceNot = 0.0;
+    return property;
+}
+
 // The arrangement selection of the calculator whose inputs Tab picks.
 template <auto Tab>
 constexpr SelectionTarget Selection = [](StoredInputs& in) -> std::optional<ArrangementKind>& {

@@ -46,6 +46,9 @@ const std::vector<const StoredProperty*> FirstStored{
     &RV.Voltage, &RV.Checks[0], &RV.Checks[1], &RV.Checks[2], &RV.Checks[3],
 };
 
+// Controls added after the yield's, which follow every calculator's earlier controls.
+bool CameAfterYield(const StoredProperty* property) { return property->ComponentTail == "EveryCorner"; }
+
 std::vector<StoredProperty> InFileOrder()
 {
     std::vector<const StoredProperty*> order = FirstStored;
@@ -53,6 +56,8 @@ std::vector<StoredProperty> InFileOrder()
         for (const StoredProperty* property : StoredControlsOf(*calculator))
             if (std::find(order.begin(), order.end(), property) == order.end())
                 order.push_back(property);
+    std::stable_partition(order.begin() + static_cast<std::ptrdiff_t>(FirstStored.size()), order.end(),
+                          [](const StoredProperty* property) { return !CameAfterYield(property); });
     std::vector<StoredProperty> properties;
     for (const StoredProperty* property : order)
         properties.push_back(*property);

@@ -25,6 +25,7 @@ constexpr StoredResistorValueControls ResistorValueControls{
                           [](StoredInputs& in) -> double& { return in.Value.Checks.Volts; }, 0.0),
     .Checks = DesignCheckControls<Tab>("Value"),
     .Yield = YieldControls<Tab>("Value"),
+    .EveryCorner = EveryCornerControl<Tab>("Value"),
 };
 
 namespace {
@@ -42,7 +43,7 @@ constexpr std::array<FieldDescription, 1> VoltageField{{
 }};
 
 constexpr auto Fields = JoinedArrays(OwnFields, FixedRowFields(RV.Fixed), VoltageField, DesignCheckFieldsOf(RV.Checks),
-                                     YieldFieldsOf(RV.Yield));
+                                     YieldFieldsOf(RV.Yield), EveryCornerFieldOf(RV.EveryCorner));
 
 using enum RecordColumn;
 constexpr std::array Columns{Arrangement,      R1,           R1Tol,         R2,           R2Tol,   R3,

@@ -16,6 +16,7 @@ struct StoredResistorValueControls {
     StoredProperty Voltage;
     StoredDesignChecks Checks;
     StoredYieldControls Yield;
+    StoredProperty EveryCorner;
 };
 
 extern const StoredResistorValueControls ResistorValueControls;

@@ -23,14 +23,6 @@ inline constexpr std::string_view YieldUniformName = "yield-uniform";
 
 namespace stored {
 
-// A check box left out of the file while it is clear.
-constexpr StoredProperty CheckBoxOnceSet(std::string_view name, TruthTarget target)
-{
-    StoredProperty property = CheckBox(name, target);
-    property.WrittenOnceNot = 0.0;
-    return property;
-}
-
 template <auto Tab>
 constexpr StoredYieldControls YieldControls(std::string_view prefix)
 {

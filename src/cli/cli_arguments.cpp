@@ -20,6 +20,8 @@ public:
                 options_.push_back({std::string(first.CliOption), std::nullopt});
         } else if (first.Part == CliPart::Special && first.Kind == FieldKind::Flag) {
             Chosen(first, *fields.at(1));
+        } else if (first.Part == CliPart::Word) {
+            Word(first);
         } else if (first.Part == CliPart::Whole) {
             if (Number(first) != Number(first, fresh_))
                 options_.push_back({std::string(first.CliOption), PlainNumberText(Number(first))});
@@ -64,6 +66,17 @@ private:
         const std::string_view words = flag.CliValue;
         options_.push_back({std::string(flag.CliOption),
                             Truth(choice) ? std::optional<std::string>(words.substr(words.find('|') + 1)) : std::nullopt});
+    }
+
+    // The word of a box named by one of two words, where it differs from a fresh start's.
+    void Word(const FieldDescription& box)
+    {
+        const bool ticked = Truth(box);
+        if (ticked == box.Stored->Target.Truth(const_cast<StoredInputs&>(fresh_)))
+            return;
+        const std::string_view words = box.CliValue;
+        const std::size_t bar = words.find('|');
+        options_.push_back({std::string(box.CliOption), std::string(ticked ? words.substr(bar + 1) : words.substr(0, bar))});
     }
 
     // MIN:MAX, where its box is clear, or, without a box, where either end moved.

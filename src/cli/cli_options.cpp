@@ -44,8 +44,10 @@ constexpr std::string_view UsageTail =
     "        [--search literal|fast] [--sort search|best|reuse] [--best N] [--unique]\n"
     "        [--format text|csv|json] [--extended-columns] [--board VALUES|FILE] [--max-new N]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
-    "  settings file (KTL_Zarvell.ini); the other options override it.\n"
-    "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
+    "  settings file (KTL_Zarvell.ini); the other options override it.\n";
+
+// The usage's lines after the arrangements' names.
+constexpr std::string_view UsageAfterArrangements =
     "  blanks and case do not matter. --fix R2=2700:1 fixes R2 at 2700 ohm, 1 %.\n"
     "  Numbers use \".\" as the decimal point and are read as written, at full precision.\n"
     "  Resistances (--value, --fix, the impedance windows, --from, --to) also take\n"
@@ -74,7 +76,11 @@ constexpr std::string_view ChecksHelp =
     "  and value stop with an error). --tcr and --temp (deg C, 25:25 by default, each from\n"
     "  -273.15 to 1000; MIN above MAX stops with an error) widen every tolerance by\n"
     "  TCR x 1e-6 x the larger distance of MIN and MAX from 25. --idiv-min drops feedback\n"
-    "  dividers whose lowest current is below it. Any of these turns --extended-columns on.\n";
+    "  dividers whose lowest current is below it. Any of these turns --extended-columns on.\n"
+    "  --corners exact judges each combination at every corner of its parts' tolerances instead\n"
+    "  of by its arms' combined tolerances (which understate a parallel pair of different\n"
+    "  tolerances), and ends the results text with how many combinations that takes out; gain\n"
+    "  always judges every corner, and its --vout is the amplifier's output voltage.\n";
 
 // What the exit status tells a script.
 constexpr std::string_view ExitStatusHelp =
@@ -345,6 +351,21 @@ OptionDef ChosenFlagOption(std::string_view option, const std::vector<const Fiel
     return {option, false, set, {plain, chosen}};
 }
 
+// A box set by an option that names one of two words: the second ticks it, the first
+// clears it ("--corners exact", "--amplifier inverting").
+OptionDef WordFlagOption(std::string_view option, const FieldDescription& box)
+{
+    const std::string_view words = box.CliValue;
+    const std::size_t bar = words.find('|');
+    const std::string_view clear = words.substr(0, bar), tick = words.substr(bar + 1);
+    return {option, true, [&box, option, clear, tick](ParseState& s, std::string_view v) {
+                if (v != clear && v != tick)
+                    throw UsageError(std::string(option) + " takes " + std::string(clear) + " or " + std::string(tick) +
+                                     ", not '" + std::string(v) + "'");
+                s.FieldSettings.push_back(SetTruth(box, v == tick));
+            }};
+}
+
 // The option that sets these fields, read as their parts say.
 OptionDef FieldOption(std::string_view option, const std::vector<const FieldDescription*>& fields)
 {
@@ -360,6 +381,8 @@ OptionDef FieldOption(std::string_view option, const std::vector<const FieldDesc
         return {option, false, [&first](ParseState& s, std::string_view) { s.FieldSettings.push_back(SetTruth(first, true)); }};
     if (first.Kind == FieldKind::Flag && first.Part == CliPart::Special)
         return ChosenFlagOption(option, fields);
+    if (first.Kind == FieldKind::Flag && first.Part == CliPart::Word)
+        return WordFlagOption(option, first);
     if (first.Part == CliPart::Whole)
         return {option, true, [&first, option, mark](ParseState& s, std::string_view v) {
                     s.FieldSettings.push_back(SetNumber(first, ReadFieldNumber(first, v, option)));
@@ -402,6 +425,8 @@ std::string UsageWord(const FieldDescription& field)
 {
     if (field.Kind == FieldKind::Flag && field.Part == CliPart::Whole)
         return "[" + std::string(field.CliOption) + "]";
+    if (field.Kind == FieldKind::Flag && field.Part == CliPart::Word)
+        return "[" + std::string(field.CliOption) + " " + std::string(field.CliValue) + "]";
     if (field.Kind == FieldKind::Flag)
         return "[" + std::string(field.CliOption) + " [" + std::string(field.CliValue) + "]]";
     return "[" + std::string(field.CliOption) + " " + std::string(field.CliValue) + "]";
@@ -453,6 +478,44 @@ std::string CalculatorUsage()
         AppendWrapped(usage, words, lineStart);
     }
     return usage;
+}
+
+// Words joined as a list of choices is read: "a, b or c".
+std::string JoinedAsList(const std::vector<std::string_view>& words)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        joined += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+    return joined;
+}
+
+// "  A is 2R, 3RSP, ... (divider, psu), 2RP, ... (value);": each set of arrangements the
+// calculators offer, with the calculators that offer it, in the registry's order.
+std::string ArrangementsUsage()
+{
+    std::vector<std::pair<std::vector<std::string_view>, std::vector<std::string_view>>> sets;
+    for (const CalculatorDescription* calculator : Calculators()) {
+        std::vector<std::string_view> names;
+        for (const StoredProperty& button : calculator->Arrangements)
+            names.push_back(FactsOf(button.Arrangement).CliName);
+        const auto same = std::find_if(sets.begin(), sets.end(), [&names](const auto& set) { return set.first == names; });
+        if (same == sets.end())
+            sets.push_back({names, {calculator->Command}});
+        else
+            same->second.push_back(calculator->Command);
+    }
+    std::vector<std::string> parts;
+    for (const auto& [names, commands] : sets)
+    {
+        std::string calculators;
+        for (const std::string_view command : commands)
+            calculators += (calculators.empty() ? "" : ", ") + std::string(command);
+        parts.push_back(JoinedAsList(names) + " (" + calculators + ")");
+    }
+    std::string usage = "  A is ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        usage += (i == 0 ? "" : ", ") + parts[i];
+    return usage + ";\n";
 }
 
 // "checks:" and the shared design checks' options.
@@ -721,7 +784,8 @@ CliCommand ParseCliOptions(std::span<const std::string_view> args, const StoredI
 
 const std::string& CliUsage()
 {
-    static const std::string Usage = CalculatorUsage() + std::string(UsageTail) + ChecksUsage() + std::string(ChecksHelp) +
+    static const std::string Usage = CalculatorUsage() + std::string(UsageTail) + ArrangementsUsage() +
+                                     std::string(UsageAfterArrangements) + ChecksUsage() + std::string(ChecksHelp) +
                                      std::string(ExitStatusHelp);
     return Usage;
 }

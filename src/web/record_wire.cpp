@@ -1,9 +1,11 @@
 #include "web/record_wire.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
 
+#include "calculators/calculator_registry.h"
 #include "library/zarvell_error.h"
 
 namespace zarvell {
@@ -13,7 +15,6 @@ static_assert(std::is_trivially_copyable_v<ResultRecord> && std::is_standard_lay
               "records travel as their bytes");
 
 constexpr int ArrangementCount = static_cast<int>(ArrangementKind::R3P) + 1;
-constexpr int KindCount = static_cast<int>(RecordKind::Psu) + 1;
 
 // The byte of a part's Valid flag, read before the bytes become a record: a bool must hold 0 or 1.
 bool FlagsAreTruthValues(const std::uint8_t* bytes)
@@ -27,11 +28,18 @@ bool FlagsAreTruthValues(const std::uint8_t* bytes)
     return true;
 }
 
+// Whether a calculator of the registry makes records of this kind.
+bool IsRegisteredKind(RecordKind kind)
+{
+    const auto calculators = Calculators();
+    return std::any_of(calculators.begin(), calculators.end(),
+                       [kind](const CalculatorDescription* calculator) { return calculator->Kind == kind; });
+}
+
 bool IsWellFormed(const ResultRecord& record)
 {
     const int arrangement = static_cast<int>(record.Arrangement);
-    const int kind = static_cast<int>(record.Kind);
-    return arrangement >= 0 && arrangement < ArrangementCount && kind >= 0 && kind < KindCount &&
+    return arrangement >= 0 && arrangement < ArrangementCount && IsRegisteredKind(record.Kind) &&
            record.PartCount == FactsOf(record.Arrangement).ResistorCount;
 }
 

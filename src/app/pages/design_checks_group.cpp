@@ -1,5 +1,6 @@
 #include "app/pages/design_checks_group.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -31,6 +32,12 @@ DesignChecksGroup::DesignChecksGroup(CalculatorPage& page, QWidget* parent)
     for (const FieldDescription& field : page.Description().Fields) {
         if (field.Group != DesignChecksTitle)
             continue;
+        if (field.Kind == FieldKind::Flag) {
+            QCheckBox* box = page.MakeCheckBox(field, this);
+            box->setToolTip(Utf8(field.ToolTip));
+            boxes_.push_back(box);
+            continue;
+        }
         NumericField* widget = page.MakeField(field, this);
         if (!field.ToolTip.empty())
             widget->setToolTip(Utf8(field.ToolTip));
@@ -43,7 +50,7 @@ DesignChecksGroup::DesignChecksGroup(CalculatorPage& page, QWidget* parent)
             tempMax_ = widget;
     }
     // Their numbers are short: the fields need not be as wide as a resistance's.
-    for (QWidget* field : TabChain())
+    for (QWidget* field : fields_)
         field->setMaximumWidth(field->sizeHint().width() * 3 / 5);
     grid->setHorizontalSpacing(grid->horizontalSpacing() / 2);
     for (int columns : {2, 1}) {
@@ -76,13 +83,22 @@ void DesignChecksGroup::Arrange(int columns)
         grid_->addWidget(captions_[i], index % perColumn, column);
         grid_->addWidget(fields_[i], index % perColumn, column + 1);
     }
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        grid_->removeWidget(boxes_[i]);
+        grid_->addWidget(boxes_[i], perColumn + static_cast<int>(i), 0, 1, columns * 3 - 1);
+    }
     grid_->setColumnMinimumWidth(2, columns > 1 ? grid_->horizontalSpacing() * ColumnGapFactor * 2 : 0);
     grid_->invalidate();
 }
 
 bool DesignChecksGroup::TemperaturesFlagged() const { return tempMin_->Value() > tempMax_->Value(); }
 
-std::vector<QWidget*> DesignChecksGroup::TabChain() const { return {fields_.begin(), fields_.end()}; }
+std::vector<QWidget*> DesignChecksGroup::TabChain() const
+{
+    std::vector<QWidget*> chain(fields_.begin(), fields_.end());
+    chain.insert(chain.end(), boxes_.begin(), boxes_.end());
+    return chain;
+}
 
 // Calculate stops with the core's message while the range is upside down; the flag says
 // so before it is pressed.

@@ -125,7 +125,7 @@ void TForm1::BuildTabs()
     }
     tabs_->addTab(listPage_, QStringLiteral("Resistors"));
     tabs_->addTab(consideredPage_, QStringLiteral("ValuesConsidered"));
-    tabs_->setCurrentWidget(calculatorPages_.back());
+    tabs_->setCurrentWidget(FirstStartPage(calculatorPages_));
     listPage_->OfferSeriesBlocks(separators_);
     const std::string_view builtin = BuiltinResistorList();
     listMemo_->setPlainText(QString::fromUtf8(builtin.data(), static_cast<qsizetype>(builtin.size())));

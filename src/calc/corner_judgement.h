@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calc/temperature_drift.h"
+#include "engine/arm_span.h"
+#include "engine/arrangement.h"
+
+namespace zarvell {
+
+// How a search problem judges its arms' tolerances: the rule, the spans of its arms under a
+// rule, and the arms as the fast search's tests may take them without losing a combination
+// that every corner passes.
+class CornerJudgement {
+public:
+    CornerJudgement(ArrangementKind arrangement, CornerRule rule, const DriftedParts& parts);
+
+    [[nodiscard]] CornerRule Rule() const { return rule_; }
+
+    // The span of the arm at `index` (0 the top or the whole resistor, 1 the bottom), which
+    // the slots make `arm` of by the combination rules. Throws FloatError.
+    [[nodiscard]] ArmSpan Span(std::size_t index, const TResistor& arm, const SearchSlots& slots,
+                               CornerRule rule) const;
+
+    // The arm the fast search's tests take: as it is under the combined tolerances; under
+    // every corner, with the tolerance that its corners are sure to reach, so that a test
+    // fails only where every corner's evaluation fails it too.
+    [[nodiscard]] TResistor Pruned(const TResistor& arm) const;
+
+private:
+    const ArrangementFacts& facts_;
+    CornerRule rule_;
+    double widestTol_ = 0.0;
+};
+
+}  // namespace zarvell
