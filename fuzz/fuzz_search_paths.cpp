@@ -17,6 +17,7 @@
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
+#include "calculators/gain/gain_search.h"
 #include "library/resistor_table.h"
 #include "engine/result_sink.h"
 #include "library/zarvell_error.h"
@@ -92,7 +93,7 @@ constexpr ArrangementKind ValueArrangements[] = {ArrangementKind::R2P, Arrangeme
 // The design checks, each off half the time: the voltage and the power limit (from the
 // table of values, so that some limits bite and some do not, and now and then a limit
 // without a voltage, which stops the search), the drift (now and then with the range
-// upside down, which stops it too) and the least divider current.
+// upside down, which stops it too), the least divider current and every corner judged.
 DesignChecks ReadDesignChecks(ByteReader& in)
 {
     DesignChecks checks;
@@ -108,6 +109,7 @@ DesignChecks ReadDesignChecks(ByteReader& in)
     }
     if ((on & 8) != 0)
         checks.IdivMinUA = in.Value();
+    checks.EveryCorner = (on & 16) != 0;
     return checks;
 }
 
@@ -135,7 +137,20 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
 {
     const std::uint8_t kind = in.Byte();
     const std::uint8_t arrangement = in.Byte();
-    if (kind % 3 == 0) {
+    if (kind % 4 == 3) {
+        GainInputs inputs;
+        inputs.Arrangement = DividerArrangements[arrangement % std::size(DividerArrangements)];
+        inputs.Fixed = ReadFixed(in);
+        inputs.Inverting = in.Byte() % 2 == 0;
+        inputs.Gain = in.Value() / 100.0;
+        inputs.TolPercent = in.TolPercent();
+        inputs.Checks = ReadDesignChecks(in);
+        inputs.Yield = yield = ReadYield(in);
+        return [=, &table, &separators](ResultSink& sink, const SearchOptions& options) {
+            CalculateGain(inputs, table, separators, sink, options);
+        };
+    }
+    if (kind % 4 == 0) {
         RVInputs inputs;
         inputs.Arrangement = ValueArrangements[arrangement % std::size(ValueArrangements)];
         inputs.Fixed = ReadFixed(in);
@@ -147,7 +162,7 @@ Calculate ReadCalculation(ByteReader& in, const CandidateTable& table, const Num
             CalculateResistorValue(inputs, table, separators, sink, options);
         };
     }
-    if (kind % 3 == 1) {
+    if (kind % 4 == 1) {
         DivInputs inputs;
         inputs.Arrangement = DividerArrangements[arrangement % std::size(DividerArrangements)];
         inputs.Fixed = ReadFixed(in);

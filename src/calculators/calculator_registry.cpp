@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "calculators/divider_description.h"
+#include "calculators/gain/gain_description.h"
 #include "calculators/psu_description.h"
 #include "calculators/value_description.h"
 
 namespace zarvell {
 namespace {
 
-const std::array<const CalculatorDescription*, 3> Registry{&DividerDescription, &ValueDescription, &PsuDescription};
+const std::array Registry{&DividerDescription, &ValueDescription, &PsuDescription, &GainDescription};
 
 }  // namespace
 

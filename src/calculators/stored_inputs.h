@@ -6,15 +6,17 @@
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
+#include "calculators/gain/gain_inputs.h"
 
 namespace zarvell {
 
-// Every input of the three calculator tabs and the resistor list, as the stored controls
+// Every input of the calculator tabs and the resistor list, as the stored controls
 // hold them.
 struct StoredInputs {
     DivInputs Divider;
     PsuInputs Psu;
     RVInputs Value;
+    GainInputs Gain;
     std::optional<std::string> ListText;
 };
 

@@ -38,6 +38,10 @@ enum class RecordColumn {
     R3Range,
     NewValues,
     YieldPercent,
+    // An amplifier's figures, under the names its files give them.
+    GainNominal,
+    GainLow,
+    GainHigh,
 };
 
 // Which columns a file gets: the standard ones, or those followed by the figures of the

@@ -9,8 +9,9 @@
 namespace zarvell {
 
 // Which calculator judged a combination, and so what its figure is: a divider's output
-// ratio Vout/Vin, a combined resistance in ohm, or a feedback divider's output voltage.
-enum class RecordKind { Divider, Value, Psu };
+// ratio Vout/Vin, a combined resistance in ohm, a feedback divider's output voltage, or an
+// amplifier's gain.
+enum class RecordKind { Divider, Value, Psu, Gain };
 
 inline constexpr double NoFigure = std::numeric_limits<double>::quiet_NaN();
 

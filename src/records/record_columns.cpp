@@ -31,12 +31,12 @@ std::vector<RecordColumn> ColumnsOfSet(std::span<const RecordColumn> standard, C
     return columns;
 }
 
-constexpr std::array<std::string_view, 31> Names{
+constexpr std::array<std::string_view, 34> Names{
     "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
     "worst_low", "worst_high", "nominal_dev_pct", "low_dev_pct", "high_dev_pct", "worst_error_pct",
     "input_impedance_min_ohm", "input_impedance_max_ohm", "output_impedance_min_ohm", "output_impedance_max_ohm",
     "current_min_ua", "current_max_ua", "distinct_values", "search_order", "p1_w", "p2_w", "p3_w", "r1_range",
-    "r2_range", "r3_range", "new_values", "yield_pct"};
+    "r2_range", "r3_range", "new_values", "yield_pct", "gain_nominal", "gain_low", "gain_high"};
 
 double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 {
@@ -78,9 +78,12 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
     case R3: return PartNumber(record, 2, false);
     case R3Tol: return PartNumber(record, 2, true);
     case Target: return record.Target;
-    case Nominal: return record.Nominal;
-    case WorstLow: return record.WorstLow;
-    case WorstHigh: return record.WorstHigh;
+    case Nominal:
+    case GainNominal: return record.Nominal;
+    case WorstLow:
+    case GainLow: return record.WorstLow;
+    case WorstHigh:
+    case GainHigh: return record.WorstHigh;
     case NominalDeviation: return record.NominalDeviation;
     case LowDeviation: return record.LowDeviation;
     case HighDeviation: return record.HighDeviation;

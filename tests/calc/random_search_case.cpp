@@ -139,6 +139,30 @@ DivInputs RandomSearchCase::Divider(ArrangementKind arrangement, const Candidate
     return inputs;
 }
 
+// A gain near an anchor combination's, within a window near its corners' spread.
+GainInputs RandomSearchCase::Gain(ArrangementKind arrangement, const CandidateTable& table)
+{
+    GainInputs inputs;
+    inputs.Arrangement = MaybeNoArrangement(arrangement);
+    inputs.Fixed = Fixed(table);
+    inputs.Inverting = Chance(0.5);
+    constexpr double Tolerances[] = {0.0, 0.01, 0.1, 1.0, 2.0, 5.0, 20.0, 100.0};
+    inputs.TolPercent = Chance(0.8) ? Pick(Tolerances) : Uniform(-5, 150);
+    inputs.Gain = Chance(0.1) ? Pick({0.0, 1.0, -3.0, 1e300}) : std::pow(10.0, Uniform(-1, 3));
+    try {
+        const Arms arms = DividerArms(arrangement, AnchorSlots(table, inputs.Fixed));
+        const double quotient = arms.Top.Value / arms.Bottom.Value;
+        if (std::isfinite(quotient) && Chance(0.8))
+            inputs.Gain = inputs.Inverting ? quotient : 1.0 + quotient;
+        const double spread = (arms.Top.Tol + arms.Bottom.Tol) * 100.0;
+        if (std::isfinite(spread) && Chance(0.5))
+            inputs.TolPercent = spread * Pick({0.9, 1.0, 1.0, 1.001, 1.5});
+    } catch (const FloatError&) {
+        // An anchor that cannot be combined leaves the random inputs as they are.
+    }
+    return inputs;
+}
+
 RVInputs RandomSearchCase::Value(ArrangementKind arrangement, const CandidateTable& table)
 {
     RVInputs inputs;
@@ -203,9 +227,19 @@ void RandomSearchCase::AddDesignChecks(DivInputs& inputs)
     inputs.Checks.Volts = Voltage();
     inputs.Checks.MaxPowerW = MaxPower();
     inputs.Yield = Yield();
+    inputs.Checks.EveryCorner = Chance(0.25);
 }
 
 void RandomSearchCase::AddDesignChecks(RVInputs& inputs)
+{
+    inputs.Checks.Drift = drift_;
+    inputs.Checks.Volts = Voltage();
+    inputs.Checks.MaxPowerW = MaxPower();
+    inputs.Yield = Yield();
+    inputs.Checks.EveryCorner = Chance(0.25);
+}
+
+void RandomSearchCase::AddDesignChecks(GainInputs& inputs)
 {
     inputs.Checks.Drift = drift_;
     inputs.Checks.Volts = Voltage();
@@ -220,6 +254,7 @@ void RandomSearchCase::AddDesignChecks(PsuInputs& inputs)
     inputs.Checks.MaxPowerW = Chance(0.5) ? 0.0 : std::pow(10.0, Uniform(-4, 0));
     inputs.Checks.IdivMinUA = Chance(0.5) ? 0.0 : inputs.IdivMaxUA * Uniform(0, 0.5);
     inputs.Yield = Yield();
+    inputs.Checks.EveryCorner = Chance(0.25);
 }
 
 YieldSettings RandomSearchCase::Yield()

@@ -9,6 +9,7 @@
 #include "calc/divider.h"
 #include "calc/psu_divider.h"
 #include "calc/resistor_value.h"
+#include "calculators/gain/gain_inputs.h"
 #include "library/resistor_table.h"
 
 namespace zarvell::testing {
@@ -28,15 +29,18 @@ public:
     [[nodiscard]] DivInputs Divider(ArrangementKind arrangement, const CandidateTable& table);
     [[nodiscard]] RVInputs Value(ArrangementKind arrangement, const CandidateTable& table);
     [[nodiscard]] PsuInputs Psu(ArrangementKind arrangement, const CandidateTable& table);
+    [[nodiscard]] GainInputs Gain(ArrangementKind arrangement, const CandidateTable& table);
     [[nodiscard]] unsigned Threads() { return static_cast<unsigned>(Int(1, 3)); }
     // Draws a temperature drift (none in about a third of the cases) before the inputs, so
     // that the combinations their windows are set from drift too and still pass.
     void DrawDrift() { drift_ = Drift(); }
     // The design checks after the inputs: the drift drawn, a voltage, a power limit that
-    // bites now and then and, for the feedback divider, a minimum current within the maximum.
+    // bites now and then, every corner judged in a quarter of the cases and, for the feedback
+    // divider, a minimum current within the maximum.
     void AddDesignChecks(DivInputs& inputs);
     void AddDesignChecks(RVInputs& inputs);
     void AddDesignChecks(PsuInputs& inputs);
+    void AddDesignChecks(GainInputs& inputs);
     // The yield asked for: none in half the cases; otherwise either distribution, a minimum
     // yield now and then (from a few per cent to every build) and the loosest tolerances.
     [[nodiscard]] YieldSettings Yield();

@@ -8,6 +8,7 @@
 
 #include "calc/random_search_case.h"
 #include "calc/search_paths.h"
+#include "calculators/gain/gain_search.h"
 #include "engine/fast/plan.h"
 #include "support/collecting_sink.h"
 #include "support/row_names.h"
@@ -49,7 +50,7 @@ SearchOutcome Outcome(const CalculateCall& calculate, const SearchOptions& optio
     return outcome;
 }
 
-enum class CalculatorFunction { Divider, Psu, Value };
+enum class CalculatorFunction { Divider, Psu, Value, Gain };
 
 struct DifferentialRow {
     const char* Name;
@@ -62,7 +63,8 @@ struct DifferentialRow {
 
 bool IsResultLine(const std::string& line)
 {
-    return line.starts_with("Ratio =") || line.starts_with("Value =") || line.starts_with("V =");
+    return line.starts_with("Ratio =") || line.starts_with("Value =") || line.starts_with("V =") ||
+           line.starts_with("Gain =");
 }
 
 // Counts over one row's cases, to make sure the random cases reach the fast search, hand
@@ -101,6 +103,14 @@ protected:
             fixed = inputs.Fixed;
             calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
                 CalculateDivider(inputs, table, separators, sink, options);
+            };
+        } else if (row.Calculator == CalculatorFunction::Gain) {
+            GainInputs inputs = maker.Gain(row.Arrangement, table);
+            if (row.WithChecks)
+                maker.AddDesignChecks(inputs);
+            fixed = inputs.Fixed;
+            calculate = [=, &table](ResultSink& sink, const SearchOptions& options) {
+                CalculateGain(inputs, table, separators, sink, options);
             };
         } else {
             PsuInputs inputs = maker.Psu(row.Arrangement, table);
@@ -170,6 +180,12 @@ const DifferentialRow DifferentialRows[] = {
     {"ValueChecks3RP", CalculatorFunction::Value, ArrangementKind::R3P, 300, 12, true},
     {"DividerChecksLongerLists3R2SS", CalculatorFunction::Divider, ArrangementKind::R32SS, 60, 45, true},
     {"PsuChecksLongerLists3RSP", CalculatorFunction::Psu, ArrangementKind::R3SP, 60, 45, true},
+    {"Gain2R", CalculatorFunction::Gain, ArrangementKind::R2, 600, 12},
+    {"Gain3RSP", CalculatorFunction::Gain, ArrangementKind::R3SP, 600, 12},
+    {"Gain3RPS", CalculatorFunction::Gain, ArrangementKind::R3PS, 600, 12},
+    {"Gain3R2SS", CalculatorFunction::Gain, ArrangementKind::R32SS, 600, 12},
+    {"Gain3RS2S", CalculatorFunction::Gain, ArrangementKind::R3S2S, 600, 12},
+    {"GainChecksLongerLists3RPS", CalculatorFunction::Gain, ArrangementKind::R3PS, 60, 45, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(RandomCases, SearchDifferential, ::testing::ValuesIn(DifferentialRows), testing::ByRowName());

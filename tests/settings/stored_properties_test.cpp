@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/gain/gain_description.h"
 #include "calculators/stored_inputs.h"
 #include "calculators/stored_properties.h"
 #include "support/row_names.h"
@@ -58,8 +59,14 @@ std::vector<StoredProperty> GroupedControls()
     addChecks(psu.Checks);
     all.push_back(rv.Voltage);
     addChecks(rv.Checks);
-    for (const StoredYieldControls* yield : {&div.Yield, &psu.Yield, &rv.Yield})
+    const StoredGainControls& gain = GainControls;
+    all.insert(all.end(), {gain.Gain, gain.Tol, gain.Inverting, gain.OutputVoltage});
+    all.insert(all.end(), gain.Arrangements.begin(), gain.Arrangements.end());
+    addFixed(gain.Fixed);
+    addChecks(gain.Checks);
+    for (const StoredYieldControls* yield : {&div.Yield, &psu.Yield, &rv.Yield, &gain.Yield})
         all.insert(all.end(), {yield->Estimate, yield->Uniform, yield->MinPercent, yield->Loosest});
+    all.insert(all.end(), {div.EveryCorner, psu.EveryCorner, rv.EveryCorner});
     all.insert(all.end(), {WindowControls.Tabs, WindowControls.ResistorList});
     return all;
 }

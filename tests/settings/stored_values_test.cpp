@@ -73,12 +73,12 @@ StoredInputs ThroughTheFile(StoredInputs set)
     return reread;
 }
 
-TEST(StoredProperties, AreUniqueKeysInRestoreOrderWithTheDesignChecksThenTheYieldLast)
+TEST(StoredProperties, AreUniqueKeysInRestoreOrderWithTheDesignChecksTheYieldTheGainThenTheCornerRule)
 {
     std::set<std::string> keys;
     for (const StoredProperty& property : StoredProperties)
         keys.insert(property.Key());
-    EXPECT_EQ(keys.size(), 88u);
+    EXPECT_EQ(keys.size(), 117u);
     EXPECT_EQ(StoredProperties.front().Key(), "cbDiv_IR_Checked");
     EXPECT_EQ(StoredProperties[22].Key(), "mResistors_Lines");
     EXPECT_EQ(StoredProperties[60].Key(), "rceRV_R3_T_Value");
@@ -86,7 +86,9 @@ TEST(StoredProperties, AreUniqueKeysInRestoreOrderWithTheDesignChecksThenTheYiel
     EXPECT_EQ(StoredProperties[75].Key(), "ValueTempMax_Value");
     EXPECT_EQ(StoredProperties[76].Key(), "DividerYield_Checked");
     EXPECT_EQ(StoredProperties[78].Key(), "DividerMinYield_Value");
-    EXPECT_EQ(StoredProperties.back().Key(), "PsuLoosest_Checked");
+    EXPECT_EQ(StoredProperties[87].Key(), "PsuLoosest_Checked");
+    EXPECT_EQ(StoredProperties[88].Key(), "rceGain_Gain_Value");
+    EXPECT_EQ(StoredProperties.back().Key(), "PsuEveryCorner_Checked");
     for (std::size_t n = 0; n < StoredProperties.size(); ++n)
         EXPECT_EQ(StoredProperties[n].WrittenOnceNot.has_value(), n > 60) << StoredProperties[n].Key();
 }

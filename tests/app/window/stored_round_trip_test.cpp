@@ -32,7 +32,8 @@ protected:
     [[nodiscard]] StoredInputs PagesInputs() const
     {
         return {Find<DividerPage>("tsDiv")->Inputs(), Find<PsuPage>("TabSheet1")->Inputs(),
-                Find<ValuePage>("tsResValue")->Inputs(), MemoText(*Memo("mResistors")).toStdString()};
+                Find<ValuePage>("tsResValue")->Inputs(), Find<CalculatorPage>("tsGain")->ReadInputs().Gain,
+                MemoText(*Memo("mResistors")).toStdString()};
     }
 
     [[nodiscard]] std::vector<StoredValue> StoredValues() const
