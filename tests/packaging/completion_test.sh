@@ -37,7 +37,7 @@ expect()
 }
 
 touch "$scratch/stock.reslist"
-expect "commands and general options" "divider|value|psu|considered|builtin-list|series|import-stock|describe|--help|-h|--version" ""
+expect "commands and general options" "divider|value|psu|gain|considered|builtin-list|series|import-stock|describe|--help|-h|--version" ""
 expect "a command by its first letters" "psu" "p"
 expect "options of considered" "--list|--settings|--help" "considered" "--"
 expect "builtin-list takes no option but --help" "--help" "builtin-list" ""

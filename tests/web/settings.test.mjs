@@ -89,10 +89,12 @@ describe('settings the window would not restore', () => {
 describe('a fresh start', () => {
   test('names every stored control but the list, in the settings file\'s order', () => {
     const keys = Object.keys(JSON.parse(Z.defaultState()));
-    assert.equal(keys.length, 87);
+    assert.equal(keys.length, 116);
     assert.equal(keys[0], 'cbDiv_IR_Checked');
     assert.equal(keys[74], 'ValueTempMax_Value');
-    assert.equal(keys.at(-1), 'PsuLoosest_Checked');
+    assert.equal(keys[86], 'PsuLoosest_Checked');
+    assert.equal(keys[87], 'rceGain_Gain_Value');
+    assert.equal(keys.at(-1), 'PsuEveryCorner_Checked');
     assert.ok(!keys.includes('mResistors_Lines'));
   });
 });

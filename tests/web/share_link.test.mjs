@@ -65,7 +65,7 @@ describe('a link zarvell-cli would refuse', () => {
     ['a negative power', 'value', 'max-power=-1', "--max-power takes a number from 0 up, not '-1'"],
     ['a value for a flag', 'psu', 'show-ponderings=yes', '--show-ponderings takes no value'],
     ['an option without its value', 'divider', 'tol', '--tol needs a value'],
-    ['an unknown calculator', 'oscillator', 'ratio=0.3', "unknown calculator 'oscillator' (divider, value, psu)"],
+    ['an unknown calculator', 'oscillator', 'ratio=0.3', "unknown calculator 'oscillator' (divider, value, psu, gain)"],
   ];
   for (const [name, calculator, query, message] of refused)
     test(`is refused for ${name}`, () => assert.deepEqual(fromLink(calculator, query), { error: message }));

@@ -72,20 +72,24 @@ void DesignChecksGroup::SetColumns(int columns)
 void DesignChecksGroup::Arrange(int columns)
 {
     columns_ = columns;
-    const int perColumn = (static_cast<int>(fields_.size()) + columns - 1) / columns;
+    const int items = static_cast<int>(fields_.size() + boxes_.size());
+    const int perColumn = (items + columns - 1) / columns;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         grid_->removeWidget(captions_[i]);
         grid_->removeWidget(fields_[i]);
     }
+    for (QCheckBox* box : boxes_)
+        grid_->removeWidget(box);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const int index = static_cast<int>(i);
         const int column = index / perColumn * 3;
         grid_->addWidget(captions_[i], index % perColumn, column);
         grid_->addWidget(fields_[i], index % perColumn, column + 1);
     }
+    // The boxes follow the fields down the columns, each across a caption's and a field's cells.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        grid_->removeWidget(boxes_[i]);
-        grid_->addWidget(boxes_[i], perColumn + static_cast<int>(i), 0, 1, columns * 3 - 1);
+        const int index = static_cast<int>(fields_.size() + i);
+        grid_->addWidget(boxes_[i], index % perColumn, index / perColumn * 3, 1, 2);
     }
     grid_->setColumnMinimumWidth(2, columns > 1 ? grid_->horizontalSpacing() * ColumnGapFactor * 2 : 0);
     grid_->invalidate();

@@ -20,7 +20,7 @@ class NumericField;
 // its caption and tooltip. Empty or 0 turns a check off. A minus sign is refused in all
 // but the temperatures; a lowest temperature above the highest flags both fields. The
 // fields stand in one column, or in two where the tab is short of width (down the first
-// column, then the second); the group's boxes ("Judge every corner") below them.
+// column, then the second); the group's boxes ("Judge every corner") after them.
 class DesignChecksGroup final : public QGroupBox {
     Q_OBJECT
 

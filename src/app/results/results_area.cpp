@@ -26,7 +26,7 @@
 #include "app/desktop/platform.h"
 #include "app/list/memo.h"
 #include "app/results/plot_view.h"
-#include "app/results/record_cells.h"
+#include "app/results/cell_strings.h"
 #include "app/results/results_model.h"
 #include "records/results_file.h"
 #include "records/search_outcome_text.h"

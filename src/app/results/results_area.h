@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "app/desktop/platform.h"
-#include "app/results/results_queue.h"
+#include "app/results/results_memo.h"
 #include "records/plot_rows.h"
 #include "records/record_columns.h"
 #include "calc/record_builds.h"

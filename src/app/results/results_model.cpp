@@ -5,7 +5,7 @@
 
 #include <QBrush>
 
-#include "app/results/record_cells.h"
+#include "app/results/cell_strings.h"
 #include "records/table_rows.h"
 
 namespace zarvell {

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "app/results/results_queue.h"
+#include "app/results/results_memo.h"
 #include "engine/search_options.h"
 
 namespace zarvell {

@@ -13,7 +13,7 @@
 
 #include "app/results/results_area.h"
 #include "app/results/results_model.h"
-#include "app/results/results_queue.h"
+#include "app/results/results_memo.h"
 #include "calc/divider.h"
 #include "library/builtin_list.h"
 #include "library/values_considered.h"

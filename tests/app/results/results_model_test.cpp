@@ -6,7 +6,7 @@
 #include <QBrush>
 
 #include "app/results/results_model.h"
-#include "app/results/results_queue.h"
+#include "app/results/results_memo.h"
 #include "calc/resistor_value.h"
 #include "library/list_parser.h"
 #include "support/record_collecting_sink.h"

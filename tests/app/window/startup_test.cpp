@@ -25,12 +25,13 @@ TEST_F(WindowTest, OpensOnTheDividerTabWithItsCaption)
     EXPECT_EQ(Form->windowTitle(), "Zarvell");
 }
 
-TEST_F(WindowTest, HasTheFiveTabsInOrder)
+TEST_F(WindowTest, HasTheSixTabsInOrder)
 {
     const auto* tabs = Find<QTabWidget>("PageControl1");
     const std::vector<std::pair<QString, QString>> expected = {{"tsDiv", "Divider"},
                                                                {"TabSheet1", "PSU Divider"},
                                                                {"tsResValue", "Resistor Value"},
+                                                               {"tsGain", "Gain"},
                                                                {"tsResistors", "Resistors"},
                                                                {"tsResConsidered", "ValuesConsidered"}};
     ASSERT_EQ(tabs->count(), static_cast<int>(expected.size()));

@@ -8,7 +8,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/results/results_queue.h"
+#include "app/results/results_memo.h"
 #include "window_fixture.h"
 
 namespace zarvell::testing {

@@ -1,4 +1,4 @@
-#include "app/results/results_queue.h"
+#include "app/results/results_memo.h"
 
 #include <QPlainTextEdit>
 

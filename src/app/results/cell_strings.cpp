@@ -1,4 +1,4 @@
-#include "app/results/record_cells.h"
+#include "app/results/cell_strings.h"
 
 #include <algorithm>
 
