@@ -43,6 +43,7 @@ constexpr std::string_view UsageTail =
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
     "        [--search literal|fast] [--sort search|best|reuse] [--best N] [--unique]\n"
     "        [--format text|csv|json] [--extended-columns] [--board VALUES|FILE] [--max-new N]\n"
+    "        [--boards N]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
     "  settings file (KTL_Zarvell.ini); the other options override it.\n"
     "  A is 2R, 3RSP, 3RPS, 3R2SS or 3RS2S (divider, psu), 2RP, 2RS or 3RP (value);\n"
@@ -60,11 +61,16 @@ constexpr std::string_view UsageTail =
     "  each part's worst-case power (when a voltage is known) and the range of the list (the\n"
     "  text after its begin) it came from.\n"
     "  --board names the values already on the board: values such as 10k,4k7,100k/1%, or a\n"
-    "  file (a bill of materials as CSV with a Value column, or a list file); a part counts as\n"
+    "  file (a table such as a bill of materials, an order or an inventory, read as\n"
+    "  import-stock reads one, or a list file); a part counts as\n"
     "  on the board at its value with the same or a tighter tolerance (any, where none is\n"
     "  given). CSV and JSON then get new_values: how many of a result's different parts the\n"
     "  board does not have. --sort reuse ranks the fewest new values first, then the best;\n"
-    "  --max-new N keeps only results that add at most N new values (0: all from the board).\n";
+    "  --max-new N keeps only results that add at most N new values (0: all from the board).\n"
+    "  Where the list counts its parts (qty=120 after a value and tolerance, as import-stock\n"
+    "  writes it), CSV and JSON get builds_possible: how many boards the stock builds of a\n"
+    "  result, a part used twice needing two a board; parts without a count set no limit.\n"
+    "  --boards N keeps only the results the stock builds at least N times.\n";
 
 // The shared design checks' options, after "checks:", and what they do.
 constexpr std::string_view ChecksHelp =
@@ -225,6 +231,15 @@ int ReadMaxNew(std::string_view text)
     return count;
 }
 
+std::uint64_t ReadBoardsCount(std::string_view text)
+{
+    std::uint64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count == 0)
+        throw UsageError("--boards takes a whole number of boards from 1 up, not '" + std::string(text) + "'");
+    return count;
+}
+
 // What only a board gives meaning to needs one.
 void CheckBoardNamed(const CliCommand& command)
 {
@@ -257,6 +272,7 @@ std::vector<OptionDef> CommonOptions()
          [](ParseState& s, std::string_view) { s.Command.Output.Columns = ColumnSet::Extended; }},
         {"--board", true, [](ParseState& s, std::string_view v) { s.Command.Board = std::string(v); }},
         {"--max-new", true, [](ParseState& s, std::string_view v) { s.Command.Output.MaxNew = ReadMaxNew(v); }},
+        {"--boards", true, [](ParseState& s, std::string_view v) { s.Command.Output.Boards = ReadBoardsCount(v); }},
     };
 }
 

@@ -39,7 +39,7 @@ struct ColumnText {
 };
 
 // In RecordColumn's order.
-constexpr std::array<ColumnText, 31> Texts{{
+constexpr std::array<ColumnText, 32> Texts{{
     {"Arrangement", "", "how the resistors are connected", "", 0},
     {"R1 (Ω)", "", "the part's resistance", "Ω"},
     {"R1 tol (%)", "R1 tolerance (%)", "the part's tolerance", "%"},
@@ -74,6 +74,7 @@ constexpr std::array<ColumnText, 31> Texts{{
     {"R3 range", "", "the range of the list the part came from", "", 0},
     {"New values", "", "how many of the different parts the board does not have yet", "", 0},
     {"Yield %", "Yield (%)", "the share of builds that meet the requirement, parts drawn independently", "%", 2},
+    {"Builds", "Builds possible", "how many times the stock the list counts builds the combination", "", 0},
 }};
 
 const ColumnText& TextOf(RecordColumn column) { return Texts.at(static_cast<std::size_t>(column)); }

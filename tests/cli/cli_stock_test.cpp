@@ -44,8 +44,12 @@ TEST(CliImportStock, WritesTheListAndReportsEverySkippedRow)
     const std::string file = Fixture("inventory_export.csv");
     const CliOutcome outcome = RunImport(file, "inventory");
     EXPECT_EQ(outcome.Status, ExitRan);
-    EXPECT_EQ(outcome.Err, file + ":4: not a resistor (Category 'Capacitors/Ceramic')\n" + file + ":6: no tolerance\n" +
-                               file + ":8: no one resistance in 'RES SMD 1% 0603 value to be checked'\n" + file +
+    EXPECT_EQ(outcome.Err, file +
+                               ": values in 'Description' (the value inside the text); tolerances from the value or "
+                               "description; quantities in 'Quantity'; resistors told by 'Category'\n" +
+                               file + ":4: not a resistor (Category 'Capacitors/Ceramic')\n" + file +
+                               ":6: no tolerance\n" + file +
+                               ":8: no one resistance in 'RES SMD 1% 0603 value to be checked'\n" + file +
                                ":9: not a resistor (Category 'Crystals')\n"
                                "4 parts read, 4 skipped\n");
     EXPECT_NE(outcome.Out.find("begin \"inventory_export\"\n"), std::string::npos) << outcome.Out;
@@ -58,6 +62,21 @@ TEST(CliImportStock, ReadsAWindows1252FileAsSpreadsheetsSaveIt)
     const CliOutcome outcome = RunImport(file, "cp1252");
     EXPECT_EQ(outcome.Status, ExitRan) << outcome.Err;
     EXPECT_NE(outcome.Out.find("\n4700,1,Note: Gr\xC3\xBC\xC3\x9F" "e\n"), std::string::npos) << outcome.Out;
+}
+
+// A distributor's cart: headings ending in a colon, the values inside the descriptions,
+// the ordered quantities kept as counts a search reads.
+TEST(CliImportStock, ReadsACartAndKeepsItsQuantitiesAsCounts)
+{
+    const std::string file = Fixture("distributor_cart.csv");
+    const CliOutcome outcome = RunImport(file, "cart");
+    EXPECT_EQ(outcome.Status, ExitRan) << outcome.Err;
+    EXPECT_TRUE(
+        outcome.Err.ends_with(file + ":5: not a resistor (its Description names none)\n4 parts read, 1 skipped\n"))
+        << outcome.Err;
+    EXPECT_NE(outcome.Out.find("\n3300,1,qty=50,Mouser #: 71-CRCW06033K30FKEA | "), std::string::npos) << outcome.Out;
+    EXPECT_EQ(outcome.Out.find("::"), std::string::npos) << outcome.Out;
+    EXPECT_EQ(ListEntries(outcome.Out), 3) << outcome.Out;
 }
 
 struct RunCase {

@@ -45,6 +45,11 @@ std::vector<ResistanceCase> ResistanceCases()
         {"CommaDecimalPlain", "0,1", "0.1"},
         {"ManyDigitsAfterTheMark", "12k345", "12345"},
         {"ZeroOhmJumper", "0R", "0"},
+        {"KiloOhmWordJoinedAfterAPoint", "3.3Kohm", "3300"},
+        {"KiloOhmsWordAfterABlank", "3.3 kOhms", "3300"},
+        {"KiloOhmsJoinedInCapitals", "10Kohms", "10000"},
+        {"OhmsLetterAfterFourDigits", "3300R", "3300"},
+        {"KiloOhmSignAfterAPoint", "3.3k\xCE\xA9", "3300"},
         {"CommaBeforeThreeDigitsIsRefused", "1,000", std::nullopt},
         {"CommaBeforeThreeDigitsAndKiloIsRefused", "10,000k", std::nullopt},
         {"CommaAfterZeroIsADecimalMark", "0,100k", "100"},
@@ -82,6 +87,7 @@ TEST(InventoryResistanceSpellings, OfOneValueAreEqualDoubles)
         {"0R29", "0.29", "0,29 \xCE\xA9", "0.29 ohm"},
         {"2M2", "2.2M", "2200k", "2200000", "2,2 M\xCE\xA9"},
         {"8k2", "8.2k", "8200", "8.2e3"},
+        {"3k3", "3.3K", "3.3Kohm", "3.3 kOhms", "3.3k\xCE\xA9", "3300R", "3,3 k\xCE\xA9"},
     };
     for (const auto& group : groups)
         for (const std::string& spelling : group)
@@ -165,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionResistance,
                              {"PackageAndPartNumbersOnly", "RC0603FR-0710KL 0603 1206", std::nullopt},
                              {"Capacitor", "CAP CER 100NF 50V X7R 0603", std::nullopt},
                              {"NumberWithoutAUnit", "Resistor 470 0603", std::nullopt},
+                             {"PackageBeforeAValueWithItsUnit", "Thick Film Resistors - SMD 0603 1Kohms +/-1%", "1000"},
+                             {"DistributorCart", "Thick Film Resistors - SMD 1/10watt 3.3Kohm 1% 100ppm", "3300"},
                              {"Empty", "", std::nullopt},
                          }),
                          testing::ByRowName{});
