@@ -36,7 +36,7 @@ BoardValues ReadBoardArgument(const std::string& argument, std::ostream& report)
     case ListFileStatus::Read:
         break;
     }
-    BoardReading reading = ReadBoardFile(read.Text);
+    BoardReading reading = ReadBoardTable(read.Text);
     Report(argument, reading, report);
     return BoardValues(std::move(reading.Parts));
 }

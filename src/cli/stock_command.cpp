@@ -17,7 +17,6 @@ std::string ImportStockFile(const std::string& path, StockImportOptions options,
     } catch (const ZarvellError& error) {
         throw ZarvellError(path + ": " + error.what());
     }
-    report << path << ": " << ColumnsUsedText(stock.Header, stock.Columns) << '\n';
     for (const SkippedStockRow& row : stock.Skipped)
         report << path << ':' << row.LineNumber << ": " << row.Reason << '\n';
     report << StockImportSummary(stock) << '\n';

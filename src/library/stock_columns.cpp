@@ -70,11 +70,6 @@ std::optional<std::size_t> ValueColumn(const CsvTable& table, const StockColumnN
     return designation;
 }
 
-std::string Quoted(const std::vector<std::string>& header, std::size_t column)
-{
-    return "'" + header[column] + "'";
-}
-
 }  // namespace
 
 StockColumns FindStockColumns(const CsvTable& table, const StockColumnNames& names)
@@ -109,14 +104,13 @@ StockColumns FindStockColumns(const CsvTable& table, const StockColumnNames& nam
 
 std::string ColumnsUsedText(const std::vector<std::string>& header, const StockColumns& columns)
 {
-    std::string text = "values in " + Quoted(header, columns.Value) +
-                       (columns.ValueInDescription ? " (the value inside the text)" : "");
-    text += columns.Tol
-                ? "; tolerances in " + Quoted(header, *columns.Tol) + (columns.TolAsFraction ? " (fractions)" : "")
-                : "; tolerances from the value or description";
-    text += columns.Qty ? "; quantities in " + Quoted(header, *columns.Qty) : "; no quantities";
+    std::string text =
+        "values in " + header[columns.Value] + (columns.ValueInDescription ? " (the value inside the text)" : "");
+    text += columns.Tol ? "; tolerances in " + header[*columns.Tol] + (columns.TolAsFraction ? " (fractions)" : "")
+                        : "; tolerances from the value or description";
+    text += columns.Qty ? "; quantities in " + header[*columns.Qty] : "; no quantities";
     const auto teller = columns.Category ? columns.Category : columns.Designator;
-    text += teller ? "; resistors told by " + Quoted(header, *teller) : "; no category or reference column";
+    text += teller ? "; resistors told by " + header[*teller] : "; no category or designator column";
     return text;
 }
 

@@ -45,8 +45,9 @@ struct StockColumns {
 // the values.
 [[nodiscard]] StockColumns FindStockColumns(const CsvTable& table, const StockColumnNames& names);
 
-// Which columns were read, as a report says it: "values in 'Comment'; tolerances from the
-// value or description; quantities in 'Qty'; resistors told by 'Designator'".
+// Which columns were read, as the stock dialog and a board's report say it: "values in
+// Comment (the value inside the text); tolerances from the value or description; no
+// quantities; resistors told by Designator".
 [[nodiscard]] std::string ColumnsUsedText(const std::vector<std::string>& header, const StockColumns& columns);
 
 }  // namespace zarvell

@@ -92,13 +92,14 @@ std::variant<double, StockSkip> ReadOhms(const std::vector<std::string>& fields,
 {
     const std::string_view text = Cell(fields, columns.Value);
     if (text.empty())
-        return StockSkip{"no value"};
+        return StockSkip{"no value", SkipKind::Value};
     if (const auto ohms = ReadInventoryResistance(text))
         return *ohms;
     if (const auto ohms = FindResistanceInDescription(text))
         return *ohms;
     return StockSkip{columns.ValueInDescription ? "no one resistance in " + Quoted(text)
-                                                : Quoted(text) + " is not a resistance"};
+                                                : Quoted(text) + " is not a resistance",
+                     SkipKind::Value};
 }
 
 std::variant<std::optional<double>, StockSkip> ReadTolPercent(const std::vector<std::string>& fields,
@@ -110,15 +111,15 @@ std::variant<std::optional<double>, StockSkip> ReadTolPercent(const std::vector<
     if (!text.empty()) {
         tol = ReadInventoryTolerance(text, columns.TolAsFraction);
         if (!tol)
-            return StockSkip{"tolerance " + Quoted(text) + " cannot be read"};
+            return StockSkip{"tolerance " + Quoted(text) + " cannot be read", SkipKind::Tolerance};
     }
     for (const auto column : {std::optional(columns.Value), columns.Description})
         if (!tol)
             tol = FindToleranceInDescription(Cell(fields, column));
     if (!tol && rules.ToleranceRequired)
-        return StockSkip{"no tolerance"};
+        return StockSkip{"no tolerance", SkipKind::Tolerance};
     if (tol && *tol > 100.0)
-        return StockSkip{"tolerance " + PlainNumberText(*tol) + " % is above 100 %"};
+        return StockSkip{"tolerance " + PlainNumberText(*tol) + " % is above 100 %", SkipKind::Tolerance};
     return tol;
 }
 
@@ -138,10 +139,12 @@ std::optional<StockSkip> TooFewInStock(const std::vector<std::string>& fields, c
     const std::string_view text = Cell(fields, rules.Columns.Qty);
     const auto qty = ReadStockQuantity(text);
     if (!qty)
-        return StockSkip{text.empty() ? "no quantity" : "quantity " + Quoted(text) + " cannot be read"};
+        return StockSkip{text.empty() ? "no quantity" : "quantity " + Quoted(text) + " cannot be read",
+                         SkipKind::Quantity};
     if (*qty < *rules.MinQty)
         return StockSkip{"quantity " + PlainNumberText(*qty) + " is below the minimum " +
-                         PlainNumberText(*rules.MinQty)};
+                             PlainNumberText(*rules.MinQty),
+                         SkipKind::Quantity};
     return std::nullopt;
 }
 
@@ -219,7 +222,7 @@ std::variant<StockPart, StockSkip> ReadStockRow(const std::vector<std::string>& 
                                                 const std::vector<std::string>& fields, const StockRules& rules)
 {
     if (const auto reason = NotAResistor(header, fields, rules))
-        return StockSkip{*reason, true};
+        return StockSkip{*reason, SkipKind::OtherPart};
     const auto ohms = ReadOhms(fields, rules.Columns);
     if (const auto* skip = std::get_if<StockSkip>(&ohms))
         return *skip;

@@ -27,11 +27,14 @@ struct StockPart {
     std::string Comment;
 };
 
+// What keeps a row from giving a part: it is another kind of part, or its value, tolerance
+// or quantity does not do.
+enum class SkipKind { OtherPart, Value, Tolerance, Quantity };
+
 // Why a row gives no part, as the report after its line number says it.
 struct StockSkip {
     std::string Reason;
-    // The row is another kind of part, rather than a resistor whose figures do not read.
-    bool OtherPart = false;
+    SkipKind Kind = SkipKind::OtherPart;
 };
 
 // How an inventory's rows are read, beyond where its columns stand.

@@ -54,6 +54,11 @@ BoardPart ParseBoardValue(std::string_view item)
     return part;
 }
 
+std::string Cell(const CsvRow& row, std::size_t column)
+{
+    return column < row.Fields.size() ? row.Fields[column] : "";
+}
+
 // A row's part as the board holds it; a 0 ohm jumper is none.
 std::optional<BoardPart> BoardPartOf(const StockPart& part, const std::string& line)
 {
@@ -81,7 +86,9 @@ std::optional<BoardReading> TableValues(std::string_view text)
         const std::string line = "Line " + std::to_string(row.LineNumber) + " of the board file: ";
         const auto read = ReadStockRow(table.Header, row.Fields, rules);
         const auto* skip = std::get_if<StockSkip>(&read);
-        if (skip && !skip->OtherPart)
+        if (skip && skip->Kind == SkipKind::Value)
+            throw ZarvellError(line + "the value \"" + Cell(row, rules.Columns.Value) + "\" is no resistance");
+        if (skip && skip->Kind != SkipKind::OtherPart)
             throw ZarvellError(line + skip->Reason);
         const auto part = skip ? std::nullopt : BoardPartOf(std::get<StockPart>(read), line);
         if (part)
@@ -126,7 +133,7 @@ std::vector<BoardPart> ParseBoardValues(std::string_view text)
     return parts;
 }
 
-BoardReading ReadBoardFile(std::string_view text)
+BoardReading ReadBoardTable(std::string_view text)
 {
     if (auto table = TableValues(text))
         return std::move(*table);
@@ -135,6 +142,11 @@ BoardReading ReadBoardFile(std::string_view text)
         throw ZarvellError("The board file gives no value: it is neither a table with a column of values (Value, "
                            "Comment, Designation, Description...) nor a list with values between begin and end");
     return reading;
+}
+
+std::vector<BoardPart> ReadBoardFile(std::string_view text)
+{
+    return ReadBoardTable(text).Parts;
 }
 
 BoardReading ReadBoardText(std::string_view text)

@@ -26,14 +26,16 @@ struct BoardReading {
 
 // A file's values: a table read as import-stock reads one (a bill of materials, an order, an
 // inventory: the values, tolerances and references found by their usual names; only the rows
-// of resistors; a tolerance where the row names one), or else a Zarvell list, whose value
-// lines between begin and end give values with their tolerances. Throws ZarvellError for a
-// file that gives no value, or a resistor row whose value or tolerance does not read (with
-// its line).
-[[nodiscard]] BoardReading ReadBoardFile(std::string_view text);
+// of resistors; a tolerance where the row names one; a 0 ohm jumper is no value), or else a
+// Zarvell list, whose value lines between begin and end give values with their tolerances.
+// Throws ZarvellError for a file that gives no value, or a resistor row whose value or
+// tolerance does not read (with its line).
+[[nodiscard]] BoardReading ReadBoardTable(std::string_view text);
+// Its values alone.
+[[nodiscard]] std::vector<BoardPart> ReadBoardFile(std::string_view text);
 
 // The text of a dialog's box: none when blank; values as ParseBoardValues reads them; else a
-// table or a list pasted whole, as ReadBoardFile reads them. Throws ZarvellError naming what
+// table or a list pasted whole, as ReadBoardTable reads them. Throws ZarvellError naming what
 // does not read.
 [[nodiscard]] BoardReading ReadBoardText(std::string_view text);
 // The board the text names, as ReadBoardText reads it.

@@ -285,8 +285,8 @@ TEST_F(CliResultOutput, BoardFromABillOfMaterialsSaysWhichColumnsItRead)
     const CliOutcome outcome = Run({"--board", bom, "--format", "csv"});
     EXPECT_EQ(outcome.Status, ExitRan);
     EXPECT_EQ(outcome.Err, bom +
-                               ": values in 'Comment' (the value inside the text); tolerances from the value or "
-                               "description; no quantities; resistors told by 'Designator'\n" +
+                               ": values in Comment (the value inside the text); tolerances from the value or "
+                               "description; no quantities; resistors told by Designator\n" +
                                bom + ":3: not a resistor (Designator 'C1,C2')\n" + bom +
                                ":6: not a resistor (Designator 'D1')\n4 values read, 2 skipped\n" + Heading);
     EXPECT_TRUE(SplitLines(outcome.Out, "\r\n")[0].ends_with(",new_values"));

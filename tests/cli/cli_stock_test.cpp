@@ -44,12 +44,8 @@ TEST(CliImportStock, WritesTheListAndReportsEverySkippedRow)
     const std::string file = Fixture("inventory_export.csv");
     const CliOutcome outcome = RunImport(file, "inventory");
     EXPECT_EQ(outcome.Status, ExitRan);
-    EXPECT_EQ(outcome.Err, file +
-                               ": values in 'Description' (the value inside the text); tolerances from the value or "
-                               "description; quantities in 'Quantity'; resistors told by 'Category'\n" +
-                               file + ":4: not a resistor (Category 'Capacitors/Ceramic')\n" + file +
-                               ":6: no tolerance\n" + file +
-                               ":8: no one resistance in 'RES SMD 1% 0603 value to be checked'\n" + file +
+    EXPECT_EQ(outcome.Err, file + ":4: not a resistor (Category 'Capacitors/Ceramic')\n" + file + ":6: no tolerance\n" +
+                               file + ":8: no one resistance in 'RES SMD 1% 0603 value to be checked'\n" + file +
                                ":9: not a resistor (Category 'Crystals')\n"
                                "4 parts read, 4 skipped\n");
     EXPECT_NE(outcome.Out.find("begin \"inventory_export\"\n"), std::string::npos) << outcome.Out;

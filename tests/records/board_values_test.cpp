@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, NewValues, ::testing::ValuesIn(NewValuesCases),
 
 TEST(BoardValues, ReadFromAListFileWithTheirTolerances)
 {
-    const BoardValues board(ReadBoardFile("; on the board\nbegin \"Board\"\n10000,1\n4700 5 R7\nend\n").Parts);
+    const BoardValues board(ReadBoardFile("; on the board\nbegin \"Board\"\n10000,1\n4700 5 R7\nend\n"));
     EXPECT_EQ(board.Size(), 2U);
     EXPECT_TRUE(board.Holds(Part(10000, 1)));
     EXPECT_FALSE(board.Holds(Part(10000, 0.5)));
@@ -76,8 +76,7 @@ TEST(BoardValues, ReadFromABillOfMaterialsOnlyItsResistors)
                                           "\"C1,C2\",\"100nF\",\"C_0603\",\"2\"\r\n"
                                           "\"R1,R4\",\"10k\",\"R_0603\",\"2\"\r\n"
                                           "\"R2\",\"4K7\",\"R_0603\",\"1\"\r\n"
-                                          "\"U1\",\"LM317\",\"TO-220\",\"1\"\r\n")
-                                .Parts);
+                                          "\"U1\",\"LM317\",\"TO-220\",\"1\"\r\n"));
     EXPECT_EQ(board.Size(), 2U);
     EXPECT_TRUE(board.Holds(Part(10000, 0.1)));
     EXPECT_TRUE(board.Holds(Part(4700, 5)));
@@ -85,7 +84,7 @@ TEST(BoardValues, ReadFromABillOfMaterialsOnlyItsResistors)
 
 TEST(BoardValues, ABillOfMaterialsWithToleranceAndSemicolons)
 {
-    const BoardValues board(ReadBoardFile("Designator;Value;Tolerance\nR1;1 kOhm;1%\nR2;2,2k;\nD1;LED;\n").Parts);
+    const BoardValues board(ReadBoardFile("Designator;Value;Tolerance\nR1;1 kOhm;1%\nR2;2,2k;\nD1;LED;\n"));
     EXPECT_EQ(board.Size(), 2U);
     EXPECT_TRUE(board.Holds(Part(1000, 1)));
     EXPECT_FALSE(board.Holds(Part(1000, 0.5)));
@@ -119,7 +118,7 @@ class BoardFile : public ::testing::TestWithParam<BoardFileCase> {};
 TEST_P(BoardFile, GivesItsResistorsAndSaysWhichColumnsItRead)
 {
     const BoardFileCase& c = GetParam();
-    const BoardReading reading = ReadBoardFile(FixtureText(c.File));
+    const BoardReading reading = ReadBoardTable(FixtureText(c.File));
     std::vector<ReadPart> parts;
     for (const BoardPart& part : reading.Parts)
         parts.push_back({part.Ohms, part.Tol ? std::optional(*part.Tol * 100.0) : std::nullopt});
@@ -142,20 +141,20 @@ const BoardFileCase BoardFileCases[] = {
     {"a board editor's bill of materials with semicolons and a Designation column",
      "kicad_bom_semicolon.csv",
      {{10000, std::nullopt}, {4700, 1}, {3300, std::nullopt}, {3300, std::nullopt}},
-     "values in 'Designation'; tolerances from the value or description; quantities in 'Quantity'; resistors told "
-     "by 'Designator'",
+     "values in Designation; tolerances from the value or description; quantities in Quantity; resistors told by "
+     "Designator",
      {4, 6}},
     {"an assembler's bill of materials with the values in its Comment column",
      "assembler_bom.csv",
      {{10000, std::nullopt}, {3300, 1}, {4700, 1}, {3300, std::nullopt}},
-     "values in 'Comment' (the value inside the text); tolerances from the value or description; no quantities; "
-     "resistors told by 'Designator'",
+     "values in Comment (the value inside the text); tolerances from the value or description; no quantities; "
+     "resistors told by Designator",
      {3, 6}},
     {"a distributor's cart with colons after its headings",
      "distributor_cart.csv",
      {{10000, 1}, {3300, 1}, {1000, 1}, {1000, 1}},
-     "values in 'Description:' (the value inside the text); tolerances from the value or description; quantities "
-     "in 'Order Qty.'; no category or reference column",
+     "values in Description: (the value inside the text); tolerances from the value or description; quantities in "
+     "Order Qty.; no category or designator column",
      {5}},
 };
 
@@ -167,7 +166,7 @@ TEST(BoardValues, AResistorWhoseValueDoesNotReadStopsWithItsLine)
         (void)ReadBoardFile("Reference,Value\nR1,10k\nR2,DNP\n");
         FAIL() << "no error";
     } catch (const ZarvellError& error) {
-        EXPECT_EQ(std::string(error.what()), "Line 3 of the board file: 'DNP' is not a resistance");
+        EXPECT_EQ(std::string(error.what()), "Line 3 of the board file: the value \"DNP\" is no resistance");
     }
 }
 
@@ -193,9 +192,9 @@ TEST_P(BadBoardFile, StopsAtTheResistorThatDoesNotRead)
 
 const BadBoardFileCase BadBoardFileCases[] = {
     {"a value that may be a thousand", "drawer_semicolon.csv", "",
-     "Line 7 of the board file: '1,000' is not a resistance"},
+     "Line 7 of the board file: the value \"1,000\" is no resistance"},
     {"a description naming no one value", "inventory_export.csv", "",
-     "Line 8 of the board file: no one resistance in 'RES SMD 1% 0603 value to be checked'"},
+     "Line 8 of the board file: the value \"RES SMD 1% 0603 value to be checked\" is no resistance"},
     {"a tolerance that does not read", "", "Ref,Value,Tol\nR1,1k,tight\n",
      "Line 2 of the board file: tolerance 'tight' cannot be read"},
     {"a tolerance of nothing", "", "Ref,Value,Tol\nR1,1k,0%\n",
@@ -213,20 +212,21 @@ TEST(BoardText, APastedTableReadsAsTheFileAndSaysItsColumns)
 {
     const std::string pasted = "Comment,Designator,Footprint\n10k,\"R1,R2\",0603\n100nF,C1,0603\n4k7,R3,0603\n";
     EXPECT_EQ(ReadBoardValues(pasted).Size(), 2U);
-    EXPECT_EQ(BoardVerdict(pasted),
-              "2 values on the board, 1 row skipped: values in 'Comment' (the value inside the text); tolerances from "
-              "the value or description; no quantities; resistors told by 'Designator'.");
+    EXPECT_EQ(
+        BoardVerdict(pasted),
+        "2 values on the board, 1 row skipped: values in Comment (the value inside the text); tolerances from the "
+        "value or description; no quantities; resistors told by Designator.");
     EXPECT_EQ(BoardVerdict("10k, 4k7, 100k/1%"), "3 values on the board.");
     EXPECT_EQ(BoardVerdict("Value\n10k\n4k7\n"),
-              "2 values on the board, 0 rows skipped: values in 'Value'; tolerances from the value or description; no "
-              "quantities; no category or reference column.");
+              "2 values on the board, 0 rows skipped: values in Value; tolerances from the value or description; no "
+              "quantities; no category or designator column.");
     EXPECT_EQ(BoardVerdict(" \n"), "No board: results are not counted against one.");
 }
 
 // Some tools head the references' column Designation, others the values'.
 TEST(BoardText, ADesignationColumnOfReferencesTellsTheResistors)
 {
-    const BoardReading reading = ReadBoardFile("Designation,Value,Qty\nR1 R2,10k,2\nC1-C4,1u,4\nR3-R4,2k2,2\n");
+    const BoardReading reading = ReadBoardTable("Designation,Value,Qty\nR1 R2,10k,2\nC1-C4,1u,4\nR3-R4,2k2,2\n");
     ASSERT_EQ(reading.Parts.size(), 2U);
     EXPECT_EQ(reading.Parts[1].Ohms, 2200.0);
     ASSERT_EQ(reading.Skipped.size(), 1U);
@@ -235,7 +235,7 @@ TEST(BoardText, ADesignationColumnOfReferencesTellsTheResistors)
 
 TEST(BoardText, AZeroOhmJumperIsNoValueOnTheBoard)
 {
-    const BoardReading reading = ReadBoardFile("Reference,Value\nR1,0R\nR2,10k\n");
+    const BoardReading reading = ReadBoardTable("Reference,Value\nR1,0R\nR2,10k\n");
     ASSERT_EQ(reading.Parts.size(), 1U);
     ASSERT_EQ(reading.Skipped.size(), 1U);
     EXPECT_EQ(reading.Skipped[0].Reason, "a 0 ohm jumper");
