@@ -186,6 +186,24 @@ std::string BoardVerdict(std::string_view text)
            " skipped: " + reading.ColumnsUsed + ".";
 }
 
+std::string BoardTextToStore(std::string_view text)
+{
+    try {
+        (void)ParseBoardValues(text);
+        return std::string(text);
+    } catch (const ZarvellError&) {
+    }
+    try {
+        std::string values;
+        for (const BoardPart& part : ReadBoardText(text).Parts)
+            values += (values.empty() ? "" : ", ") + PlainNumberText(part.Ohms) +
+                      (part.Tol ? "/" + PlainNumberText(*part.Tol * 100.0) + "%" : "");
+        return values;
+    } catch (const ZarvellError&) {
+        return std::string(text);
+    }
+}
+
 std::string BoardReadingSummary(const BoardReading& reading)
 {
     return std::to_string(reading.Parts.size()) + (reading.Parts.size() == 1 ? " value" : " values") + " read, " +

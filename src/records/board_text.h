@@ -43,6 +43,10 @@ struct BoardReading {
 // What a dialog says of the text: "3 values on the board.", with the rows skipped and the
 // columns read where a table gave them, or that there is no board. Throws as ReadBoardText does.
 [[nodiscard]] std::string BoardVerdict(std::string_view text);
+// The text as a settings file keeps it, on one line: values typed stay as they are; a table
+// or a list pasted whole, whose line ends a line cannot hold, becomes the values it gives in
+// shorthand ("4700/1%, 10000"); text that does not read stays as it is, to be mended.
+[[nodiscard]] std::string BoardTextToStore(std::string_view text);
 // What a report says of a reading: "3 values read, 2 skipped".
 [[nodiscard]] std::string BoardReadingSummary(const BoardReading& reading);
 

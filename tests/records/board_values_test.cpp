@@ -223,6 +223,23 @@ TEST(BoardText, APastedTableReadsAsTheFileAndSaysItsColumns)
     EXPECT_EQ(BoardVerdict(" \n"), "No board: results are not counted against one.");
 }
 
+// A settings file keeps a line: a table pasted whole is kept as the values it gives.
+TEST(BoardText, APastedTableIsStoredAsTheValuesItGives)
+{
+    const std::string pasted = "Reference,Value,Tolerance\nR1,4k7,1%\nC1,100n,\nR2 R3,10k,\n";
+    const std::string stored = BoardTextToStore(pasted);
+    EXPECT_EQ(stored, "4700/1%, 10000");
+    const std::vector<BoardPart> again = ParseBoardValues(stored);
+    const std::vector<BoardPart> read = ReadBoardFile(pasted);
+    ASSERT_EQ(again.size(), read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(again[i].Ohms, read[i].Ohms);
+        EXPECT_EQ(again[i].Tol, read[i].Tol);
+    }
+    EXPECT_EQ(BoardTextToStore("10k,\n 4k7/1%"), "10k,\n 4k7/1%");
+    EXPECT_EQ(BoardTextToStore("10k, ten"), "10k, ten");
+}
+
 // Some tools head the references' column Designation, others the values'.
 TEST(BoardText, ADesignationColumnOfReferencesTellsTheResistors)
 {
