@@ -63,7 +63,7 @@ std::string Cell(const CsvRow& row, std::size_t column)
 std::optional<BoardPart> BoardPartOf(const StockPart& part, const std::string& line)
 {
     if (part.TolPercent && *part.TolPercent <= 0.0)
-        throw ZarvellError(line + "a tolerance of " + PlainNumberText(*part.TolPercent) + " % is none a part has");
+        throw ZarvellError(line + "the tolerance " + PlainNumberText(*part.TolPercent) + " % is no part's tolerance");
     if (part.Ohms == 0.0)
         return std::nullopt;
     return BoardPart{part.Ohms, part.TolPercent ? std::optional(*part.TolPercent / 100.0) : std::nullopt};

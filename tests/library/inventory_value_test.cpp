@@ -177,5 +177,32 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionResistance,
                          }),
                          testing::ByRowName{});
 
+class DescriptionTolerance : public ::testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(DescriptionTolerance, FindsTheOneToleranceNamed)
+{
+    const DescriptionCase& c = GetParam();
+    const std::optional<double> value = FindToleranceInDescription(c.Text);
+    ASSERT_EQ(value.has_value(), c.Plain.has_value()) << c.Text;
+    if (c.Plain) {
+        EXPECT_EQ(*value, ParseNumber(*c.Plain, ".").value()) << c.Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionTolerance,
+                         ::testing::ValuesIn(std::vector<DescriptionCase>{
+                             {"PlusMinusSign",
+                              "4.7k\xCE\xA9 \xC2\xB1"
+                              "1%",
+                              "1"},
+                             {"BlankBeforeThePerCentSign", "RES 10K 1 % 0603", "1"},
+                             {"PlusSlashMinus", "SMD 0603 1Kohms +/-1% AEC-Q200", "1"},
+                             {"AFraction", "Metal film 0.1% 25ppm", "0.1"},
+                             {"SameToleranceTwice", "1% RES 10K 1 %", "1"},
+                             {"TwoDifferentTolerancesAreAmbiguous", "RES 10K 1% or 5%", std::nullopt},
+                             {"NoneNamed", "RES 10K 0603", std::nullopt},
+                         }),
+                         testing::ByRowName{});
+
 }  // namespace
 }  // namespace zarvell

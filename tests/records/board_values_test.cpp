@@ -198,7 +198,7 @@ const BadBoardFileCase BadBoardFileCases[] = {
     {"a tolerance that does not read", "", "Ref,Value,Tol\nR1,1k,tight\n",
      "Line 2 of the board file: tolerance 'tight' cannot be read"},
     {"a tolerance of nothing", "", "Ref,Value,Tol\nR1,1k,0%\n",
-     "Line 2 of the board file: a tolerance of 0 % is none a part has"},
+     "Line 2 of the board file: the tolerance 0 % is no part's tolerance"},
     {"no column of values", "", "Designator,Footprint\nC1,0603\n",
      "The board file gives no value: it is neither a table with a column of values (Value, Comment, Designation, "
      "Description...) nor a list with values between begin and end"},
