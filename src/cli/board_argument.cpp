@@ -8,7 +8,21 @@
 
 namespace zarvell {
 
-BoardValues ReadBoardArgument(const std::string& argument)
+namespace {
+
+void Report(const std::string& path, const BoardReading& reading, std::ostream& report)
+{
+    if (reading.ColumnsUsed.empty())
+        return;
+    report << path << ": " << reading.ColumnsUsed << '\n';
+    for (const SkippedStockRow& row : reading.Skipped)
+        report << path << ':' << row.LineNumber << ": " << row.Reason << '\n';
+    report << BoardReadingSummary(reading) << '\n';
+}
+
+}  // namespace
+
+BoardValues ReadBoardArgument(const std::string& argument, std::ostream& report)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(argument, error))
@@ -22,7 +36,9 @@ BoardValues ReadBoardArgument(const std::string& argument)
     case ListFileStatus::Read:
         break;
     }
-    return BoardValues(ReadBoardFile(read.Text));
+    BoardReading reading = ReadBoardTable(read.Text);
+    Report(argument, reading, report);
+    return BoardValues(std::move(reading.Parts));
 }
 
 }  // namespace zarvell

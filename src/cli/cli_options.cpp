@@ -32,17 +32,19 @@ constexpr std::string_view UsageTail =
     "                         [--qty-col NAME --min-qty N]\n"
     "                         a list file from an inventory CSV, on standard output: a range per\n"
     "                         group (one without --group-col), a value line per resistor with its\n"
-    "                         other columns after it; rows that give none are reported on\n"
-    "                         standard error with their line numbers. Columns are found by\n"
-    "                         their usual names (Value, Resistance, Description; Tolerance;\n"
-    "                         Quantity, Qty, Stock) unless named; --min-qty skips parts with\n"
-    "                         less stock\n"
+    "                         count (qty=120) where known and its other columns after it; rows\n"
+    "                         that give none are reported on standard error with their line\n"
+    "                         numbers. Columns are found by their usual names (Value,\n"
+    "                         Resistance, Designation, Description, Comment; Tolerance;\n"
+    "                         Quantity, Qty, Order Qty., Stock) unless named; --min-qty skips\n"
+    "                         parts with less stock\n"
     "  zarvell-cli describe                    every calculator's fields, options, arrangements\n"
     "                         and columns as JSON, for other front ends\n"
     "  zarvell-cli --help | --version\n"
     "common: [--list FILE] [--settings FILE] [--arrangement A] [--fix Rn=VALUE:TOL]...\n"
     "        [--search literal|fast] [--sort search|best|reuse] [--best N] [--unique]\n"
     "        [--format text|csv|json] [--extended-columns] [--board VALUES|FILE] [--max-new N]\n"
+    "        [--boards N]\n"
     "  --settings takes every input, and the list unless --list is given, from the window's\n"
     "  settings file (KTL_Zarvell.ini); the other options override it.\n";
 
@@ -62,11 +64,17 @@ constexpr std::string_view UsageAfterArrangements =
     "  each part's worst-case power (when a voltage is known) and the range of the list (the\n"
     "  text after its begin) it came from.\n"
     "  --board names the values already on the board: values such as 10k,4k7,100k/1%, or a\n"
-    "  file (a bill of materials as CSV with a Value column, or a list file); a part counts as\n"
-    "  on the board at its value with the same or a tighter tolerance (any, where none is\n"
-    "  given). CSV and JSON then get new_values: how many of a result's different parts the\n"
-    "  board does not have. --sort reuse ranks the fewest new values first, then the best;\n"
-    "  --max-new N keeps only results that add at most N new values (0: all from the board).\n";
+    "  file: a table such as a bill of materials, an order or an inventory, read as\n"
+    "  import-stock reads one (the columns it read and the rows of other parts go to\n"
+    "  standard error), or a list file. A part counts as on the board at its value with\n"
+    "  the same or a tighter tolerance (any, where none is given). CSV and JSON then get\n"
+    "  new_values: how many of a result's different parts the board does not have.\n"
+    "  --sort reuse ranks the fewest new values first, then the best;\n"
+    "  --max-new N keeps only results that add at most N new values (0: all from the board).\n"
+    "  Where the list counts its parts (qty=120 after a value and tolerance, as import-stock\n"
+    "  writes it), CSV and JSON get builds_possible: how many boards the stock builds of a\n"
+    "  result, a part used twice needing two a board; parts without a count set no limit.\n"
+    "  --boards N keeps only the results the stock builds at least N times.\n";
 
 // The shared design checks' options, after "checks:", and what they do.
 constexpr std::string_view ChecksHelp =
@@ -231,6 +239,15 @@ int ReadMaxNew(std::string_view text)
     return count;
 }
 
+std::uint64_t ReadBoardsCount(std::string_view text)
+{
+    std::uint64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count == 0)
+        throw UsageError("--boards takes a whole number of boards from 1 up, not '" + std::string(text) + "'");
+    return count;
+}
+
 // What only a board gives meaning to needs one.
 void CheckBoardNamed(const CliCommand& command)
 {
@@ -263,6 +280,7 @@ std::vector<OptionDef> CommonOptions()
          [](ParseState& s, std::string_view) { s.Command.Output.Columns = ColumnSet::Extended; }},
         {"--board", true, [](ParseState& s, std::string_view v) { s.Command.Board = std::string(v); }},
         {"--max-new", true, [](ParseState& s, std::string_view v) { s.Command.Output.MaxNew = ReadMaxNew(v); }},
+        {"--boards", true, [](ParseState& s, std::string_view v) { s.Command.Output.Boards = ReadBoardsCount(v); }},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "library/list_file.h"
 #include "library/list_parser.h"
 #include "library/series_block.h"
+#include "library/stock_counts.h"
 #include "library/version.h"
 #include "library/values_considered.h"
 
@@ -99,14 +100,18 @@ void Run(const CliCommand& command, const NumberSeparators& separators, std::ost
         return;
     }
     // Read before the search, so that a board that does not read stops it whatever the output.
-    BoardValues board = command.Board ? ReadBoardArgument(*command.Board) : BoardValues();
+    BoardValues board = command.Board ? ReadBoardArgument(*command.Board, notes) : BoardValues();
     if (!NeedsRecords(command.Output) && board.Empty()) {
         StreamSink sink(out);
         Calculate(command, table, separators, sink);
         return;
     }
+    StockBuilds stock(StockCounts::FromList(listText, separators.Decimal));
+    if (command.Output.Boards && stock.Empty())
+        notes << "The list counts no part (no qty=N after a value and its tolerance), so --boards "
+              << *command.Output.Boards << " keeps every result.\n";
     RecordWriter writer(command.Output, command.Calculator->Kind, out, notes, table.RangeNames(), std::move(board),
-                        command.Calculator->Builds(command.Inputs));
+                        command.Calculator->Builds(command.Inputs), std::move(stock));
     try {
         Calculate(command, table, separators, writer);
     } catch (...) {

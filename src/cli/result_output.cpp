@@ -6,17 +6,27 @@
 
 namespace zarvell {
 
+namespace {
+
+ColumnSet ColumnsOf(ColumnSet asked, const BoardValues& board, const StockBuilds& stock)
+{
+    const ColumnSet withBoard = board.Empty() ? asked : WithBoardColumn(asked);
+    return stock.Empty() ? withBoard : WithStockColumn(withBoard);
+}
+
+}  // namespace
+
 bool NeedsRecords(const ResultOutput& output)
 {
     return output.Order != ResultOrder::Search || output.Unique || output.Format != ResultFormat::Text ||
-           output.MaxNew.has_value();
+           output.MaxNew.has_value() || output.Boards.has_value();
 }
 
 RecordWriter::RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
-                           RangeNames rangeNames, BoardValues board, std::optional<RecordBuilds> builds)
+                           RangeNames rangeNames, BoardValues board, std::optional<RecordBuilds> builds,
+                           StockBuilds stock)
     : output_(output), out_(out), notes_(notes), rangeNames_(rangeNames), board_(std::move(board)),
-      builds_(std::move(builds)),
-      columns_(board_.Empty() ? output.Columns : WithBoardColumn(output.Columns)),
+      builds_(std::move(builds)), stock_(std::move(stock)), columns_(ColumnsOf(output.Columns, board_, stock_)),
       best_(output.Best.value_or(std::numeric_limits<std::size_t>::max()),
             RankedBefore{{output.Order == ResultOrder::Reuse ? RankRule::FewestNewValues : RankRule::BestFirst}})
 {
@@ -33,11 +43,14 @@ void RecordWriter::AddResult(std::string line)
 
 void RecordWriter::AddRecord(const ResultRecord& record, std::string_view line)
 {
+    const auto built = stock_.Empty() ? std::optional(record) : stock_.Counted(record, output_.Boards);
+    if (!built)
+        return;
     if (board_.Empty()) {
-        Take(record, line);
+        Take(*built, line);
         return;
     }
-    if (const auto counted = board_.Counted(record, output_.MaxNew))
+    if (const auto counted = board_.Counted(*built, output_.MaxNew))
         Take(*counted, line);
 }
 

@@ -12,6 +12,7 @@
 #include "records/equivalence.h"
 #include "records/board_values.h"
 #include "records/ranking.h"
+#include "records/stock_builds.h"
 #include "engine/result_sink.h"
 
 namespace zarvell {
@@ -33,6 +34,8 @@ struct ResultOutput {
     ColumnSet Columns = ColumnSet::Standard;
     // Where a board is named: only the results that add at most this many values to it.
     std::optional<int> MaxNew;
+    // Only the results the stock the list counts builds this many times.
+    std::optional<std::uint64_t> Boards;
 };
 
 // Whether the output needs records, or the plain lines of the search do.
@@ -43,11 +46,13 @@ struct ResultOutput {
 // (Finish). Other lines (headings, notices) go to out as text, or to notes with CSV and
 // JSON, which carry records only. rangeNames are the list's, and must outlive the writer.
 // Where the board is not empty, each record gets its count of new values, which CSV and
-// JSON write and the output's MaxNew filters by.
+// JSON write and the output's MaxNew filters by; where the list counts its parts, each record
+// gets the builds the stock allows, which CSV and JSON write and the output's Boards filters by.
 class RecordWriter final : public ResultSink {
 public:
     RecordWriter(const ResultOutput& output, RecordKind kind, std::ostream& out, std::ostream& notes,
-                 RangeNames rangeNames = {}, BoardValues board = {}, std::optional<RecordBuilds> builds = {});
+                 RangeNames rangeNames = {}, BoardValues board = {}, std::optional<RecordBuilds> builds = {},
+                 StockBuilds stock = {});
 
     void ClearResults() override {}
     void AddResult(std::string line) override;
@@ -78,6 +83,7 @@ private:
     // Where the yield is asked for, the records written get theirs from it, as the search
     // leaves it to the records kept.
     std::optional<RecordBuilds> builds_;
+    StockBuilds stock_;
     ColumnSet columns_;
     UniqueFilter unique_;
     BestSelection<Ranked, RankedBefore> best_;

@@ -58,6 +58,9 @@ struct ResultRecord {
     // The share of its builds in per cent that meet the requirement, where a yield was
     // asked for; NaN otherwise.
     double YieldPercent = NoFigure;
+    // How many times the stock builds the combination, where the list counts some of its
+    // parts (qty=N); NaN where it counts none of them, which sets no limit.
+    double BuildsPossible = NoFigure;
     // The combination's place among the accepted ones, in the order the search found them.
     std::uint64_t SearchOrder = 0;
 };

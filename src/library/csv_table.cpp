@@ -138,6 +138,16 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
+// A heading as a column is looked up by: without surrounding blanks and without a trailing
+// colon, as distributors' carts write them ("Description:").
+std::string_view HeadingName(std::string_view heading)
+{
+    heading = TrimBlanks(heading);
+    if (heading.ends_with(':'))
+        heading = TrimBlanks(heading.substr(0, heading.size() - 1));
+    return heading;
+}
+
 }  // namespace
 
 CsvTable ReadCsvTable(std::string_view text)
@@ -166,7 +176,7 @@ std::optional<std::size_t> FindCsvColumn(const std::vector<std::string>& header,
 {
     for (std::size_t column = 0; column < header.size(); ++column)
         for (const std::string_view name : names)
-            if (EqualIgnoringCase(TrimBlanks(header[column]), TrimBlanks(name)))
+            if (EqualIgnoringCase(HeadingName(header[column]), HeadingName(name)))
                 return column;
     return std::nullopt;
 }

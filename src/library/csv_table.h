@@ -31,8 +31,8 @@ struct CsvTable {
 // skipped. Throws ZarvellError naming the line where a quoted field opens and never closes.
 [[nodiscard]] CsvTable ReadCsvTable(std::string_view text);
 
-// The index of the first header cell equal to one of names, letter case and surrounding
-// blanks aside; nothing when no cell is.
+// The index of the first header cell equal to one of names, letter case, surrounding blanks
+// and a trailing colon aside ("Description:" is Description); nothing when no cell is.
 [[nodiscard]] std::optional<std::size_t> FindCsvColumn(const std::vector<std::string>& header,
                                                        std::initializer_list<std::string_view> names);
 

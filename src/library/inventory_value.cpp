@@ -117,11 +117,12 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
-// A unit word that may follow a number in a description: "OHM", "kOhm", "Ω", "kΩ", "K".
+// A unit word that may follow a number in a description: "OHM", "kOhm", "Ω", "kΩ", "K";
+// never a word with digits, which is a value of its own ("0603 1Kohms" is not 6031 kΩ).
 bool IsUnitWord(std::string_view word)
 {
-    return !word.empty() && ReadInventoryResistance(std::string("1") + std::string(word)).has_value() &&
-           !ParseNumber(word, ".").has_value();
+    const bool hasDigit = std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !word.empty() && !hasDigit && ReadInventoryResistance(std::string("1") + std::string(word)).has_value();
 }
 
 }  // namespace

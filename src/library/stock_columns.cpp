@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "library/csv_table.h"
+#include "library/reference_list.h"
 #include "library/zarvell_error.h"
 
 namespace zarvell {
@@ -43,14 +43,43 @@ bool MentionsFraction(std::string_view cell)
     return lower.find("fraction") != std::string::npos;
 }
 
+// Whether every cell of the column that is not blank lists references, and one does.
+bool ListsReferences(const CsvTable& table, std::size_t column)
+{
+    bool any = false;
+    for (const CsvRow& row : table.Rows) {
+        const std::string_view cell = column < row.Fields.size() ? std::string_view(row.Fields[column]) : "";
+        if (cell.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        if (!CountReferences(cell))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// The column of values: a named one, else one with a value's name, else a Designation
+// column that holds no references.
+std::optional<std::size_t> ValueColumn(const CsvTable& table, const StockColumnNames& names,
+                                       std::optional<std::size_t> designation)
+{
+    const auto value = Column(table.Header, names.Value,
+                              {"Value", "Resistance", "Resistor Value", "Ohms", "Value (Ohms)", "Resistance (Ohms)"});
+    if (value || !designation || ListsReferences(table, *designation))
+        return value;
+    return designation;
+}
+
 }  // namespace
 
-StockColumns FindStockColumns(const std::vector<std::string>& header, const StockColumnNames& names)
+StockColumns FindStockColumns(const CsvTable& table, const StockColumnNames& names)
 {
+    const std::vector<std::string>& header = table.Header;
     StockColumns columns;
-    columns.Description = FindCsvColumn(header, {"Description", "Part Description", "Desc", "Comment"});
-    const auto value = Column(header, names.Value,
-                              {"Value", "Resistance", "Resistor Value", "Ohms", "Value (Ohms)", "Resistance (Ohms)"});
+    columns.Description = FindCsvColumn(
+        header, {"Description", "Part Description", "Desc", "Comment", "Product Description", "Item Description"});
+    const auto designation = FindCsvColumn(header, {"Designation"});
+    const auto value = ValueColumn(table, names, designation);
     if (!value && !columns.Description)
         throw ZarvellError("No column holds the values: none is named Value, Resistance or Description (the columns "
                            "are " +
@@ -61,12 +90,28 @@ StockColumns FindStockColumns(const std::vector<std::string>& header, const Stoc
         Column(header, names.Tol, {"Tolerance", "Tol", "Tol.", "Tolerance (%)", "Tol (%)", "Tolerance (fraction)"});
     columns.TolAsFraction = columns.Tol && MentionsFraction(header[*columns.Tol]);
     columns.Group = names.Group ? std::optional(NamedColumn(header, *names.Group)) : std::nullopt;
-    columns.Qty = Column(header, names.Qty, {"Quantity", "Qty", "Stock", "In Stock", "Qty.", "Count", "Amount"});
+    columns.Qty = Column(header, names.Qty,
+                         {"Quantity", "Qty", "Stock", "In Stock", "Qty.", "Count", "Amount", "Order Qty.", "Order Qty",
+                          "Order Quantity", "Quantity Ordered", "On Hand"});
     columns.Category =
         FindCsvColumn(header, {"Category", "First Category", "Type", "Part Type", "Component Type", "Part Category"});
-    columns.Designator =
-        FindCsvColumn(header, {"Designator", "Reference", "Designators", "References", "Ref", "RefDes"});
+    columns.Designator = FindCsvColumn(header, {"Designator", "Reference", "Designators", "References", "Ref", "Refs",
+                                                "RefDes", "Reference Designator", "Reference Designators"});
+    if (!columns.Designator && designation && designation != value)
+        columns.Designator = designation;
     return columns;
+}
+
+std::string ColumnsUsedText(const std::vector<std::string>& header, const StockColumns& columns)
+{
+    std::string text =
+        "values in " + header[columns.Value] + (columns.ValueInDescription ? " (the value inside the text)" : "");
+    text += columns.Tol ? "; tolerances in " + header[*columns.Tol] + (columns.TolAsFraction ? " (fractions)" : "")
+                        : "; tolerances from the value or description";
+    text += columns.Qty ? "; quantities in " + header[*columns.Qty] : "; no quantities";
+    const auto teller = columns.Category ? columns.Category : columns.Designator;
+    text += teller ? "; resistors told by " + header[*teller] : "; no category or designator column";
+    return text;
 }
 
 }  // namespace zarvell

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "library/csv_table.h"
+
 namespace zarvell {
 
 // The columns of an inventory CSV that the user names; those left empty are looked for by
@@ -33,11 +35,19 @@ struct StockColumns {
     std::optional<std::size_t> Designator;
 };
 
-// Finds the columns in the header: a named one by its name (letter case and blanks aside),
-// the others by their common names (Value, Resistance, Description; Tolerance, Tol;
-// Quantity, Qty, Stock; Category, Type; Designator, Reference). No group column unless one
-// is named. Throws ZarvellError when a named column is not in the header or no column
-// holds the values.
-[[nodiscard]] StockColumns FindStockColumns(const std::vector<std::string>& header, const StockColumnNames& names);
+// Finds the columns in the table's header: a named one by its name (letter case, blanks and
+// a trailing colon aside), the others by the names that schematic and board editors,
+// assemblers, distributors and inventory tools give them (Value, Resistance, Designation;
+// Description, Comment; Tolerance, Tol; Quantity, Qty, Order Qty., Stock; Category, Type;
+// Designator, Reference, Ref). A Designation column whose every cell lists references
+// ("R1,R2") tells the references, else it holds the values. No group column unless one is
+// named. Throws ZarvellError when a named column is not in the header or no column holds
+// the values.
+[[nodiscard]] StockColumns FindStockColumns(const CsvTable& table, const StockColumnNames& names);
+
+// Which columns were read, as the stock dialog and a board's report say it: "values in
+// Comment (the value inside the text); tolerances from the value or description; no
+// quantities; resistors told by Designator".
+[[nodiscard]] std::string ColumnsUsedText(const std::vector<std::string>& header, const StockColumns& columns);
 
 }  // namespace zarvell

@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::string_view ListHeading =
     "; Imported stock: each line holds a value in ohms, its tolerance in %, then the part's other columns.\n";
+constexpr std::string_view CountedListHeading =
+    "; Imported stock: each line holds a value in ohms, its tolerance in %, qty= its count in stock where known, "
+    "then the part's other columns.\n";
 
 CsvTable ReadInventoryTable(std::string_view text)
 {
@@ -26,24 +29,10 @@ CsvTable ReadInventoryTable(std::string_view text)
     return table;
 }
 
-bool CategoryTellsResistors(const CsvTable& table, std::optional<std::size_t> category)
-{
-    return category && std::any_of(table.Rows.begin(), table.Rows.end(), [column = *category](const CsvRow& row) {
-               if (column >= row.Fields.size())
-                   return false;
-               std::string cell = row.Fields[column];
-               std::transform(cell.begin(), cell.end(), cell.begin(),
-                              [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-               return cell.find("resist") != std::string::npos;
-           });
-}
-
 StockRules RulesFor(const CsvTable& table, const StockImportOptions& options)
 {
-    StockRules rules{.Columns = FindStockColumns(table.Header, options.Columns),
-                     .CategoryTellsResistors = false,
-                     .MinQty = options.MinQty};
-    rules.CategoryTellsResistors = CategoryTellsResistors(table, rules.Columns.Category);
+    StockRules rules = TableRules(table, options.Columns, true);
+    rules.MinQty = options.MinQty;
     if (rules.MinQty && !rules.Columns.Qty)
         throw ZarvellError("No column holds the quantities: none is named Quantity, Qty or Stock; name the one "
                            "that holds them");
@@ -62,13 +51,15 @@ public:
             ranges_.push_back({range, {}});
         std::string& lines = ranges_[found->second].second;
         lines += ListNumber(PlainNumberText(part.Ohms), decimalSeparator_) + "," +
-                 ListNumber(PlainNumberText(part.TolPercent), decimalSeparator_);
+                 ListNumber(PlainNumberText(part.TolPercent.value_or(0.0)), decimalSeparator_);
+        lines += part.Qty ? ",qty=" + std::to_string(*part.Qty) : "";
         lines += (part.Comment.empty() ? "" : "," + part.Comment) + "\n";
+        counted_ = counted_ || part.Qty.has_value();
     }
 
     [[nodiscard]] std::string Text() const
     {
-        std::string text(ListHeading);
+        std::string text(counted_ ? CountedListHeading : ListHeading);
         for (const auto& [name, lines] : ranges_)
             text += "begin \"" + name + "\"\n" + lines + "end\n";
         return text;
@@ -78,6 +69,7 @@ private:
     std::string decimalSeparator_;
     std::vector<std::pair<std::string, std::string>> ranges_;
     std::unordered_map<std::string, std::size_t> index_;
+    bool counted_ = false;
 };
 
 // The range a part goes in: its group, the one range without a group column.

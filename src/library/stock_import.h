@@ -28,8 +28,9 @@ struct SkippedStockRow {
 struct StockImport {
     std::vector<std::string> Header;
     StockColumns Columns;
-    // The list: a comment line, then one range per group in the order the groups first
-    // appear, each part a "value,tol" line followed by its other cells.
+    // The list: a comment, then one range per group in the order the groups first appear,
+    // each part a "value,tol" line followed by its count ("qty=120") where the quantity
+    // column gives a whole number, then by its other cells.
     std::string ListText;
     std::size_t PartsRead = 0;
     std::vector<SkippedStockRow> Skipped;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,19 +12,29 @@
 
 namespace zarvell {
 
-// One resistor of an inventory as the list takes it.
+// One resistor of a table (an inventory, an order, a bill of materials) as a list or a
+// board takes it.
 struct StockPart {
     double Ohms = 0.0;
-    double TolPercent = 0.0;
+    // Nothing where neither a column nor the text names one, if the rules allow that.
+    std::optional<double> TolPercent;
+    // The count in the quantity column, where it is a whole number.
+    std::optional<std::uint64_t> Qty;
     // The range it goes in: the group column's cell; empty without a group column.
     std::string Group;
-    // The row's other cells, "Heading: cell", for the comment after the value line.
+    // The row's other cells (the quantity's too where it is no whole number), "Heading: cell",
+    // for the comment after the value line.
     std::string Comment;
 };
+
+// What keeps a row from giving a part: it is another kind of part, or its value, tolerance
+// or quantity does not do.
+enum class SkipKind { OtherPart, Value, Tolerance, Quantity };
 
 // Why a row gives no part, as the report after its line number says it.
 struct StockSkip {
     std::string Reason;
+    SkipKind Kind = SkipKind::OtherPart;
 };
 
 // How an inventory's rows are read, beyond where its columns stand.
@@ -34,7 +45,13 @@ struct StockRules {
     bool CategoryTellsResistors = false;
     // Parts with less in stock are skipped; the quantity column must then be known.
     std::optional<double> MinQty;
+    // A row without a tolerance is skipped (a list needs one; a board takes any).
+    bool ToleranceRequired = true;
 };
+
+// The rules for a table's rows: its columns (see FindStockColumns), whether its category
+// column tells resistors, no minimum quantity.
+[[nodiscard]] StockRules TableRules(const CsvTable& table, const StockColumnNames& names, bool toleranceRequired);
 
 // Reads one row of an inventory into a part, or the reason it gives none: a part that is
 // not a resistor (by its category, its designator or, where a description holds the
@@ -45,8 +62,5 @@ ReadStockRow(const std::vector<std::string>& header, const std::vector<std::stri
 
 // A quantity as inventories write it: "120", "120.0", "1,200", "1 200"; nothing if not one.
 [[nodiscard]] std::optional<double> ReadStockQuantity(std::string_view text);
-
-// A resistor's reference designator, "R12", or the first of a list such as "R1, R4".
-[[nodiscard]] bool IsResistorDesignator(std::string_view designator);
 
 }  // namespace zarvell

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "library/csv_table.h"
-#include "library/inventory_value.h"
 #include "library/list_parser.h"
-#include "library/stock_part.h"
 #include "library/number_text.h"
+#include "library/plain_number.h"
 #include "library/resistance_text.h"
 #include "library/resistor_table.h"
+#include "library/stock_columns.h"
+#include "library/stock_part.h"
 #include "library/zarvell_error.h"
 
 namespace zarvell {
@@ -52,45 +54,51 @@ BoardPart ParseBoardValue(std::string_view item)
     return part;
 }
 
-std::string Cell(const CsvRow& row, std::size_t column) { return column < row.Fields.size() ? row.Fields[column] : ""; }
-
-BoardPart BomPart(const CsvRow& row, std::size_t valueColumn, std::optional<std::size_t> tolColumn)
+std::string Cell(const CsvRow& row, std::size_t column)
 {
-    const std::string line = "Line " + std::to_string(row.LineNumber) + " of the board file: ";
-    const std::string valueText = Cell(row, valueColumn);
-    const auto ohms = ReadInventoryResistance(valueText);
-    if (!ohms || *ohms <= 0.0)
-        throw ZarvellError(line + "the value \"" + valueText + "\" is no resistance");
-    BoardPart part{*ohms, std::nullopt};
-    const std::string tolText = tolColumn ? std::string(Trimmed(Cell(row, *tolColumn))) : std::string();
-    if (tolText.empty())
-        return part;
-    const auto percent = ReadInventoryTolerance(tolText, false);
-    if (!percent || *percent <= 0.0)
-        throw ZarvellError(line + "the tolerance \"" + tolText + "\" does not read");
-    part.Tol = *percent / 100.0;
-    return part;
+    return column < row.Fields.size() ? row.Fields[column] : "";
 }
 
-// A bill of materials' resistors, or nothing for a text that is no CSV with a Value column.
-std::optional<std::vector<BoardPart>> BomValues(std::string_view text)
+// A row's part as the board holds it; a 0 ohm jumper is none.
+std::optional<BoardPart> BoardPartOf(const StockPart& part, const std::string& line)
+{
+    if (part.TolPercent && *part.TolPercent <= 0.0)
+        throw ZarvellError(line + "the tolerance " + PlainNumberText(*part.TolPercent) + " % is no part's tolerance");
+    if (part.Ohms == 0.0)
+        return std::nullopt;
+    return BoardPart{part.Ohms, part.TolPercent ? std::optional(*part.TolPercent / 100.0) : std::nullopt};
+}
+
+// A table's resistors, or nothing for a text that is no table with a column of values or
+// that names no resistor. A resistor row whose figures do not read stops the reading.
+std::optional<BoardReading> TableValues(std::string_view text)
 {
     CsvTable table;
+    StockRules rules;
     try {
         table = ReadCsvTable(text);
+        rules = TableRules(table, {}, false);
     } catch (const ZarvellError&) {
         return std::nullopt;
     }
-    const auto value = FindCsvColumn(table.Header, {"Value", "Resistance"});
-    if (!value)
+    BoardReading reading{.Parts = {}, .ColumnsUsed = ColumnsUsedText(table.Header, rules.Columns), .Skipped = {}};
+    for (const CsvRow& row : table.Rows) {
+        const std::string line = "Line " + std::to_string(row.LineNumber) + " of the board file: ";
+        const auto read = ReadStockRow(table.Header, row.Fields, rules);
+        const auto* skip = std::get_if<StockSkip>(&read);
+        if (skip && skip->Kind == SkipKind::Value)
+            throw ZarvellError(line + "the value \"" + Cell(row, rules.Columns.Value) + "\" is no resistance");
+        if (skip && skip->Kind != SkipKind::OtherPart)
+            throw ZarvellError(line + skip->Reason);
+        const auto part = skip ? std::nullopt : BoardPartOf(std::get<StockPart>(read), line);
+        if (part)
+            reading.Parts.push_back(*part);
+        else
+            reading.Skipped.push_back({row.LineNumber, skip ? skip->Reason : "a 0 ohm jumper"});
+    }
+    if (reading.Parts.empty())
         return std::nullopt;
-    const auto designator = FindCsvColumn(table.Header, {"Reference", "References", "Designator", "Designators", "RefDes"});
-    const auto tol = FindCsvColumn(table.Header, {"Tolerance", "Tol"});
-    std::vector<BoardPart> parts;
-    for (const CsvRow& row : table.Rows)
-        if (!designator || IsResistorDesignator(Trimmed(Cell(row, *designator))))
-            parts.push_back(BomPart(row, *value, tol));
-    return parts;
+    return reading;
 }
 
 std::vector<BoardPart> ListValues(std::string_view text)
@@ -101,6 +109,11 @@ std::vector<BoardPart> ListValues(std::string_view text)
     for (const TResistor& entry : table.Entries())
         parts.push_back({entry.Value, std::abs(entry.Tol)});
     return parts;
+}
+
+bool IsBlank(std::string_view text)
+{
+    return Trimmed(text).empty();
 }
 
 }  // namespace
@@ -120,27 +133,81 @@ std::vector<BoardPart> ParseBoardValues(std::string_view text)
     return parts;
 }
 
-BoardValues ReadBoardValues(std::string_view text)
+BoardReading ReadBoardTable(std::string_view text)
 {
-    return Trimmed(text).empty() ? BoardValues() : BoardValues(ParseBoardValues(text));
-}
-
-std::string BoardVerdict(const BoardValues& board)
-{
-    if (board.Empty())
-        return "No board: results are not counted against one.";
-    return std::to_string(board.Size()) + " values on the board.";
+    if (auto table = TableValues(text))
+        return std::move(*table);
+    BoardReading reading{.Parts = ListValues(text), .ColumnsUsed = {}, .Skipped = {}};
+    if (reading.Parts.empty())
+        throw ZarvellError("The board file gives no value: it is neither a table with a column of values (Value, "
+                           "Comment, Designation, Description...) nor a list with values between begin and end");
+    return reading;
 }
 
 std::vector<BoardPart> ReadBoardFile(std::string_view text)
 {
-    std::vector<BoardPart> parts = BomValues(text).value_or(std::vector<BoardPart>());
-    if (parts.empty())
-        parts = ListValues(text);
-    if (parts.empty())
-        throw ZarvellError("The board file gives no value: it is neither a bill of materials with a Value column "
-                           "nor a list with values between begin and end");
-    return parts;
+    return ReadBoardTable(text).Parts;
+}
+
+BoardReading ReadBoardText(std::string_view text)
+{
+    if (IsBlank(text))
+        return {};
+    try {
+        return {.Parts = ParseBoardValues(text), .ColumnsUsed = {}, .Skipped = {}};
+    } catch (const ZarvellError& valuesError) {
+        if (auto table = TableValues(text))
+            return std::move(*table);
+        try {
+            BoardReading reading{.Parts = ListValues(text), .ColumnsUsed = {}, .Skipped = {}};
+            if (!reading.Parts.empty())
+                return reading;
+        } catch (const ZarvellError&) {
+        }
+        throw valuesError;
+    }
+}
+
+BoardValues ReadBoardValues(std::string_view text)
+{
+    return BoardValues(ReadBoardText(text).Parts);
+}
+
+std::string BoardVerdict(std::string_view text)
+{
+    const BoardReading reading = ReadBoardText(text);
+    if (reading.Parts.empty())
+        return "No board: results are not counted against one.";
+    const std::string count = std::to_string(reading.Parts.size()) + " values on the board";
+    if (reading.ColumnsUsed.empty())
+        return count + ".";
+    const std::size_t skipped = reading.Skipped.size();
+    return count + ", " + std::to_string(skipped) + (skipped == 1 ? " row" : " rows") +
+           " skipped: " + reading.ColumnsUsed + ".";
+}
+
+std::string BoardTextToStore(std::string_view text)
+{
+    try {
+        (void)ParseBoardValues(text);
+        return std::string(text);
+    } catch (const ZarvellError&) {
+    }
+    try {
+        std::string values;
+        for (const BoardPart& part : ReadBoardText(text).Parts)
+            values += (values.empty() ? "" : ", ") + PlainNumberText(part.Ohms) +
+                      (part.Tol ? "/" + PlainNumberText(*part.Tol * 100.0) + "%" : "");
+        return values;
+    } catch (const ZarvellError&) {
+        return std::string(text);
+    }
+}
+
+std::string BoardReadingSummary(const BoardReading& reading)
+{
+    return std::to_string(reading.Parts.size()) + (reading.Parts.size() == 1 ? " value" : " values") + " read, " +
+           std::to_string(reading.Skipped.size()) + " skipped";
 }
 
 }  // namespace zarvell

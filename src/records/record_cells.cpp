@@ -39,7 +39,7 @@ struct ColumnText {
 };
 
 // In RecordColumn's order.
-constexpr std::array<ColumnText, 34> Texts{{
+constexpr std::array<ColumnText, 35> Texts{{
     {"Arrangement", "", "how the resistors are connected", "", 0},
     {"R1 (Ω)", "", "the part's resistance", "Ω"},
     {"R1 tol (%)", "R1 tolerance (%)", "the part's tolerance", "%"},
@@ -74,6 +74,7 @@ constexpr std::array<ColumnText, 34> Texts{{
     {"R3 range", "", "the range of the list the part came from", "", 0},
     {"New values", "", "how many of the different parts the board does not have yet", "", 0},
     {"Yield %", "Yield (%)", "the share of builds that meet the requirement, parts drawn independently", "%", 2},
+    {"Builds", "Builds possible", "how many times the stock the list counts builds the combination", "", 0},
     {"Nominal", "", "the gain with every part at its value", "", FigureDecimals, true},
     {"Worst low", "", "the lowest gain over every corner of the tolerances", "", FigureDecimals, true},
     {"Worst high", "", "the highest gain over every corner of the tolerances", "", FigureDecimals, true},

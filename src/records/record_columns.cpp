@@ -18,7 +18,7 @@ constexpr std::array RangeColumns{R1Range, R2Range, R3Range};
 constexpr std::array DesignColumns{P1Power, P2Power, P3Power, R1Range, R2Range, R3Range};
 
 // A calculator's standard columns with those the set adds after them: the design checks'
-// and the ranges', then the count of new values.
+// and the ranges', then the count of new values, the builds the stock allows and the yield.
 std::vector<RecordColumn> ColumnsOfSet(std::span<const RecordColumn> standard, ColumnSet set)
 {
     std::vector<RecordColumn> columns(standard.begin(), standard.end());
@@ -26,17 +26,19 @@ std::vector<RecordColumn> ColumnsOfSet(std::span<const RecordColumn> standard, C
         columns.insert(columns.end(), DesignColumns.begin(), DesignColumns.end());
     if (HasBoardColumn(set))
         columns.push_back(NewValues);
+    if (HasStockColumn(set))
+        columns.push_back(BuildsPossible);
     if (HasYieldColumn(set))
         columns.push_back(YieldPercent);
     return columns;
 }
 
-constexpr std::array<std::string_view, 34> Names{
+constexpr std::array<std::string_view, 35> Names{
     "arrangement", "r1_ohm", "r1_tol_pct", "r2_ohm", "r2_tol_pct", "r3_ohm", "r3_tol_pct", "target", "nominal",
     "worst_low", "worst_high", "nominal_dev_pct", "low_dev_pct", "high_dev_pct", "worst_error_pct",
     "input_impedance_min_ohm", "input_impedance_max_ohm", "output_impedance_min_ohm", "output_impedance_max_ohm",
     "current_min_ua", "current_max_ua", "distinct_values", "search_order", "p1_w", "p2_w", "p3_w", "r1_range",
-    "r2_range", "r3_range", "new_values", "yield_pct", "gain_nominal", "gain_low", "gain_high"};
+    "r2_range", "r3_range", "new_values", "yield_pct", "builds_possible", "gain_nominal", "gain_low", "gain_high"};
 
 double PartNumber(const ResultRecord& record, std::size_t slot, bool tolerance)
 {
@@ -101,6 +103,7 @@ double ColumnNumber(const ResultRecord& record, RecordColumn column)
     case P3Power: return record.PartPower[2];
     case NewValues: return record.NewValues < 0 ? NoFigure : record.NewValues;
     case YieldPercent: return record.YieldPercent;
+    case BuildsPossible: return record.BuildsPossible;
     default: return NoFigure;
     }
 }

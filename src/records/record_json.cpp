@@ -24,7 +24,7 @@ nlohmann::ordered_json RecordJson(const ResultRecord& record, ColumnSet set, Ran
         if (!std::isfinite(number))
             object[name] = nullptr;
         else if (column == RecordColumn::DistinctValues || column == RecordColumn::SearchOrder ||
-                 column == RecordColumn::NewValues)
+                 column == RecordColumn::NewValues || column == RecordColumn::BuildsPossible)
             object[name] = static_cast<std::uint64_t>(number);
         else
             object[name] = number;

@@ -1,6 +1,7 @@
 #include "settings/stored_board.h"
 
 #include "calculators/stored_properties.h"
+#include "records/board_text.h"
 
 namespace zarvell {
 namespace {
@@ -48,7 +49,7 @@ StoredBoard ReadStoredBoard(const IniFile& ini)
 
 void WriteStoredBoard(IniFile& ini, const StoredBoard& board)
 {
-    ini.WriteString(SettingsSection, ValuesKey, OnOneLine(board.Values));
+    ini.WriteString(SettingsSection, ValuesKey, OnOneLine(BoardTextToStore(board.Values)));
     ini.WriteString(SettingsSection, MaxNewKey, board.MaxNew ? std::to_string(*board.MaxNew) : "");
 }
 

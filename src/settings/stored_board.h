@@ -17,7 +17,8 @@ struct StoredBoard {
 
 // A file without the keys, or with a limit other than 0 to 3, gives no board, no limit.
 [[nodiscard]] StoredBoard ReadStoredBoard(const IniFile& ini);
-// The values go on one line: pasted line ends become the commas that also part values.
+// The values go on one line: pasted line ends become the commas that also part values, and
+// a table or list pasted whole becomes the values it gives (see BoardTextToStore).
 void WriteStoredBoard(IniFile& ini, const StoredBoard& board);
 
 }  // namespace zarvell

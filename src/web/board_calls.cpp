@@ -9,7 +9,7 @@ namespace zarvell {
 
 std::string BoardCheck(std::string_view values)
 {
-    return Replying([&] { return nlohmann::json{{"sentence", BoardVerdict(ReadBoardValues(values))}}.dump(); });
+    return Replying([&] { return nlohmann::json{{"sentence", BoardVerdict(values)}}.dump(); });
 }
 
 }  // namespace zarvell

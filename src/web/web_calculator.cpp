@@ -24,7 +24,9 @@ namespace {
 // In ColumnSet's order.
 constexpr std::array<std::string_view, ColumnSetCount> ColumnSetNames{
     "standard",       "extended",       "standard+board",       "extended+board",
-    "standard+yield", "extended+yield", "standard+board+yield", "extended+board+yield"};
+    "standard+yield", "extended+yield", "standard+board+yield", "extended+board+yield",
+    "standard+stock", "extended+stock", "standard+board+stock", "extended+board+stock",
+    "standard+yield+stock", "extended+yield+stock", "standard+board+yield+stock", "extended+board+yield+stock"};
 
 }  // namespace
 
@@ -33,7 +35,7 @@ ColumnSet ColumnSetNamed(std::string_view name)
     const auto found = std::find(ColumnSetNames.begin(), ColumnSetNames.end(), name);
     if (found == ColumnSetNames.end())
         throw ZarvellError("unknown column set '" + std::string(name) +
-                           "' (standard or extended, each with +board, +yield or +board+yield)");
+                           "' (standard or extended, each with +board, +yield, +stock or several of them in that order)");
     return static_cast<ColumnSet>(found - ColumnSetNames.begin());
 }
 

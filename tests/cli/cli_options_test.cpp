@@ -221,7 +221,7 @@ TEST(CliWords, EachCalculatorTakesTheOptionsItsDescriptionNamesBesideTheCommonOn
         const auto& options = std::ranges::find(words, calculator->Command, &CliCommandWords::Name)->Options;
         std::set<std::string_view> own(options.begin(), options.end());
         for (const std::string_view common : {"--arrangement", "--search", "--sort", "--best", "--unique", "--format",
-                                              "--extended-columns", "--board", "--max-new"})
+                                              "--extended-columns", "--board", "--max-new", "--boards"})
             EXPECT_EQ(own.erase(common), 1u) << calculator->Command << ' ' << common;
         for (const std::string_view common : considered)
             EXPECT_EQ(own.erase(common), 1u) << calculator->Command << ' ' << common;

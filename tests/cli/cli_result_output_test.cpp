@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,6 +208,88 @@ TEST_F(CliResultOutput, MaxNewKeepsTheResultsThatAddNoMoreValues)
     EXPECT_EQ(SplitLines(Run({"--board", "1k/5%,1k2/1%", "--max-new", "0"}).Out, "\n"), fromBoard);
     EXPECT_EQ(SplitLines(Run({"--board", board, "--max-new", "0"}).Out, "\n"), fromBoard);
     EXPECT_GT(fromBoard.size(), 3U);
+}
+
+// The stock the list counts: 1000 ohm 10 times, 1200 ohm 3 times, 3300 ohm once, 4700 ohm
+// none left; 2200 ohm is not counted. Each result's builds are the fewest any part allows, a
+// part used twice needing two a board; --boards keeps those the stock builds often enough.
+TEST_F(CliResultOutput, BoardsKeepsTheResultsTheStockBuildsOftenEnough)
+{
+    const std::vector<std::string_view> wide{"--value", "3000", "--tol", "90"};
+    const auto runWide = [&](std::vector<std::string_view> more) {
+        more.insert(more.begin(), wide.begin(), wide.end());
+        return Run(more);
+    };
+    const CliOutcome plainText = runWide({});
+    std::ofstream(ListPath, std::ios::binary)
+        << "begin\n1000,5,qty=10\n1200,1,qty=3\n2200,1\n3300,2,qty=1,drawer 4\n4700,1,qty=0\nend\n";
+    EXPECT_EQ(runWide({}).Out, plainText.Out) << "counts change no line";
+    const std::vector<std::string> rows = SplitLines(runWide({"--format", "csv"}).Out, "\r\n");
+    ASSERT_GT(rows.size(), 10U);
+    EXPECT_TRUE(rows[0].ends_with(",search_order,builds_possible")) << rows[0];
+    const std::map<std::string, int> inStock{{"1000", 10}, {"1200", 3}, {"3300", 1}, {"4700", 0}};
+    std::size_t buildsFour = 0;
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        const std::vector<std::string> cells = SplitLines(rows[n], ",");
+        const bool twice = cells[1] == cells[3];
+        std::optional<int> builds;
+        for (const std::string& value : {cells[1], cells[3]})
+            if (inStock.contains(value))
+                builds =
+                    std::min(builds.value_or(inStock.at(value) / (twice ? 2 : 1)), inStock.at(value) / (twice ? 2 : 1));
+        EXPECT_TRUE(rows[n].ends_with("," + (builds ? std::to_string(*builds) : ""))) << rows[n];
+        buildsFour += !builds || *builds >= 4 ? 1 : 0;
+    }
+    const CliOutcome four = runWide({"--boards", "4", "--format", "csv"});
+    EXPECT_EQ(SplitLines(four.Out, "\r\n").size(), buildsFour + 1);
+    const std::vector<std::string> fourLines = SplitLines(runWide({"--boards", "4"}).Out, "\n");
+    EXPECT_EQ(fourLines.size(), buildsFour + 2);
+    EXPECT_LT(buildsFour, rows.size() - 1) << "some result is left out";
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        "2R S,2200,1,2200,1,,,3000,4400,4356,4444,46.666666666666664,45.2,"
+                        "48.13333333333333,48.13333333333333,1,11,"),
+              rows.end())
+        << "a result of parts not counted has no limit";
+    EXPECT_EQ(four.Err, Heading);
+}
+
+TEST_F(CliResultOutput, BoardsOverAListWithoutCountsKeepsEveryResultAndSaysSo)
+{
+    const CliOutcome boards = Run({"--boards", "500", "--format", "csv"});
+    EXPECT_EQ(boards.Out, Run({"--format", "csv"}).Out);
+    EXPECT_EQ(boards.Err, "The list counts no part (no qty=N after a value and its tolerance), so --boards 500 keeps "
+                          "every result.\n" +
+                              Heading);
+}
+
+// A count that does not read stops a search that would write the counts before it writes
+// anything; the text lines, which carry no count, are written as ever.
+TEST_F(CliResultOutput, ACountThatDoesNotReadStopsTheCsvBeforeItsHeader)
+{
+    std::ofstream(ListPath, std::ios::binary) << "begin\n1000,5,qty=many\n1200,1\nend\n";
+    const CliOutcome csv = Run({"--format", "csv"});
+    EXPECT_EQ(csv.Status, ExitError);
+    EXPECT_EQ(csv.Out, "");
+    EXPECT_TRUE(csv.Err.ends_with("'qty=many' is not a count in stock: write qty= and a whole number up to "
+                                  "9007199254740992 (line 2 of the list).\n"))
+        << csv.Err;
+    EXPECT_EQ(Run({}).Status, ExitRan);
+}
+
+// A board from an assembler's bill of materials: the values in its Comment column, the
+// resistors told by its Designator column; which columns were read and the rows of other
+// parts go to standard error.
+TEST_F(CliResultOutput, BoardFromABillOfMaterialsSaysWhichColumnsItRead)
+{
+    const std::string bom = std::string(ZARVELL_STOCK_FIXTURES) + "/assembler_bom.csv";
+    const CliOutcome outcome = Run({"--board", bom, "--format", "csv"});
+    EXPECT_EQ(outcome.Status, ExitRan);
+    EXPECT_EQ(outcome.Err, bom +
+                               ": values in Comment (the value inside the text); tolerances from the value or "
+                               "description; no quantities; resistors told by Designator\n" +
+                               bom + ":3: not a resistor (Designator 'C1,C2')\n" + bom +
+                               ":6: not a resistor (Designator 'D1')\n4 values read, 2 skipped\n" + Heading);
+    EXPECT_TRUE(SplitLines(outcome.Out, "\r\n")[0].ends_with(",new_values"));
 }
 
 TEST_F(CliResultOutput, DefaultOutputIsTheTextLinesByteForByte)

@@ -60,6 +60,21 @@ TEST(CliImportStock, ReadsAWindows1252FileAsSpreadsheetsSaveIt)
     EXPECT_NE(outcome.Out.find("\n4700,1,Note: Gr\xC3\xBC\xC3\x9F" "e\n"), std::string::npos) << outcome.Out;
 }
 
+// A distributor's cart: headings ending in a colon, the values inside the descriptions,
+// the ordered quantities kept as counts a search reads.
+TEST(CliImportStock, ReadsACartAndKeepsItsQuantitiesAsCounts)
+{
+    const std::string file = Fixture("distributor_cart.csv");
+    const CliOutcome outcome = RunImport(file, "cart");
+    EXPECT_EQ(outcome.Status, ExitRan) << outcome.Err;
+    EXPECT_TRUE(
+        outcome.Err.ends_with(file + ":5: not a resistor (its Description names none)\n4 parts read, 1 skipped\n"))
+        << outcome.Err;
+    EXPECT_NE(outcome.Out.find("\n3300,1,qty=50,Mouser #: 71-CRCW06033K30FKEA | "), std::string::npos) << outcome.Out;
+    EXPECT_EQ(outcome.Out.find("::"), std::string::npos) << outcome.Out;
+    EXPECT_EQ(ListEntries(outcome.Out), 3) << outcome.Out;
+}
+
 struct RunCase {
     std::string Name;
     std::string Args;

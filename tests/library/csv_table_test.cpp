@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Headers, CsvColumnSearch,
                              {"FirstMatchingCellWins", {"stock", "Qty"}, 0},
                              {"LaterNameInTheList", {"Value", "In Stock", "Stock"}, 2},
                              {"PartOfACellIsNoMatch", {"Qty needed", "Stock level"}, std::nullopt},
+                             {"TrailingColonAside", {"Description:", "Qty :"}, 1},
+                             {"ColonInsideIsNoMatch", {"Qty: on hand"}, std::nullopt},
                              {"EmptyHeader", {}, std::nullopt},
                          }),
                          testing::ByRowName{});

@@ -45,6 +45,11 @@ std::vector<ResistanceCase> ResistanceCases()
         {"CommaDecimalPlain", "0,1", "0.1"},
         {"ManyDigitsAfterTheMark", "12k345", "12345"},
         {"ZeroOhmJumper", "0R", "0"},
+        {"KiloOhmWordJoinedAfterAPoint", "3.3Kohm", "3300"},
+        {"KiloOhmsWordAfterABlank", "3.3 kOhms", "3300"},
+        {"KiloOhmsJoinedInCapitals", "10Kohms", "10000"},
+        {"OhmsLetterAfterFourDigits", "3300R", "3300"},
+        {"KiloOhmSignAfterAPoint", "3.3k\xCE\xA9", "3300"},
         {"CommaBeforeThreeDigitsIsRefused", "1,000", std::nullopt},
         {"CommaBeforeThreeDigitsAndKiloIsRefused", "10,000k", std::nullopt},
         {"CommaAfterZeroIsADecimalMark", "0,100k", "100"},
@@ -82,6 +87,7 @@ TEST(InventoryResistanceSpellings, OfOneValueAreEqualDoubles)
         {"0R29", "0.29", "0,29 \xCE\xA9", "0.29 ohm"},
         {"2M2", "2.2M", "2200k", "2200000", "2,2 M\xCE\xA9"},
         {"8k2", "8.2k", "8200", "8.2e3"},
+        {"3k3", "3.3K", "3.3Kohm", "3.3 kOhms", "3.3k\xCE\xA9", "3300R", "3,3 k\xCE\xA9"},
     };
     for (const auto& group : groups)
         for (const std::string& spelling : group)
@@ -165,7 +171,36 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionResistance,
                              {"PackageAndPartNumbersOnly", "RC0603FR-0710KL 0603 1206", std::nullopt},
                              {"Capacitor", "CAP CER 100NF 50V X7R 0603", std::nullopt},
                              {"NumberWithoutAUnit", "Resistor 470 0603", std::nullopt},
+                             {"PackageBeforeAValueWithItsUnit", "Thick Film Resistors - SMD 0603 1Kohms +/-1%", "1000"},
+                             {"DistributorCart", "Thick Film Resistors - SMD 1/10watt 3.3Kohm 1% 100ppm", "3300"},
                              {"Empty", "", std::nullopt},
+                         }),
+                         testing::ByRowName{});
+
+class DescriptionTolerance : public ::testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(DescriptionTolerance, FindsTheOneToleranceNamed)
+{
+    const DescriptionCase& c = GetParam();
+    const std::optional<double> value = FindToleranceInDescription(c.Text);
+    ASSERT_EQ(value.has_value(), c.Plain.has_value()) << c.Text;
+    if (c.Plain) {
+        EXPECT_EQ(*value, ParseNumber(*c.Plain, ".").value()) << c.Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionTolerance,
+                         ::testing::ValuesIn(std::vector<DescriptionCase>{
+                             {"PlusMinusSign",
+                              "4.7k\xCE\xA9 \xC2\xB1"
+                              "1%",
+                              "1"},
+                             {"BlankBeforeThePerCentSign", "RES 10K 1 % 0603", "1"},
+                             {"PlusSlashMinus", "SMD 0603 1Kohms +/-1% AEC-Q200", "1"},
+                             {"AFraction", "Metal film 0.1% 25ppm", "0.1"},
+                             {"SameToleranceTwice", "1% RES 10K 1 %", "1"},
+                             {"TwoDifferentTolerancesAreAmbiguous", "RES 10K 1% or 5%", std::nullopt},
+                             {"NoneNamed", "RES 10K 0603", std::nullopt},
                          }),
                          testing::ByRowName{});
 

@@ -7,6 +7,7 @@
 #include "library/file_io.h"
 #include "library/list_parser.h"
 #include "library/list_text.h"
+#include "library/stock_counts.h"
 #include "library/stock_import.h"
 #include "library/stock_part.h"
 #include "library/zarvell_error.h"
@@ -130,6 +131,33 @@ std::vector<FixtureCase> FixtureCases()
          {"Stock"},
          4,
          {7}},
+        {"DistributorCartWithColonsAfterItsHeadings",
+         "distributor_cart.csv",
+         found,
+         std::nullopt,
+         ".",
+         {{"Stock", 10000, 1}, {"Stock", 3300, 1}, {"Stock", 1000, 1}},
+         {"Stock"},
+         4,
+         {5}},
+        {"AssemblersBillOfMaterialsKeepsTheResistorsWithATolerance",
+         "assembler_bom.csv",
+         found,
+         std::nullopt,
+         ".",
+         {{"Stock", 3300, 1}, {"Stock", 4700, 1}},
+         {"Stock"},
+         2,
+         {2, 3, 6, 7}},
+        {"BoardEditorsBillOfMaterialsWithSemicolons",
+         "kicad_bom_semicolon.csv",
+         found,
+         std::nullopt,
+         ".",
+         {{"Stock", 4700, 1}},
+         {"Stock"},
+         1,
+         {2, 4, 5, 6, 7}},
         {"NamedColumnsInAnyCaseAndBlanks",
          "quoted_fields.csv",
          {.Value = " VALUE", .Tol = "tolerance (FRACTION)", .Group = "package ", .Qty = "STOCK"},
@@ -220,9 +248,39 @@ TEST(StockImportList, HoldsEachPartsOtherCellsAfterItsValueLine)
     ASSERT_EQ(lines.size(), 5U) << stock.ListText;
     EXPECT_TRUE(lines[0].starts_with(';'));
     EXPECT_EQ(lines[1], "begin \"Drawer 1\"");
-    EXPECT_EQ(lines[2], "4700,1,Package: 0603 | Note: reel 3, \"blue\" left | Qty: 50");
+    EXPECT_EQ(lines[2], "4700,1,qty=50,Package: 0603 | Note: reel 3, \"blue\" left");
     EXPECT_EQ(lines[3], "2200000,5");
     EXPECT_EQ(lines[4], "end");
+}
+
+// The count goes where the list keeps it, the third word; a quantity that is no whole
+// number stays among the other cells, and without counts the list is written as before.
+TEST(StockImportList, WritesEachWholeQuantityAsTheThirdWord)
+{
+    const StockImport stock =
+        ImportStock("Value,Tol,Order Qty.,Mouser #:\n4k7,1,120,71-A\n2M2,5,,71-B\n1k,1,2.5,71-C\n",
+                    {.Columns = {}, .MinQty = std::nullopt, .RangeName = "Cart"});
+    const std::vector<std::string_view> lines = SplitLines(stock.ListText);
+    ASSERT_EQ(lines.size(), 6U) << stock.ListText;
+    EXPECT_EQ(lines[0], "; Imported stock: each line holds a value in ohms, its tolerance in %, qty= its count in "
+                        "stock where known, then the part's other columns.");
+    EXPECT_EQ(lines[2], "4700,1,qty=120,Mouser #: 71-A");
+    EXPECT_EQ(lines[3], "2200000,5,Mouser #: 71-B");
+    EXPECT_EQ(lines[4], "1000,1,Order Qty.: 2.5 | Mouser #: 71-C");
+
+    const StockImport uncounted = ImportStock("Value,Tol,Note\n4k7,1,reel\n", {.Columns = {}, .MinQty = std::nullopt});
+    EXPECT_EQ(uncounted.ListText, "; Imported stock: each line holds a value in ohms, its tolerance in %, then the "
+                                  "part's other columns.\nbegin \"Stock\"\n4700,1,Note: reel\nend\n");
+}
+
+// The list's counts, as a search reads them, are the quantities of the file.
+TEST(StockImportList, CountsReadBackAsTheFilesQuantities)
+{
+    const StockImport stock = ImportStock(FixtureText("distributor_cart.csv"), {.Columns = {}, .MinQty = std::nullopt});
+    const StockCounts counts = StockCounts::FromList(stock.ListText, ".");
+    EXPECT_EQ(counts.CountOf({10000, 0.01, true}), 100U);
+    EXPECT_EQ(counts.CountOf({3300, 0.01, true}), 50U);
+    EXPECT_EQ(counts.CountOf({1000, 0.01, true}), 1225U);
 }
 
 struct ErrorCase {

@@ -193,6 +193,29 @@ TEST(RecordColumns, ExtendedAddsThePowersAndRangesAfterTheStandardColumns)
     EXPECT_TRUE(row.ends_with(",0.25,0.125,,,,\r\n")) << row;
 }
 
+// Where the list counts its parts, builds_possible follows new_values and goes before the
+// yield; a whole number in JSON, empty (null) where no part is counted.
+TEST(RecordColumns, StockAddsTheBuildsBetweenTheBoardAndTheYield)
+{
+    const auto all = ColumnsFor(RecordKind::Value, ColumnSet::StandardWithBoardYieldAndStock);
+    ASSERT_GE(all.size(), 3U);
+    EXPECT_EQ(ColumnName(all[all.size() - 3]), "new_values");
+    EXPECT_EQ(ColumnName(all[all.size() - 2]), "builds_possible");
+    EXPECT_EQ(ColumnName(all.back()), "yield_pct");
+    EXPECT_EQ(ColumnName(ColumnsFor(RecordKind::Value, ColumnSet::ExtendedWithStock).back()), "builds_possible");
+    ResultRecord record;
+    record.Kind = RecordKind::Value;
+    record.BuildsPossible = 120;
+    EXPECT_TRUE(RecordJson(record, ColumnSet::StandardWithStock)["builds_possible"].is_number_unsigned());
+    EXPECT_EQ(RecordJson(record, ColumnSet::StandardWithStock)["builds_possible"], 120U);
+    EXPECT_FALSE(RecordJson(record, ColumnSet::StandardWithBoard).contains("builds_possible"));
+    std::string row;
+    AppendCsvRow(row, record, ColumnSet::StandardWithStock);
+    EXPECT_TRUE(row.ends_with(",120\r\n")) << row;
+    record.BuildsPossible = NoFigure;
+    EXPECT_TRUE(RecordJson(record, ColumnSet::StandardWithStock)["builds_possible"].is_null());
+}
+
 TEST(RecordJson, MissingFiguresAreNullAndAnEmptyArrayParses)
 {
     ResultRecord record;

@@ -76,7 +76,7 @@ QString BoardDialog::Verdict() const { return verdict_->text(); }
 void BoardDialog::ShowVerdict()
 {
     try {
-        verdict_->setText(QString::fromStdString(BoardVerdict(BoardOf(values_->toPlainText()))));
+        verdict_->setText(QString::fromStdString(BoardVerdict(values_->toPlainText().toStdString())));
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(true);
     } catch (const ZarvellError& error) {
         verdict_->setText(QString::fromStdString(WithFullStop(error.what())));

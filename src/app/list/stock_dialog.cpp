@@ -12,6 +12,7 @@
 
 #include "library/csv_table.h"
 #include "library/list_text.h"
+#include "library/stock_columns.h"
 #include "library/zarvell_error.h"
 
 namespace zarvell {
@@ -62,11 +63,6 @@ QString HeaderText(const std::vector<std::string>& header)
     for (const std::string& cell : header)
         cells << QString::fromStdString(cell);
     return cells.isEmpty() ? QStringLiteral("No header line.") : QStringLiteral("Columns: %1.").arg(cells.join(", "));
-}
-
-QString ColumnName(const StockImport& stock, std::optional<std::size_t> column)
-{
-    return column ? QString::fromStdString(stock.Header[*column]) : QStringLiteral("none");
 }
 
 QString PreviewOf(const std::string& listText)
@@ -180,18 +176,8 @@ void StockDialog::Refresh()
 
 void StockDialog::ShowFound(const StockImport& stock)
 {
-    const StockColumns& columns = stock.Columns;
-    const QString value = QStringLiteral("values in ") + ColumnName(stock, columns.Value) +
-                          (columns.ValueInDescription ? QStringLiteral(" (the value inside the text)") : QString());
-    const QString tol = columns.Tol ? QStringLiteral("tolerances in ") + ColumnName(stock, columns.Tol) +
-                                          (columns.TolAsFraction ? QStringLiteral(" (fractions)") : QString())
-                                    : QStringLiteral("tolerances from the value or description");
-    const QString qty = columns.Qty ? QStringLiteral("quantities in ") + ColumnName(stock, columns.Qty)
-                                    : QStringLiteral("no quantities");
-    const auto teller = columns.Category ? columns.Category : columns.Designator;
-    const QString resistors = teller ? QStringLiteral("resistors told by ") + ColumnName(stock, teller)
-                                     : QStringLiteral("no category or designator column");
-    found_->setText(QStringLiteral("Found: %1; %2; %3; %4.").arg(value, tol, qty, resistors));
+    const std::string columns = ColumnsUsedText(stock.Header, stock.Columns);
+    found_->setText(QStringLiteral("Found: %1.").arg(QString::fromStdString(columns)));
 }
 
 }  // namespace zarvell

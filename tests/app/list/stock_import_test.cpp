@@ -76,7 +76,7 @@ TEST_F(StockInsert, OkInsertsTheImportedListAtTheCursorAndOneUndoTakesItOut)
     dialog->findChild<QSpinBox*>(QStringLiteral("seStockMinQty"))->setValue(10);
     EXPECT_TRUE(dialog->Verdict().startsWith("4 parts read, 3 skipped.")) << dialog->Verdict().toStdString();
     const QString preview = dialog->findChild<QPlainTextEdit*>(QStringLiteral("memoStockPreview"))->toPlainText();
-    EXPECT_TRUE(preview.contains("begin \"A1\"\n4700,1,Qty: 25 | Note: Metallfilm\n")) << preview.toStdString();
+    EXPECT_TRUE(preview.contains("begin \"A1\"\n4700,1,qty=25,Note: Metallfilm\n")) << preview.toStdString();
     ASSERT_TRUE(OkOf(*dialog)->isEnabled());
 
     OkOf(*dialog)->click();
