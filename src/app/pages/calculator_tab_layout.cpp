@@ -1,5 +1,6 @@
 #include "app/pages/calculator_tab_layout.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "app/fields/numeric_field.h"
 #include "app/pages/arrangement_buttons.h"
 #include "app/pages/calculator_page.h"
+#include "app/pages/design_checks_group.h"
 #include "app/pages/diagram_view.h"
 #include "app/pages/inputs_scroll_area.h"
 #include "app/pages/tab_flow_layout.h"
@@ -20,6 +22,9 @@ void LayOutCalculatorTab(CalculatorPage* page, const QString& title, DiagramView
                          DesignChecksGroup* side)
 {
     auto* frame = new QGroupBox(title);
+    auto* column = qobject_cast<QBoxLayout*>(buttons->layout());
+    for (QCheckBox* box : side->Boxes())
+        column->insertWidget(column->count() - 1, box);
     new TabFlowLayout(frame, {diagram, buttons}, groups, side, strip, besideStrip);
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);

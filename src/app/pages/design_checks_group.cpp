@@ -34,6 +34,8 @@ DesignChecksGroup::DesignChecksGroup(CalculatorPage& page, QWidget* parent)
             continue;
         if (field.Kind == FieldKind::Flag) {
             QCheckBox* box = page.MakeCheckBox(field, this);
+            // A word a line, no wider than the arrangement buttons it stands under.
+            box->setText(box->text().replace(' ', '\n'));
             box->setToolTip(Utf8(field.ToolTip));
             boxes_.push_back(box);
             continue;
@@ -72,24 +74,16 @@ void DesignChecksGroup::SetColumns(int columns)
 void DesignChecksGroup::Arrange(int columns)
 {
     columns_ = columns;
-    const int items = static_cast<int>(fields_.size() + boxes_.size());
-    const int perColumn = (items + columns - 1) / columns;
+    const int perColumn = (static_cast<int>(fields_.size()) + columns - 1) / columns;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         grid_->removeWidget(captions_[i]);
         grid_->removeWidget(fields_[i]);
     }
-    for (QCheckBox* box : boxes_)
-        grid_->removeWidget(box);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const int index = static_cast<int>(i);
         const int column = index / perColumn * 3;
         grid_->addWidget(captions_[i], index % perColumn, column);
         grid_->addWidget(fields_[i], index % perColumn, column + 1);
-    }
-    // The boxes follow the fields down the columns, each across a caption's and a field's cells.
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const int index = static_cast<int>(fields_.size() + i);
-        grid_->addWidget(boxes_[i], index % perColumn, index / perColumn * 3, 1, 2);
     }
     grid_->setColumnMinimumWidth(2, columns > 1 ? grid_->horizontalSpacing() * ColumnGapFactor * 2 : 0);
     grid_->invalidate();

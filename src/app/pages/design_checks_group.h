@@ -20,7 +20,9 @@ class NumericField;
 // its caption and tooltip. Empty or 0 turns a check off. A minus sign is refused in all
 // but the temperatures; a lowest temperature above the highest flags both fields. The
 // fields stand in one column, or in two where the tab is short of width (down the first
-// column, then the second); the group's boxes ("Judge every corner") after them.
+// column, then the second). Its boxes ("Judge every corner"), which change how each
+// arrangement is judged rather than adding a limit, stand below the arrangement buttons,
+// where the diagram leaves room, so that the tab grows neither taller nor wider.
 class DesignChecksGroup final : public QGroupBox {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ public:
     // Whether the lowest temperature is above the highest.
     [[nodiscard]] bool TemperaturesFlagged() const;
     [[nodiscard]] std::vector<QWidget*> TabChain() const;
+    [[nodiscard]] const std::vector<QCheckBox*>& Boxes() const { return boxes_; }
 
     // The group's size in one column or in two, whichever it stands in now.
     [[nodiscard]] QSize SizeHintIn(int columns) const;

@@ -62,7 +62,7 @@ constexpr std::array<FieldDescription, 3> OwnFields{{
     {&Gain.Gain, "gain", "Gain:", "", FieldKind::Number, StripTitle, "--gain", CliPart::Whole, "G", false,
      "The gain asked for: 1 + Rf/Rg non-inverting, Rf/Rg (its magnitude) inverting"},
     {&Gain.Tol, "tol", "Tolerance %:", "%", FieldKind::Number, StripTitle, "--tol", CliPart::Whole, "PCT"},
-    {&Gain.Inverting, "inverting", "Inverting amplifier", "", FieldKind::Flag, "Amplifier", "--amplifier",
+    {&Gain.Inverting, "inverting", "Inverting", "", FieldKind::Flag, StripTitle, "--amplifier",
      CliPart::Word, "non-inverting|inverting", false,
      "Rg from the input to the inverting input: the gain is Rf/Rg; otherwise Rg goes to ground and the gain is "
      "1 + Rf/Rg. R1 stands in the feedback arm Rf, the arrangement's bottom arm is Rg"},
