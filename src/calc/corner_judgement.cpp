@@ -25,19 +25,4 @@ CornerJudgement::CornerJudgement(ArrangementKind arrangement, CornerRule rule, c
 {
 }
 
-ArmSpan CornerJudgement::Span(std::size_t index, const TResistor& arm, const SearchSlots& slots,
-                              CornerRule rule) const
-{
-    if (rule == CornerRule::CombinedTolerance)
-        return ToleranceSpan(arm);
-    return CornerSpan(facts_.ArmSlots[index], slots);
-}
-
-TResistor CornerJudgement::Pruned(const TResistor& arm) const
-{
-    if (rule_ == CornerRule::CombinedTolerance)
-        return arm;
-    return {arm.Value, SureTolerance(arm.Tol, widestTol_), arm.Valid, arm.Range};
-}
-
 }  // namespace zarvell

@@ -18,12 +18,20 @@ public:
     // The span of the arm at `index` (0 the top or the whole resistor, 1 the bottom), which
     // the slots make `arm` of by the combination rules. Throws FloatError.
     [[nodiscard]] ArmSpan Span(std::size_t index, const TResistor& arm, const SearchSlots& slots,
-                               CornerRule rule) const;
+                               CornerRule rule) const
+    {
+        return rule == CornerRule::CombinedTolerance ? ToleranceSpan(arm) : CornerSpan(facts_.ArmSlots[index], slots);
+    }
 
     // The arm the fast search's tests take: as it is under the combined tolerances; under
     // every corner, with the tolerance that its corners are sure to reach, so that a test
     // fails only where every corner's evaluation fails it too.
-    [[nodiscard]] TResistor Pruned(const TResistor& arm) const;
+    [[nodiscard]] TResistor Pruned(const TResistor& arm) const
+    {
+        if (rule_ == CornerRule::CombinedTolerance)
+            return arm;
+        return {arm.Value, SureTolerance(arm.Tol, widestTol_), arm.Valid, arm.Range};
+    }
 
 private:
     const ArrangementFacts& facts_;

@@ -38,11 +38,6 @@ double ArmAt(const ArmLayout& arm, const SearchSlots& slots, double side)
 
 }  // namespace
 
-ArmSpan ToleranceSpan(const TResistor& arm)
-{
-    return {fp::Mul(arm.Value, fp::Sub(1.0, arm.Tol)), fp::Mul(arm.Value, fp::Add(1.0, arm.Tol))};
-}
-
 ArmSpan CornerSpan(const ArmLayout& arm, const SearchSlots& slots)
 {
     return {ArmAt(arm, slots, -1.0), ArmAt(arm, slots, 1.0)};

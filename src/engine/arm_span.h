@@ -2,6 +2,7 @@
 
 #include "engine/arrangement.h"
 #include "engine/search_slots.h"
+#include "library/checked_math.h"
 
 namespace zarvell {
 
@@ -25,7 +26,10 @@ struct DividerSpans {
 
 // Value × (1 − Tol) and Value × (1 + Tol), each one checked product: the span the combined
 // tolerance gives. Throws FloatError.
-[[nodiscard]] ArmSpan ToleranceSpan(const TResistor& arm);
+[[nodiscard]] inline ArmSpan ToleranceSpan(const TResistor& arm)
+{
+    return {fp::Mul(arm.Value, fp::Sub(1.0, arm.Tol)), fp::Mul(arm.Value, fp::Add(1.0, arm.Tol))};
+}
 
 // The arm with every member at the low end of its tolerance and with every member at the
 // high end. An arm grows with each of its members, in series or in parallel, so these are
