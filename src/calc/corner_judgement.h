@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
+
 #include "calc/temperature_drift.h"
 #include "engine/arm_span.h"
 #include "engine/arrangement.h"
+#include "library/zarvell_error.h"
 
 namespace zarvell {
 
@@ -21,6 +25,22 @@ public:
                                CornerRule rule) const
     {
         return rule == CornerRule::CombinedTolerance ? ToleranceSpan(arm) : CornerSpan(facts_.ArmSlots[index], slots);
+    }
+
+    // A divider's two arms' spans under the rule; nothing for arms that give no figures (an
+    // arm within 1e-10 ohm of zero, an invalid arm, a span whose arithmetic fails).
+    [[nodiscard]] std::optional<DividerSpans> DividerSpansOf(const Arms& arms, const SearchSlots& slots,
+                                                             CornerRule rule) const
+    {
+        constexpr double NearZero = 1e-10;
+        if (std::abs(arms.Top.Value) < NearZero || std::abs(arms.Bottom.Value) < NearZero || !arms.Top.Valid ||
+            !arms.Bottom.Valid)
+            return std::nullopt;
+        try {
+            return DividerSpans{Span(0, arms.Top, slots, rule), Span(1, arms.Bottom, slots, rule)};
+        } catch (const FloatError&) {
+            return std::nullopt;
+        }
     }
 
     // The arm the fast search's tests take: as it is under the combined tolerances; under

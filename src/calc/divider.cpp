@@ -143,7 +143,7 @@ public:
     bool Judge(const SearchSlots& slots, CornerRule rule, std::string& out, ResultRecord* record) const override
     {
         const Arms arms = DividerArms(Arrangement(), slots);
-        const std::optional<DividerSpans> spans = SpansOf(arms, slots, rule);
+        const std::optional<DividerSpans> spans = Corners.DividerSpansOf(arms, slots, rule);
         if (!spans)
             return false;
         const RatioBounds bounds = RatioBoundsOf(*spans);
@@ -173,7 +173,7 @@ public:
     bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         const Arms arms = DividerArms(Arrangement(), slots);
-        const std::optional<DividerSpans> spans = SpansOf(arms, slots, Corners.Rule());
+        const std::optional<DividerSpans> spans = Corners.DividerSpansOf(arms, slots, Corners.Rule());
         if (!spans)
             return false;
         const RatioBounds bounds = RatioBoundsOf(*spans);
@@ -188,21 +188,6 @@ public:
     }
 
 private:
-    // The arms' spans under the rule; nothing for arms that give no figures (an arm within
-    // 1e-10 ohm of zero, an invalid arm, a span whose arithmetic fails).
-    std::optional<DividerSpans> SpansOf(const Arms& arms, const SearchSlots& slots, CornerRule rule) const
-    {
-        constexpr double NearZero = 1e-10;
-        if (std::abs(arms.Top.Value) < NearZero || std::abs(arms.Bottom.Value) < NearZero || !arms.Top.Valid ||
-            !arms.Bottom.Valid)
-            return std::nullopt;
-        try {
-            return DividerSpans{Corners.Span(0, arms.Top, slots, rule), Corners.Span(1, arms.Bottom, slots, rule)};
-        } catch (const FloatError&) {
-            return std::nullopt;
-        }
-    }
-
     FailedTestBits FailedTestsOf(ArmSide side, const TResistor& arm, const TResistor& other) const
     {
         const TResistor& top = side == ArmSide::Top ? arm : other;

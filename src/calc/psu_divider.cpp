@@ -185,7 +185,7 @@ public:
         const Arms arms = DividerArms(Arrangement(), slots);
         if (!WithinArmBounds(arms))
             return false;
-        const std::optional<DividerSpans> spans = SpansOf(arms, slots, rule);
+        const std::optional<DividerSpans> spans = Corners.DividerSpansOf(arms, slots, rule);
         if (!spans)
             return false;
         const PsuRange r = PsuRangeOf(Work.Reference, *spans);
@@ -241,7 +241,7 @@ public:
         const Arms arms = DividerArms(Arrangement(), slots);
         if (!WithinArmBounds(arms))
             return false;
-        const std::optional<DividerSpans> spans = SpansOf(arms, slots, Corners.Rule());
+        const std::optional<DividerSpans> spans = Corners.DividerSpansOf(arms, slots, Corners.Rule());
         if (!spans)
             return false;
         const PsuRange r = PsuRangeOf(Work.Reference, *spans);
@@ -254,21 +254,6 @@ public:
     }
 
 private:
-    // The arms' spans under the rule; nothing for arms that give no figures (an arm within
-    // 1e-10 ohm of zero, an invalid arm, a span whose arithmetic fails).
-    std::optional<DividerSpans> SpansOf(const Arms& arms, const SearchSlots& slots, CornerRule rule) const
-    {
-        constexpr double NearZero = 1e-10;
-        if (std::abs(arms.Top.Value) < NearZero || std::abs(arms.Bottom.Value) < NearZero || !arms.Top.Valid ||
-            !arms.Bottom.Valid)
-            return std::nullopt;
-        try {
-            return DividerSpans{Corners.Span(0, arms.Top, slots, rule), Corners.Span(1, arms.Bottom, slots, rule)};
-        } catch (const FloatError&) {
-            return std::nullopt;
-        }
-    }
-
     [[nodiscard]] bool WithinArmBounds(const Arms& arms) const
     {
         return !(arms.Top.Value < Work.MinR1 || arms.Top.Value > Work.MaxR1) &&

@@ -104,62 +104,79 @@ struct CornerRow {
     SearchPath Path;
 };
 
-class EveryCorner : public ::testing::TestWithParam<CornerRow> {};
+// One round of a calculator: what it listed, the figure a brute force judges, and the window.
+struct Round {
+    std::vector<ResultRecord> Records;
+    Figure Judged;
+    double Target = 0.0;
+    double TolPercent = 0.0;
+};
+
+using RoundRunner = std::function<Round(int round, const CandidateTable& table, std::mt19937_64& rng)>;
+
+class EveryCorner : public ::testing::TestWithParam<CornerRow> {
+protected:
+    // Forty rounds over random lists, each listing exactly what the brute force keeps within
+    // the target's window at every corner; enough of them list something.
+    static void ExpectBruteForcesListings(std::uint64_t seed, const RoundRunner& run)
+    {
+        const CornerRow& row = GetParam();
+        const int count = UsesThreeResistors(row.Arrangement) ? 3 : 2;
+        std::mt19937_64 rng(seed);
+        int listed = 0;
+        for (int n = 0; n < 40; ++n) {
+            const CandidateTable table = RandomList(rng);
+            const Round round = run(n, table, rng);
+            const double tol = round.TolPercent / 100.0;
+            ExpectSameCombinations(
+                round.Records,
+                BruteForce(table, count, round.Judged, (1.0 - tol) * round.Target, (1.0 + tol) * round.Target), count);
+            listed += static_cast<int>(round.Records.size());
+        }
+        EXPECT_GT(listed, 20);
+    }
+};
 
 TEST_P(EveryCorner, GainListsExactlyTheCombinationsEveryCornerKeepsInTheWindow)
 {
     const CornerRow& row = GetParam();
-    const int count = UsesThreeResistors(row.Arrangement) ? 3 : 2;
-    std::mt19937_64 rng(static_cast<std::uint64_t>(row.Arrangement) * 31 + 7);
-    int listed = 0;
-    for (int round = 0; round < 40; ++round) {
-        const CandidateTable table = RandomList(rng);
-        GainInputs inputs;
-        inputs.Arrangement = row.Arrangement;
-        inputs.Inverting = round % 2 == 1;
-        inputs.Gain = std::uniform_real_distribution<double>(1.5, 12.0)(rng);
-        inputs.TolPercent = std::uniform_real_distribution<double>(5.0, 40.0)(rng);
-        const Figure gain = [&](const std::array<double, 3>& r) {
-            const auto arms = DividerArmsOf(row.Arrangement, r);
-            return (inputs.Inverting ? 0.0 : 1.0) + arms[0] / arms[1];
-        };
-        testing::RecordCollectingSink sink;
-        CalculateGain(inputs, table, English, sink, testing::OptionsFor(row.Path));
-        const double tol = inputs.TolPercent / 100.0;
-        ExpectSameCombinations(sink.Records,
-                               BruteForce(table, count, gain, (1.0 - tol) * inputs.Gain, (1.0 + tol) * inputs.Gain),
-                               count);
-        listed += static_cast<int>(sink.Records.size());
-    }
-    EXPECT_GT(listed, 20);
+    ExpectBruteForcesListings(
+        static_cast<std::uint64_t>(row.Arrangement) * 31 + 7,
+        [&row](int round, const CandidateTable& table, std::mt19937_64& rng) {
+            GainInputs inputs;
+            inputs.Arrangement = row.Arrangement;
+            inputs.Inverting = round % 2 == 1;
+            inputs.Gain = std::uniform_real_distribution<double>(1.5, 12.0)(rng);
+            inputs.TolPercent = std::uniform_real_distribution<double>(5.0, 40.0)(rng);
+            testing::RecordCollectingSink sink;
+            CalculateGain(inputs, table, English, sink, testing::OptionsFor(row.Path));
+            const Figure gain = [arrangement = row.Arrangement, inverting = inputs.Inverting](const std::array<double, 3>& r) {
+                const auto arms = DividerArmsOf(arrangement, r);
+                return (inverting ? 0.0 : 1.0) + arms[0] / arms[1];
+            };
+            return Round{sink.Records, gain, inputs.Gain, inputs.TolPercent};
+        });
 }
 
 TEST_P(EveryCorner, DividerJudgedAtEveryCornerListsWhatBruteForceFinds)
 {
     const CornerRow& row = GetParam();
-    const int count = UsesThreeResistors(row.Arrangement) ? 3 : 2;
-    std::mt19937_64 rng(static_cast<std::uint64_t>(row.Arrangement) * 57 + 3);
-    int listed = 0;
-    for (int round = 0; round < 40; ++round) {
-        const CandidateTable table = RandomList(rng);
-        DivInputs inputs;
-        inputs.Arrangement = row.Arrangement;
-        inputs.Ratio = std::uniform_real_distribution<double>(0.1, 0.6)(rng);
-        inputs.TolPercent = std::uniform_real_distribution<double>(5.0, 40.0)(rng);
-        inputs.Checks.EveryCorner = true;
-        const Figure ratio = [&](const std::array<double, 3>& r) {
-            const auto arms = DividerArmsOf(row.Arrangement, r);
-            return arms[1] / (arms[0] + arms[1]);
-        };
-        testing::RecordCollectingSink sink;
-        CalculateDivider(inputs, table, English, sink, testing::OptionsFor(row.Path));
-        const double tol = inputs.TolPercent / 100.0;
-        ExpectSameCombinations(sink.Records,
-                               BruteForce(table, count, ratio, (1.0 - tol) * inputs.Ratio, (1.0 + tol) * inputs.Ratio),
-                               count);
-        listed += static_cast<int>(sink.Records.size());
-    }
-    EXPECT_GT(listed, 20);
+    ExpectBruteForcesListings(
+        static_cast<std::uint64_t>(row.Arrangement) * 57 + 3,
+        [&row](int, const CandidateTable& table, std::mt19937_64& rng) {
+            DivInputs inputs;
+            inputs.Arrangement = row.Arrangement;
+            inputs.Ratio = std::uniform_real_distribution<double>(0.1, 0.6)(rng);
+            inputs.TolPercent = std::uniform_real_distribution<double>(5.0, 40.0)(rng);
+            inputs.Checks.EveryCorner = true;
+            testing::RecordCollectingSink sink;
+            CalculateDivider(inputs, table, English, sink, testing::OptionsFor(row.Path));
+            const Figure ratio = [arrangement = row.Arrangement](const std::array<double, 3>& r) {
+                const auto arms = DividerArmsOf(arrangement, r);
+                return arms[1] / (arms[0] + arms[1]);
+            };
+            return Round{sink.Records, ratio, inputs.Ratio, inputs.TolPercent};
+        });
 }
 
 constexpr CornerRow CornerRows[] = {

@@ -57,8 +57,6 @@ DescribedPage::DescribedPage(const CalculatorDescription& description, const Num
     AddCalculateKeys(this, CalculateButton());
     ChainTabOrder({stripChain, Arrangements()->TabChain(), groupsChain, FixedValues()->TabChain(),
                    Yield()->TabChain(), DesignChecks()->TabChain()});
-    for (const ClearingBox& clearing : clearingBoxes_)
-        connect(clearing.Box, &QCheckBox::toggled, this, &DescribedPage::UpdateControls);
 }
 
 QGroupBox* DescribedPage::MakeStrip(std::vector<QWidget*>& chain)
@@ -89,7 +87,6 @@ QGroupBox* DescribedPage::MakeGroup(std::string_view title, std::vector<QWidget*
     auto* grid = new QGridLayout(group);
     grid->setAlignment(Qt::AlignTop);
     int row = 0;
-    ClearingBox clearing;
     for (const FieldDescription& field : Description().Fields) {
         if (field.Group != title)
             continue;
@@ -98,26 +95,18 @@ QGroupBox* DescribedPage::MakeGroup(std::string_view title, std::vector<QWidget*
             box->setToolTip(Utf8(field.ToolTip));
             grid->addWidget(box, row++, 0, 1, 3);
             chain.push_back(box);
-            if (field.Part == CliPart::Clears)
-                clearing.Box = box;
             continue;
         }
         NumericField* widget = MakeField(field.Name, group);
         widget->setToolTip(Utf8(field.ToolTip));
         AddFieldRow(grid, row++, Utf8(field.Caption), widget, Utf8(field.Unit));
         chain.push_back(widget);
-        clearing.Cleared.push_back(widget);
     }
-    if (clearing.Box != nullptr)
-        clearingBoxes_.push_back(clearing);
     return group;
 }
 
 void DescribedPage::UpdateControls()
 {
-    for (const ClearingBox& clearing : clearingBoxes_)
-        for (QWidget* field : clearing.Cleared)
-            field->setEnabled(!clearing.Box->isChecked());
     const auto arrangement = Arrangements()->Selected();
     ShowArrangement(arrangement && UsesThreeResistors(*arrangement));
 }

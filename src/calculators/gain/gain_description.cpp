@@ -89,7 +89,7 @@ constinit const CalculatorDescription GainDescription{
     .Command = "gain",
     .Caption = "Gain",
     .TabObject = "tsGain",
-    .Title = "Amplifier gain specifications",
+    .Title = "Amplifier gain requirement",
     .StripTitle = StripTitle,
     .DiagramObject = "Gain_Image",
     .CalculateObject = "btnGainCalc",

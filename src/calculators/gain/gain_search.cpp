@@ -104,7 +104,7 @@ public:
     bool Describe(const SearchSlots& slots, std::string& out, ResultRecord* record) const override
     {
         const Arms arms = DividerArms(Arrangement(), slots);
-        const std::optional<DividerSpans> spans = SpansOf(arms, slots);
+        const std::optional<DividerSpans> spans = Corners.DividerSpansOf(arms, slots, CornerRule::EveryCorner);
         const std::optional<GainFigures> figures = spans ? FiguresIn(*spans) : std::nullopt;
         return figures && Write(slots, arms, *spans, *figures, out, record);
     }
@@ -119,7 +119,7 @@ protected:
     bool Judge(const SearchSlots& slots, CornerRule, std::string& out, ResultRecord* record) const override
     {
         const Arms arms = DividerArms(Arrangement(), slots);
-        const std::optional<DividerSpans> spans = SpansOf(arms, slots);
+        const std::optional<DividerSpans> spans = Corners.DividerSpansOf(arms, slots, CornerRule::EveryCorner);
         if (!spans)
             return false;
         const std::optional<GainFigures> figures = FiguresIn(*spans);
@@ -129,22 +129,6 @@ protected:
     }
 
 private:
-    // Nothing for arms that give no gain: one within 1e-10 ohm of zero, an invalid one, a
-    // corner whose arithmetic fails.
-    std::optional<DividerSpans> SpansOf(const Arms& arms, const SearchSlots& slots) const
-    {
-        constexpr double NearZero = 1e-10;
-        if (std::abs(arms.Top.Value) < NearZero || std::abs(arms.Bottom.Value) < NearZero || !arms.Top.Valid ||
-            !arms.Bottom.Valid)
-            return std::nullopt;
-        try {
-            return DividerSpans{Corners.Span(0, arms.Top, slots, CornerRule::EveryCorner),
-                                Corners.Span(1, arms.Bottom, slots, CornerRule::EveryCorner)};
-        } catch (const FloatError&) {
-            return std::nullopt;
-        }
-    }
-
     std::optional<GainFigures> FiguresIn(const DividerSpans& spans) const
     {
         try {
